@@ -1,0 +1,90 @@
+#pragma once
+// Base class of everything that lives on a GameObject: the lifecycle hooks, contact and
+// pointer hooks, routines and delayed calls.
+#include <functional>
+#include <string>
+
+#include "engine/core/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+struct PointerEventData;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Lifecycle. Awake and OnEnable run inside Instantiate (or at first activation);
+    // Start once before the first Update.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnGUI() {}
+
+    // Physics contacts, delivered to components of both objects.
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionStay2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D*) {}
+    virtual void OnTriggerStay2D(Collider2D*) {}
+    virtual void OnTriggerExit2D(Collider2D*) {}
+
+    // Pointer events routed by the UI event system to the element under the touch.
+    virtual void OnPointerDown(const PointerEventData&) {}
+    virtual void OnDrag(const PointerEventData&) {}
+    virtual void OnPointerUp(const PointerEventData&) {}
+    virtual bool HandlesPointer() const { return false; }
+
+    // Routines run at once up to their first wait.
+    RoutineHandle StartRoutine(Routine routine);
+    RoutineHandle StartRoutine(std::string name, Routine routine);
+    void StopRoutine(const std::string& name);  // every copy started under that name
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    bool IsRoutineRunning(RoutineHandle handle) const;
+
+    // Calls a member after `seconds` of game time unless the object is removed first.
+    template <class T>
+    void Invoke(void (T::*member)(), float seconds) {
+        T* self = static_cast<T*>(this);
+        InvokeCall([self, member] { (self->*member)(); }, seconds);
+    }
+    void InvokeCall(std::function<void()> call, float seconds);
+    void CancelInvoke();
+    bool IsInvoking() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableDelivered_ = false;  // OnEnable ran and OnDisable is owed
+};
+
+}  // namespace eng

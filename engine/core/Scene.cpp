@@ -1,0 +1,255 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+
+namespace eng {
+
+namespace {
+uint64_t objectCounter = 0;  // ids are unique across scenes for the program's life
+}
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() { Clear(); }
+
+size_t Scene::NextExtensionSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
+GameObject* Scene::Create(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(this, std::move(name), ++objectCounter));
+    GameObject* go = objects_.back().get();
+    if (parent) go->transform()->SetParent(parent, false);
+    return go;
+}
+
+void Scene::EndBuild(GameObject* root) {
+    if (root) builtRoots_.push_back(Ref<GameObject>(root));
+    if (--building_ > 0) return;
+    // Wake the finished trees: Awake then OnEnable, object by object, parents first.
+    std::vector<GameObject*> order;
+    for (auto& r : builtRoots_)
+        if (r) order.push_back(r.get());
+    builtRoots_.clear();
+    for (size_t i = 0; i < order.size(); ++i)
+        for (Transform* c : order[i]->transform()->children()) order.push_back(c->gameObject());
+    for (GameObject* go : order)
+        if (go->activeInHierarchy() && !go->isDestroyed()) go->Activated();
+}
+
+void Scene::EndBuildScene() {
+    builtRoots_.clear();
+    for (GameObject* root : roots()) builtRoots_.push_back(Ref<GameObject>(root));
+    building_ = 1;
+    EndBuild(nullptr);
+}
+
+void Scene::Destroy(GameObject* obj, float delay) {
+    if (!obj || obj->isDestroyed()) return;
+    if (delay > 0) {
+        timedRemovals_.push_back({Ref<GameObject>(obj), Time::time + delay});
+        return;
+    }
+    obj->destroyed_ = true;
+    hasPendingRemovals_ = true;
+}
+
+std::vector<GameObject*> Scene::roots() const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (!o->transform()->parent()) out.push_back(o.get());
+    return out;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    for (auto& o : objects_)
+        if (!o->isDestroyed() && o->activeInHierarchy() && o->name == name) return o.get();
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (auto& o : objects_)
+        if (!o->isDestroyed() && o->activeInHierarchy() && o->tag == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (!o->isDestroyed() && o->activeInHierarchy() && o->tag == tag) out.push_back(o.get());
+    return out;
+}
+
+void Scene::RunStart() {
+    size_t n = objects_.size();
+    for (size_t i = 0; i < n; ++i) {
+        GameObject* go = objects_[i].get();
+        for (size_t j = 0; j < go->components_.size(); ++j) {
+            if (go->isDestroyed() || !go->activeInHierarchy()) break;
+            Component* c = go->components_[j].get();
+            if (c->started_ || !c->enabled_ || !c->awoken_) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Scene::RunUpdate() {
+    size_t n = objects_.size();
+    for (size_t i = 0; i < n; ++i) {
+        GameObject* go = objects_[i].get();
+        for (size_t j = 0; j < go->components_.size(); ++j) {
+            if (go->isDestroyed() || !go->activeInHierarchy()) break;
+            Component* c = go->components_[j].get();
+            if (c->started_ && c->enabled_) c->Update();
+        }
+    }
+}
+
+void Scene::RunLateUpdate() {
+    size_t n = objects_.size();
+    for (size_t i = 0; i < n; ++i) {
+        GameObject* go = objects_[i].get();
+        for (size_t j = 0; j < go->components_.size(); ++j) {
+            if (go->isDestroyed() || !go->activeInHierarchy()) break;
+            Component* c = go->components_[j].get();
+            if (c->started_ && c->enabled_) c->LateUpdate();
+        }
+    }
+}
+
+void Scene::RunOnGUI() {
+    size_t n = objects_.size();
+    for (size_t i = 0; i < n; ++i) {
+        GameObject* go = objects_[i].get();
+        if (go->isDestroyed() || !go->activeInHierarchy()) continue;
+        for (size_t j = 0; j < go->components_.size(); ++j) {
+            Component* c = go->components_[j].get();
+            if (c->enabled_ && c->awoken_) c->OnGUI();
+        }
+    }
+}
+
+void Scene::RunRoutines(float dt, float unscaledDt, int64_t frame) { routines_.Tick(dt, unscaledDt, frame); }
+
+void Scene::AddInvoke(Component* owner, std::function<void()> call, double dueTime) {
+    invokes_.push_back({owner, std::move(call), dueTime, invokeOrder_++});
+}
+
+void Scene::CancelInvokes(Component* owner) {
+    for (auto& inv : invokes_)
+        if (inv.owner == owner) inv.owner = nullptr;
+}
+
+bool Scene::HasInvokes(const Component* owner) const {
+    return std::any_of(invokes_.begin(), invokes_.end(), [owner](auto& i) { return i.owner == owner; });
+}
+
+void Scene::RunInvokes(double gameTime) {
+    // Calls made by due calls wait for the next frame.
+    size_t n = invokes_.size();
+    std::vector<size_t> due;
+    for (size_t i = 0; i < n; ++i)
+        if (invokes_[i].owner && invokes_[i].due <= gameTime + 1e-6) due.push_back(i);
+    std::sort(due.begin(), due.end(), [this](size_t a, size_t b) {
+        return invokes_[a].due != invokes_[b].due ? invokes_[a].due < invokes_[b].due
+                                                  : invokes_[a].order < invokes_[b].order;
+    });
+    std::vector<std::function<void()>> calls;
+    for (size_t i : due) {
+        calls.push_back(std::move(invokes_[i].call));
+        invokes_[i].owner = nullptr;
+    }
+    std::erase_if(invokes_, [](auto& i) { return i.owner == nullptr; });
+    for (auto& call : calls) call();
+}
+
+void Scene::RunRemovals(double gameTime) {
+    for (auto& r : timedRemovals_) {
+        if (r.obj && r.due <= gameTime + 1e-6) {
+            r.obj->destroyed_ = true;
+            hasPendingRemovals_ = true;
+            r.obj = nullptr;
+        }
+    }
+    std::erase_if(timedRemovals_, [](auto& r) { return !r.obj; });
+    // Hooks run by a removal may remove more: repeat until nothing is pending.
+    while (hasPendingRemovals_) {
+        hasPendingRemovals_ = false;
+        std::vector<GameObject*> doomed;
+        for (auto& o : objects_) {
+            if (!o->isDestroyed()) continue;
+            bool parentDoomed = o->transform()->parent() && o->transform()->parent()->gameObject()->isDestroyed();
+            if (!parentDoomed) doomed.push_back(o.get());
+        }
+        RemoveNow(std::move(doomed));
+    }
+}
+
+void Scene::RemoveNow(std::vector<GameObject*> doomed) {
+    if (doomed.empty()) return;
+    // Whole subtrees go, children with their parents.
+    std::vector<GameObject*> all;
+    for (GameObject* root : doomed) {
+        size_t start = all.size();
+        all.push_back(root);
+        for (size_t i = start; i < all.size(); ++i)
+            for (Transform* c : all[i]->transform()->children()) all.push_back(c->gameObject());
+    }
+    for (GameObject* go : all) go->destroyed_ = true;
+    for (GameObject* go : all) {
+        if (go->activeInHierarchy_) {
+            go->activeInHierarchy_ = false;
+            go->Deactivated();
+        }
+    }
+    for (GameObject* go : all) {
+        for (auto& c : go->components_) {
+            routines_.StopAll(c.get());
+            CancelInvokes(c.get());
+            if (c->awoken_) c->OnDestroy();
+        }
+        go->liveness_->alive = false;
+    }
+    for (GameObject* root : doomed) root->transform()->SetParent(nullptr, false);
+    std::erase_if(invokes_, [](auto& i) { return i.owner == nullptr; });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) {
+        return o->destroyed_ && !o->liveness_->alive;
+    });
+}
+
+void Scene::Clear() {
+    std::vector<GameObject*> rootsToGo;
+    for (auto& o : objects_)
+        if (!o->transform()->parent()) rootsToGo.push_back(o.get());
+    RemoveNow(std::move(rootsToGo));
+    routines_.StopEverything();
+    invokes_.clear();
+    timedRemovals_.clear();
+    objects_.clear();
+    extensions_.clear();
+}
+
+void Scene::MoveTo(GameObject* root, Scene& other) {
+    if (!root || &other == this) return;
+    root->transform()->SetParent(nullptr, true);
+    std::vector<GameObject*> tree{root};
+    for (size_t i = 0; i < tree.size(); ++i)
+        for (Transform* c : tree[i]->transform()->children()) tree.push_back(c->gameObject());
+    for (GameObject* go : tree) {
+        for (auto& c : go->components_) {
+            routines_.StopAll(c.get());
+            CancelInvokes(c.get());
+        }
+        auto it = std::find_if(objects_.begin(), objects_.end(), [go](auto& o) { return o.get() == go; });
+        if (it == objects_.end()) continue;
+        go->scene_ = &other;
+        other.objects_.push_back(std::move(*it));
+        objects_.erase(it);
+    }
+}
+
+}  // namespace eng

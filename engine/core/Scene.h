@@ -1,0 +1,133 @@
+#pragma once
+// A scene: owns its objects, their routines and delayed calls, and per-scene engine
+// state (the physics world, the UI event system) as typed extensions.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scheduler.h"
+
+namespace eng {
+
+// Per-scene state of an engine module, created on first use and destroyed with the scene.
+struct SceneExtension {
+    virtual ~SceneExtension() = default;
+};
+
+class Scene {
+public:
+    explicit Scene(std::string name);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    const std::string& name() const { return name_; }
+
+    // An empty, active object; under `parent` when given.
+    GameObject* Create(std::string name, Transform* parent = nullptr);
+    // Removal at the end of this frame, or after `delay` seconds of game time.
+    void Destroy(GameObject* obj, float delay = 0);
+    // Removes everything now, running OnDisable and OnDestroy (scene unload).
+    void Clear();
+
+    // While building (inside Instantiate), Awake and OnEnable wait for the template to finish.
+    void BeginBuild() { ++building_; }
+    void EndBuild(GameObject* root);
+    // Ends the build of a whole scene: wakes every root tree in creation order.
+    void EndBuildScene();
+    bool building() const { return building_ > 0; }
+
+    GameObject* Find(std::string_view name) const;  // an active object by name
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& o : objects_) {
+            if (o->isDestroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
+            for (auto& c : o->components())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        return out;
+    }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto& o : objects_) {
+            if (o->isDestroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (T* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<GameObject*> roots() const;
+
+    Scheduler& routines() { return routines_; }
+
+    // Frame steps, called by the frame loop in its order.
+    void RunStart();
+    void RunUpdate();
+    void RunRoutines(float dt, float unscaledDt, int64_t frame);
+    void RunLateUpdate();
+    void RunInvokes(double gameTime);
+    void RunRemovals(double gameTime);
+    void RunOnGUI();
+
+    // Delayed calls.
+    void AddInvoke(Component* owner, std::function<void()> call, double dueTime);
+    void CancelInvokes(Component* owner);
+    bool HasInvokes(const Component* owner) const;
+
+    template <class T>
+    T& Ext() {
+        size_t slot = ExtensionSlot<T>();
+        if (extensions_.size() <= slot) extensions_.resize(slot + 1);
+        if (!extensions_[slot]) extensions_[slot] = std::make_unique<T>(*this);
+        return static_cast<T&>(*extensions_[slot]);
+    }
+    template <class T>
+    T* ExtIfPresent() const {
+        size_t slot = ExtensionSlot<T>();
+        return slot < extensions_.size() ? static_cast<T*>(extensions_[slot].get()) : nullptr;
+    }
+
+    // Moves a root object (with its children) into another scene.
+    void MoveTo(GameObject* root, Scene& other);
+
+private:
+    friend class GameObject;
+    static size_t NextExtensionSlot();
+    template <class T>
+    static size_t ExtensionSlot() {
+        static const size_t slot = NextExtensionSlot();
+        return slot;
+    }
+    void RemoveNow(std::vector<GameObject*> doomed);
+
+    struct PendingInvoke {
+        Component* owner;
+        std::function<void()> call;
+        double due;
+        uint64_t order;
+    };
+    struct TimedRemoval {
+        Ref<GameObject> obj;
+        double due;
+    };
+
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<PendingInvoke> invokes_;
+    std::vector<TimedRemoval> timedRemovals_;
+    std::vector<Ref<GameObject>> builtRoots_;
+    std::vector<std::unique_ptr<SceneExtension>> extensions_;
+    Scheduler routines_;
+    uint64_t nextId_ = 1;
+    uint64_t invokeOrder_ = 0;
+    int building_ = 0;
+    bool hasPendingRemovals_ = false;
+};
+
+}  // namespace eng

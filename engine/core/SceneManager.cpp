@@ -1,0 +1,111 @@
+#include "engine/core/SceneManager.h"
+
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
+#include "engine/core/Runtime.h"
+
+namespace eng {
+
+namespace {
+std::map<std::string, SceneManager::Builder>& Builders() {
+    static std::map<std::string, SceneManager::Builder> builders;
+    return builders;
+}
+std::string pendingName;
+std::shared_ptr<AsyncOperation> pendingAsync;
+int asyncFrames = 0;
+std::function<void(const std::string&)> listener;
+
+void Build(const std::string& name) {
+    auto scene = std::make_unique<Scene>(name);
+    Scene* raw = scene.get();
+    Runtime::SwitchTo(std::move(scene));
+    raw->BeginBuild();
+    Builders()[name](*raw);
+    raw->EndBuildScene();
+    if (listener) listener(name);
+}
+}  // namespace
+
+void SceneManager::Register(const std::string& name, Builder build) { Builders()[name] = std::move(build); }
+
+bool SceneManager::Exists(const std::string& name) { return Builders().count(name) > 0; }
+
+std::vector<std::string> SceneManager::Names() {
+    std::vector<std::string> out;
+    for (auto& [n, b] : Builders()) out.push_back(n);
+    return out;
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+    if (!Exists(name)) {
+        Debug::LogError("no scene named " + name);
+        return;
+    }
+    pendingName = name;
+    pendingAsync.reset();
+}
+
+bool SceneManager::LoadSceneNow(const std::string& name) {
+    if (!Exists(name)) {
+        Debug::LogError("no scene named " + name);
+        return false;
+    }
+    pendingName.clear();
+    pendingAsync.reset();
+    Build(name);
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>();
+    if (!Exists(name)) {
+        Debug::LogError("no scene named " + name);
+        return op;
+    }
+    pendingName = name;
+    pendingAsync = op;
+    asyncFrames = 0;
+    return op;
+}
+
+Scene* SceneManager::GetActiveScene() { return Runtime::activeScene(); }
+
+std::string SceneManager::activeSceneName() {
+    Scene* s = Runtime::activeScene();
+    return s ? s->name() : std::string();
+}
+
+void SceneManager::SetListener(std::function<void(const std::string&)> l) { listener = std::move(l); }
+
+bool SceneManager::ProcessPending() {
+    if (pendingName.empty()) return false;
+    if (pendingAsync) {
+        // Loading "takes" a few frames so that a loading bar can show its progress.
+        constexpr int kLoadFrames = 3;
+        if (asyncFrames < kLoadFrames) {
+            ++asyncFrames;
+            pendingAsync->progress = 0.9f * static_cast<float>(asyncFrames) / kLoadFrames;
+            return false;
+        }
+    }
+    std::string name = std::move(pendingName);
+    pendingName.clear();
+    auto op = std::move(pendingAsync);
+    Build(name);
+    if (op) {
+        op->progress = 1;
+        op->isDone = true;
+    }
+    return true;
+}
+
+void SceneManager::Reset() {
+    pendingName.clear();
+    pendingAsync.reset();
+    asyncFrames = 0;
+}
+
+}  // namespace eng

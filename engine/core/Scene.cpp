@@ -53,7 +53,12 @@ void Scene::Destroy(GameObject* obj, float delay) {
         timedRemovals_.push_back({Ref<GameObject>(obj), Time::time + delay});
         return;
     }
-    obj->destroyed_ = true;
+    // The whole subtree is gone from this moment for the game's eyes.
+    std::vector<GameObject*> tree{obj};
+    for (size_t i = 0; i < tree.size(); ++i) {
+        tree[i]->destroyed_ = true;
+        for (Transform* c : tree[i]->transform()->children()) tree.push_back(c->gameObject());
+    }
     hasPendingRemovals_ = true;
 }
 
@@ -170,9 +175,9 @@ void Scene::RunInvokes(double gameTime) {
 void Scene::RunRemovals(double gameTime) {
     for (auto& r : timedRemovals_) {
         if (r.obj && r.due <= gameTime + 1e-6) {
-            r.obj->destroyed_ = true;
-            hasPendingRemovals_ = true;
+            GameObject* due = r.obj.get();
             r.obj = nullptr;
+            Destroy(due);
         }
     }
     std::erase_if(timedRemovals_, [](auto& r) { return !r.obj; });

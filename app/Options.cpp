@@ -1,0 +1,72 @@
+#include "app/Options.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+bool ParseCount(const std::string& s, long long& out) {
+    if (s.empty() || s[0] == '-') return false;
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = v;
+    return true;
+}
+}  // namespace
+
+std::string UsageText() {
+    return "usage: ringout [options]\n"
+           "  --headless         run without a window (fixed 1/60 s frames)\n"
+           "  --console          read console commands from standard input (implies --headless)\n"
+           "  --script FILE      read console commands from FILE (implies --console)\n"
+           "  --seed N           seed the random generator (default 0)\n"
+           "  --data-dir DIR     keep preferences and the saved game in DIR\n"
+           "  --frames N         run N frames, then exit\n"
+           "  --screenshot FILE  write a PNG of frame N (see --frames, default 1) and exit\n"
+           "  --help             show this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return !out.empty();
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--console") {
+            o.console = o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--script") {
+            if (!value(o.script)) return {std::nullopt, "--script needs a file"};
+            o.console = o.headless = true;
+        } else if (a == "--seed") {
+            long long n = 0;
+            if (!value(v) || !ParseCount(v, n)) return {std::nullopt, "--seed needs a number >= 0"};
+            o.seed = static_cast<unsigned long long>(n);
+            o.seedGiven = true;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return {std::nullopt, "--data-dir needs a directory"};
+        } else if (a == "--frames") {
+            if (!value(v) || !ParseCount(v, o.frames)) return {std::nullopt, "--frames needs a number >= 0"};
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return {std::nullopt, "--screenshot needs a file"};
+        } else {
+            return {std::nullopt, "unknown option: " + a};
+        }
+    }
+    if (!o.screenshot.empty() && o.frames < 0) o.frames = 1;
+    if (o.console && !o.screenshot.empty())
+        return {std::nullopt, "--screenshot and --console do not mix (use the console's screenshot command)"};
+    return {o, {}};
+}
+
+}  // namespace app

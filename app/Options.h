@@ -1,0 +1,29 @@
+#pragma once
+// The ringout command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool console = false;
+    std::string script;      // console commands from this file instead of stdin
+    unsigned long long seed = 0;
+    bool seedGiven = false;
+    std::string dataDir;     // persistent data directory override
+    long long frames = -1;   // run this many frames, then exit (or take the screenshot)
+    std::string screenshot;  // PNG written after `frames` frames
+    bool help = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options;  // empty on a bad command line
+    std::string error;
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace app

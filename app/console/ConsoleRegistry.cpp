@@ -1,0 +1,54 @@
+#include "app/console/ConsoleRegistry.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <map>
+
+#include "app/console/ConsoleTables.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+
+namespace console {
+
+Tables& tables() {
+    static Tables t;
+    return t;
+}
+
+void RegisterCommand(const std::string& name, CommandFn fn) { tables().commands[name] = std::move(fn); }
+void RegisterSetKey(const std::string& key, SetFn fn) { tables().setKeys[key] = std::move(fn); }
+void RegisterDump(DumpFn fn) { tables().dumps.push_back(std::move(fn)); }
+void RegisterButton(const std::string& name, ButtonFn fn) { tables().buttons[name] = std::move(fn); }
+
+bool ParseInt(const std::string& s, long long& out) {
+    if (s.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = v;
+    return true;
+}
+
+bool ParseFloat(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (errno != 0 || *end != '\0' || v != v) return false;
+    out = v;
+    return true;
+}
+
+eng::GameObject* FindActiveButton(const std::string& objectName) {
+    eng::Scene* scene = eng::Runtime::activeScene();
+    if (!scene) return nullptr;
+    for (auto& o : scene->objects()) {
+        if (o->isDestroyed() || !o->activeInHierarchy() || o->name != objectName) continue;
+        auto* b = o->GetComponent<eng::Button>();
+        if (b && b->isActiveAndEnabled() && b->interactable) return o.get();
+    }
+    return nullptr;
+}
+
+}  // namespace console

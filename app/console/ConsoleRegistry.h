@@ -1,0 +1,51 @@
+#pragma once
+// What the console can do, contributed by each subsystem: commands, `set` keys, `press`
+// buttons and the sections of `dump`. Files that contribute live beside this one and
+// register at start-up with a static ConsoleRegistration.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+class GameObject;
+}
+
+namespace console {
+
+using Json = nlohmann::ordered_json;
+using Args = std::vector<std::string>;  // the words after the command name
+
+struct Reply {
+    bool ok = true;
+    std::string error;
+    static Reply Ok() { return {}; }
+    static Reply Error(std::string message) { return {false, std::move(message)}; }
+};
+
+using CommandFn = std::function<Reply(const Args&)>;
+// `set KEY VALUE`; for a prefix key ("pref.") the whole key is passed.
+using SetFn = std::function<Reply(const std::string& key, const std::string& value)>;
+// Fills its part of the dump. `root` holds every top-level field (null until filled).
+using DumpFn = std::function<void(Json& root)>;
+// Finds the on-screen object of a `press` button, or nullptr when it is not on screen.
+using ButtonFn = std::function<eng::GameObject*()>;
+
+void RegisterCommand(const std::string& name, CommandFn fn);
+void RegisterSetKey(const std::string& keyOrPrefix, SetFn fn);
+void RegisterDump(DumpFn fn);
+void RegisterButton(const std::string& name, ButtonFn fn);
+
+// Runs fn once at static-initialisation time: `static console::ConsoleRegistration r([] {...});`
+struct ConsoleRegistration {
+    explicit ConsoleRegistration(const std::function<void()>& fn) { fn(); }
+};
+
+// Helpers for handlers.
+bool ParseInt(const std::string& s, long long& out);
+bool ParseFloat(const std::string& s, double& out);
+// Finds an active object by name that has a Button and is interactable, in the active scene.
+eng::GameObject* FindActiveButton(const std::string& objectName);
+
+}  // namespace console

@@ -1,0 +1,152 @@
+// The console's own commands: time, raw input, scenes, buttons, screenshots and the
+// top level of the dump. Game subsystems add theirs in their own files.
+#include <cmath>
+#include <vector>
+
+#include "app/console/Console.h"
+#include "app/console/ConsoleTables.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/frame/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace console {
+
+namespace {
+
+Screenshotter screenshotter;
+std::vector<std::string> sceneEvents;
+
+Reply Frames(const Args& a) {
+    long long n = 0;
+    if (a.size() != 1 || !ParseInt(a[0], n) || n < 0) return Reply::Error("usage: frames N (N >= 0)");
+    RunFrames(n);
+    return Reply::Ok();
+}
+
+Reply Seconds(const Args& a) {
+    double s = 0;
+    if (a.size() != 1 || !ParseFloat(a[0], s) || s < 0) return Reply::Error("usage: seconds S (S >= 0)");
+    RunFrames(static_cast<long long>(std::ceil(s * 60.0 - 1e-9)));
+    return Reply::Ok();
+}
+
+Reply Touch(const Args& a) {
+    long long id = 0;
+    double x = 0, y = 0;
+    if (a.size() != 4 || !ParseInt(a[0], id) || !ParseFloat(a[2], x) || !ParseFloat(a[3], y))
+        return Reply::Error("usage: touch ID down|move|up X Y");
+    eng::TouchPhase phase;
+    if (a[1] == "down") {
+        phase = eng::TouchPhase::Began;
+    } else if (a[1] == "move") {
+        phase = eng::TouchPhase::Moved;
+    } else if (a[1] == "up") {
+        phase = eng::TouchPhase::Ended;
+    } else {
+        return Reply::Error("touch phase must be down, move or up");
+    }
+    eng::Input::FeedTouch({static_cast<int>(id), phase, {static_cast<float>(x), static_cast<float>(y)}});
+    return Reply::Ok();
+}
+
+Reply Key(const Args& a) {
+    if (a.size() != 2 || (a[1] != "down" && a[1] != "up")) return Reply::Error("usage: key NAME down|up");
+    eng::Input::SetKey(a[0], a[1] == "down");
+    return Reply::Ok();
+}
+
+Reply Set(const Args& a) {
+    if (a.size() != 2) return Reply::Error("usage: set KEY VALUE");
+    const std::string& key = a[0];
+    auto& keys = tables().setKeys;
+    if (auto it = keys.find(key); it != keys.end()) return it->second(key, a[1]);
+    for (auto& [k, fn] : keys)
+        if (!k.empty() && k.back() == '.' && key.rfind(k, 0) == 0) return fn(key, a[1]);
+    return Reply::Error("unknown key: " + key);
+}
+
+Reply SetTimeScale(const std::string&, const std::string& v) {
+    double s = 0;
+    if (!ParseFloat(v, s) || s < 0) return Reply::Error("timeScale must be a number >= 0");
+    eng::Time::timeScale = static_cast<float>(s);
+    return Reply::Ok();
+}
+
+Reply LoadSceneNow(const Args& a) {
+    if (a.size() != 1) return Reply::Error("usage: scene NAME");
+    if (!eng::SceneManager::Exists(a[0])) return Reply::Error("unknown scene: " + a[0]);
+    eng::SceneManager::LoadSceneNow(a[0]);
+    return Reply::Ok();
+}
+
+Reply Press(const Args& a) {
+    if (a.size() != 1) return Reply::Error("usage: press NAME");
+    auto& buttons = tables().buttons;
+    auto it = buttons.find(a[0]);
+    if (it == buttons.end()) return Reply::Error("unknown button: " + a[0]);
+    eng::GameObject* target = it->second();
+    if (!target) return Reply::Error("button not on screen: " + a[0]);
+    auto* rect = target->GetComponent<eng::RectTransform>();
+    eng::Scene* scene = eng::Runtime::activeScene();
+    if (!rect || !scene) return Reply::Error("button not on screen: " + a[0]);
+    // A tap: down and up at the button's centre, routed through the UI like a finger.
+    eng::Vec2 at = rect->CanvasCenter();
+    constexpr int kConsoleTapId = 1 << 20;
+    eng::UIDispatchTouches(*scene, {{kConsoleTapId, eng::TouchPhase::Began, at},
+                                    {kConsoleTapId, eng::TouchPhase::Ended, at}});
+    return Reply::Ok();
+}
+
+Reply Screenshot(const Args& a) {
+    if (a.size() != 1) return Reply::Error("usage: screenshot FILE");
+    if (!screenshotter) return Reply::Error("no renderer available for screenshots");
+    std::string error;
+    if (!screenshotter(a[0], error)) return Reply::Error(error);
+    return Reply::Ok();
+}
+
+ConsoleRegistration core([] {
+    RegisterCommand("frames", Frames);
+    RegisterCommand("seconds", Seconds);
+    RegisterCommand("touch", Touch);
+    RegisterCommand("key", Key);
+    RegisterCommand("set", Set);
+    RegisterCommand("scene", LoadSceneNow);
+    RegisterCommand("press", Press);
+    RegisterCommand("screenshot", Screenshot);
+    RegisterSetKey("timeScale", SetTimeScale);
+    eng::SceneManager::SetListener([](const std::string& name) { sceneEvents.push_back(name); });
+});
+
+}  // namespace
+
+void SetScreenshotter(Screenshotter s) { screenshotter = std::move(s); }
+
+void RunFrames(long long n) {
+    for (long long i = 0; i < n; ++i) eng::Engine::Frame(1.0 / 60.0);
+}
+
+Json BuildDump() {
+    Json root;
+    root["frame"] = eng::Time::frameCount;
+    root["time"] = eng::Time::time;
+    root["realtime"] = eng::Time::realtime;
+    root["timeScale"] = eng::Time::timeScale;
+    eng::Scene* scene = eng::Runtime::activeScene();
+    root["scene"] = scene ? Json(scene->name()) : Json(nullptr);
+    for (const char* section : {"game", "player", "mobs", "bosses", "objects", "statics", "screens",
+                                "texts", "music"})
+        root[section] = nullptr;
+    root["events"] = {{"toasts", Json::array()}, {"sounds", Json::array()}, {"scenes", Json(sceneEvents)}};
+    sceneEvents.clear();
+    root["prefs"] = nullptr;
+    root["saveFile"] = nullptr;
+    for (auto& fn : tables().dumps) fn(root);
+    return root;
+}
+
+}  // namespace console

@@ -1,0 +1,45 @@
+#include "engine/frame/Engine.h"
+
+#include "engine/audio/Mixer.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsStep.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RenderUI.h"
+
+namespace eng {
+
+namespace {
+bool initialised = false;
+bool audioDevice = false;
+}  // namespace
+
+void Engine::Init() {
+    if (initialised) return;
+    initialised = true;
+    Runtime::AddHook(FramePhase::Input, [](Scene& s) { UIProcessEvents(s); });
+    Runtime::AddHook(FramePhase::Physics, [](Scene& s) { PhysicsStep(s, Time::deltaTime); });
+}
+
+void Engine::Frame(double realDt) {
+    Input::BeginFrame();
+    Runtime::Step(realDt);
+    if (!audioDevice) Mixer::AdvanceWithoutDevice(Time::unscaledDeltaTime);
+}
+
+void Engine::Render(DrawList& out) {
+    out.Clear();
+    Canvas::SetScreenSize(out.width, out.height);
+    RenderWorld(out);
+    RenderUI(out);
+}
+
+void Engine::SetAudioDeviceOpen(bool open) {
+    audioDevice = open;
+    Mixer::SetDeviceOpen(open);
+}
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+#pragma once
+// Pictures live in CPU memory as RGBA8 and are uploaded by the backend on first use.
+// content/art draws them procedurally at start.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+namespace eng {
+
+struct Image32 {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // 0xAABBGGRR (bytes R, G, B, A in memory order)
+};
+
+class Textures {
+public:
+    // Registers pixels; returns the id the draw list uses.
+    static TextureId Create(Image32 image, std::string debugName = {});
+    static const Image32* Get(TextureId id);
+    // Bumped when a texture's pixels change (so the backend re-uploads).
+    static uint32_t Version(TextureId id);
+    static void Update(TextureId id, Image32 image);
+    static size_t Count();
+    static void Reset();
+};
+
+// A picture: a rectangle of a texture with a pivot and a size in world units.
+struct Sprite {
+    TextureId texture = 0;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // UV rectangle in the texture
+    int pixelWidth = 0, pixelHeight = 0;   // size of the rectangle in texture pixels
+    float pixelsPerUnit = 100;             // world size = pixels / pixelsPerUnit
+    Vec2 pivot{0.5f, 0.5f};                // 0..1 from bottom left
+    std::string name;
+
+    float worldWidth() const { return pixelWidth / pixelsPerUnit; }
+    float worldHeight() const { return pixelHeight / pixelsPerUnit; }
+};
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+// Makes a sprite covering a whole new texture.
+SpriteRef MakeSprite(Image32 image, float pixelsPerUnit, Vec2 pivot = {0.5f, 0.5f},
+                     std::string name = {});
+
+}  // namespace eng

@@ -121,20 +121,35 @@ void Scheduler::StopEverything() {
 }
 
 void Scheduler::Tick(float dt, float unscaledDt, int64_t frame) {
-    static constexpr WaitKind kOrder[] = {WaitKind::Frame, WaitKind::GameTime, WaitKind::RealTime,
-                                          WaitKind::Until};
+    // One pass finds what is due and advances the clocks; then the due routines resume
+    // phase by phase: frame waits, game time, real time, conditions.
+    for (auto& due : due_) due.clear();
+    for (size_t i = 0; i < tasks_.size(); ++i) {
+        RoutineTask& t = *tasks_[i];
+        if (!t.root || t.running || t.waitFrame >= frame) continue;
+        switch (t.wait) {
+            case WaitKind::Frame:
+                due_[0].push_back(&t);
+                break;
+            case WaitKind::GameTime:
+            case WaitKind::RealTime:
+                t.waited += t.wait == WaitKind::GameTime ? dt : unscaledDt;
+                if (t.waited + 1e-6 >= t.waitSeconds) due_[t.wait == WaitKind::GameTime ? 1 : 2].push_back(&t);
+                break;
+            case WaitKind::Until:
+                due_[3].push_back(&t);
+                break;
+            case WaitKind::None:
+                break;
+        }
+    }
     ++ticking_;
-    for (WaitKind phase : kOrder) {
-        for (size_t i = 0; i < tasks_.size(); ++i) {
-            RoutineTask& t = *tasks_[i];
-            if (!t.root || t.running || t.wait != phase || t.waitFrame >= frame) continue;
-            if (phase == WaitKind::GameTime || phase == WaitKind::RealTime) {
-                t.waited += phase == WaitKind::GameTime ? dt : unscaledDt;
-                if (t.waited + 1e-6 < t.waitSeconds) continue;
-            } else if (phase == WaitKind::Until) {
-                if (t.until && !t.until()) continue;
-            }
-            Resume(t);
+    for (auto& due : due_) {
+        for (RoutineTask* t : due) {
+            // Another routine may have stopped this one, or it may have moved on already.
+            if (!t->root || t->running || t->waitFrame >= frame) continue;
+            if (t->wait == WaitKind::Until && t->until && !t->until()) continue;
+            Resume(*t);
         }
     }
     --ticking_;

@@ -48,6 +48,7 @@ private:
     void Finish(RoutineTask& t);
     void Sweep();
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
+    std::vector<RoutineTask*> due_[4];  // reused every tick: no allocation in steady state
     uint64_t nextId_ = 1;
     int ticking_ = 0;
 };

@@ -133,8 +133,10 @@ void RunFrames(long long n) {
 Json BuildDump() {
     Json root;
     root["frame"] = eng::Time::frameCount;
-    root["time"] = eng::Time::time;
-    root["realtime"] = eng::Time::realtime;
+    // Clocks are sums of frame steps: round away the float dust so 2.0 prints as 2.0.
+    auto clock = [](double t) { return std::round(t * 1e6) / 1e6; };
+    root["time"] = clock(eng::Time::time);
+    root["realtime"] = clock(eng::Time::realtime);
     root["timeScale"] = eng::Time::timeScale;
     eng::Scene* scene = eng::Runtime::activeScene();
     root["scene"] = scene ? Json(scene->name()) : Json(nullptr);

@@ -1,0 +1,97 @@
+// The console contract: one JSON line per command, errors that never end it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "RunGame.h"
+
+using scenario::RunGame;
+
+TEST(ConsoleProtocol, FramesThenDumpShowsTheFrame) {
+    auto r = RunGame({"--headless", "--console"}, "frames 10\ndump\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
+    ASSERT_EQ(r.lines.size(), 2u);
+    EXPECT_EQ(r.lines[0], R"({"ok":true})");
+    auto dump = r.Reply(1);
+    EXPECT_EQ(dump["frame"], 10);
+    EXPECT_NEAR(dump["time"].get<double>(), 10.0 / 60.0, 1e-6);
+    EXPECT_TRUE(dump["scene"].is_null());  // the console starts with no scene
+    EXPECT_TRUE(dump["game"].is_null());
+    EXPECT_EQ(dump.begin().key(), "frame");
+}
+
+TEST(ConsoleProtocol, ErrorsAreRepliesAndTheConsoleGoesOn) {
+    struct Case {
+        const char* command;
+        const char* errorStart;
+    } cases[] = {
+        {"fly away", "unknown command: fly"},
+        {"frames -3", "usage: frames"},
+        {"frames ten", "usage: frames"},
+        {"seconds", "usage: seconds"},
+        {"touch 1 hover 3 4", "touch phase"},
+        {"key W sideways", "usage: key"},
+        {"set nothing 1", "unknown key: nothing"},
+        {"set timeScale -1", "timeScale"},
+        {"scene Nowhere", "unknown scene: Nowhere"},
+        {"press nosuchbutton", "unknown button"},
+        {"dump now", "dump takes no arguments"},
+    };
+    std::string script;
+    for (auto& c : cases) script += std::string(c.command) + "\n";
+    script += "frames 1\n";
+    auto r = RunGame({"--headless", "--console"}, script);
+    ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
+    ASSERT_EQ(r.lines.size(), std::size(cases) + 1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        auto reply = r.Reply(i);
+        EXPECT_EQ(reply["ok"], false) << cases[i].command;
+        EXPECT_EQ(reply["error"].get<std::string>().rfind(cases[i].errorStart, 0), 0u)
+            << cases[i].command << " -> " << reply["error"];
+    }
+    EXPECT_EQ(r.lines.back(), R"({"ok":true})");
+}
+
+TEST(ConsoleProtocol, BlankAndCommentLinesGetNoReplyAndQuitEnds) {
+    auto r = RunGame({"--headless", "--console"}, "\n# a comment\n   \nset timeScale 0.5\nquit\nframes 5\n");
+    EXPECT_EQ(r.exitStatus, 0);
+    ASSERT_EQ(r.lines.size(), 2u);
+    EXPECT_EQ(r.lines[0], R"({"ok":true})");
+    EXPECT_EQ(r.lines[1], R"({"ok":true})");
+}
+
+TEST(ConsoleProtocol, SecondsRoundsUpToWholeFramesAtTheTimeScale) {
+    auto r = RunGame({"--headless", "--console"}, "set timeScale 0\nseconds 0.51\ndump\n");
+    ASSERT_EQ(r.lines.size(), 3u);
+    auto dump = r.Reply(2);
+    EXPECT_EQ(dump["frame"], 31);
+    EXPECT_EQ(dump["time"], 0.0);
+    EXPECT_NEAR(dump["realtime"].get<double>(), 31.0 / 60.0, 1e-6);
+    EXPECT_EQ(dump["timeScale"], 0.0);
+}
+
+TEST(CommandLine, BadOptionPrintsUsageAndExitsTwo) {
+    for (const char* bad : {"--bogus", "--frames", "--seed=x"}) {
+        auto r = RunGame({bad}, "");
+        EXPECT_EQ(r.exitStatus, 2) << bad;
+        EXPECT_NE(r.stderrText.find("usage: ringout"), std::string::npos) << bad;
+    }
+    auto help = RunGame({"--help"}, "");
+    EXPECT_EQ(help.exitStatus, 0);
+    ASSERT_FALSE(help.lines.empty());
+    EXPECT_EQ(help.lines[0].rfind("usage: ringout", 0), 0u);
+}
+
+TEST(CommandLine, ScriptFileDrivesTheConsole) {
+    char path[] = "/tmp/ringout-script-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    std::string text = "frames 3\ndump\n";
+    ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(fd);
+    auto r = RunGame({"--headless", "--script", path}, "");
+    unlink(path);
+    ASSERT_EQ(r.lines.size(), 2u);
+    EXPECT_EQ(r.Reply(1)["frame"], 3);
+}

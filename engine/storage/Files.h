@@ -1,0 +1,41 @@
+#pragma once
+// Files of the player's own (preferences, the saved game) and of the package. Paths are
+// plain strings; file names come from the game's constants, never from outside input.
+// Every failure is reported in the developer log, naming the file.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+struct Files {
+    // Where the player's data lives: the --data-dir directory if one was set, else
+    // $XDG_DATA_HOME/ringout, else $HOME/.local/share/ringout. Created (with its parents)
+    // on first use. Ends with '/', so a name appended directly lands inside it.
+    static std::string persistentDataPath();
+    static void SetDataDir(std::string dir);  // empty: back to the XDG directory
+
+    // The read-only packaged data: the executable's directory unless set. Ends with '/'.
+    static std::string dataPath();
+    static void SetDataPath(std::string dir);  // empty: back to the executable's directory
+
+    // dir + '/' + name, without doubling a '/' that dir already ends with.
+    static std::string Combine(std::string_view dir, std::string_view name);
+
+    // The whole file. A missing file is nullopt quietly; one that exists but cannot be
+    // read is reported as an error and also comes back as nullopt.
+    static std::optional<std::string> ReadAllText(const std::string& path);
+
+    // Replaces the file atomically: the text goes to path + ".tmp" in the same directory,
+    // is flushed to disk, then renamed over the file and the directory flushed. A write
+    // that fails or is cut short leaves the old file whole. False (and reported) on failure.
+    static bool WriteAllText(const std::string& path, std::string_view text);
+
+    static bool Exists(const std::string& path);  // a regular file is there
+    // True when a file was removed; a missing file is false quietly.
+    static bool Delete(const std::string& path);
+    // Atomic copy over `to` (the damaged-save backup). False (and reported) on failure.
+    static bool Copy(const std::string& from, const std::string& to);
+};
+
+}  // namespace eng

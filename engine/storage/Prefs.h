@@ -1,0 +1,35 @@
+#pragma once
+// Small persistent values by key (stat levels, seeds, flags). One file, "prefs.json" in
+// the data directory: a JSON object in first-set order whose values are JSON integers
+// (ints and bools as 0/1), JSON floats and strings. Read on first use; every change
+// rewrites the file atomically, so what was set survives a crash.
+//
+// A key that is absent, or holds another type, gives the default. A damaged file is
+// reported, kept beside as "prefs.json.bad" and read as empty (keeping any entries that
+// could be understood).
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+struct Prefs {
+    static int GetInt(std::string_view key, int def = 0);
+    static void SetInt(std::string_view key, int value);
+    static float GetFloat(std::string_view key, float def = 0);
+    static void SetFloat(std::string_view key, float value);  // not finite: refused
+    static std::string GetString(std::string_view key, std::string_view def = {});
+    static void SetString(std::string_view key, std::string_view value);
+    static bool GetBool(std::string_view key, bool def = false);
+    static void SetBool(std::string_view key, bool value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Forgets what was read; the next call reads the file again (a restart, for tests).
+    // ProgramState::Reset does the same. Changing the data directory is noticed anyway.
+    static void Reload();
+    static std::string FilePath();
+};
+
+}  // namespace eng

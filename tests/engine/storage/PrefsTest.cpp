@@ -1,0 +1,151 @@
+#include <optional>
+
+#include "StorageTest.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/Prefs.h"
+
+using namespace eng;
+using storage_test::StorageTest;
+
+namespace {
+
+class PrefsTest : public StorageTest {};
+
+TEST_F(PrefsTest, ValuesOfEveryTypeSurviveARestartInOneCompactFile) {
+    Prefs::SetInt("STAT20", 3);
+    Prefs::SetFloat("volume", 0.3f);
+    Prefs::SetString("name", "Ringout");
+    Prefs::SetBool("isContinue", true);
+    Prefs::SetInt("STAT20", -4);  // a change keeps the key's place
+
+    EXPECT_EQ(Prefs::FilePath(), Path("prefs.json"));
+    EXPECT_EQ(ReadRaw("prefs.json"),
+              R"({"STAT20":-4,"volume":0.3,"name":"Ringout","isContinue":1})");
+
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("STAT20"), -4);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.3f);
+    EXPECT_EQ(Prefs::GetString("name"), "Ringout");
+    EXPECT_TRUE(Prefs::GetBool("isContinue"));
+    EXPECT_EQ(Prefs::GetInt("isContinue"), 1);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PrefsTest, AbsentKeysAndKeysOfAnotherTypeGiveTheDefault) {
+    EXPECT_EQ(Prefs::GetInt("SAVELEVEL"), 0);
+    EXPECT_EQ(Prefs::GetInt("SAVELEVEL", 7), 7);
+    EXPECT_FALSE(Prefs::GetBool("isContinue"));
+    EXPECT_TRUE(Prefs::GetBool("isContinue", true));
+    EXPECT_FALSE(Prefs::HasKey("SAVELEVEL"));
+    EXPECT_FALSE(Files::Exists(Path("prefs.json")));  // reading writes nothing
+
+    Prefs::SetInt("i", 2);
+    Prefs::SetFloat("f", 2.0f);
+    Prefs::SetString("s", "2");
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("f", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("s", -1), -1);
+    EXPECT_EQ(Prefs::GetFloat("i", -1), -1);
+    EXPECT_EQ(Prefs::GetFloat("s", -1), -1);
+    EXPECT_EQ(Prefs::GetString("i", "d"), "d");
+    EXPECT_EQ(Prefs::GetFloat("f"), 2.0f);
+
+    Prefs::SetFloat("f", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(Prefs::GetFloat("f"), 2.0f);
+    EXPECT_EQ(Lines(LogLevel::Warning).size(), 1u);
+}
+
+TEST_F(PrefsTest, ResetForgetsTheCacheButNotTheFile) {
+    Prefs::SetInt("a", 1);
+    WriteRaw("prefs.json", R"({"a":2})");
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
+    ProgramState::Reset();
+    EXPECT_EQ(Prefs::GetInt("a"), 2);
+}
+
+TEST_F(PrefsTest, DeletionsAreWrittenToo) {
+    Prefs::SetInt("a", 1);
+    Prefs::SetInt("b", 2);
+    Prefs::DeleteKey("a");
+    Prefs::DeleteKey("never-set");
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    Prefs::Reload();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_EQ(Prefs::GetInt("b"), 2);
+
+    Prefs::DeleteAll();
+    Prefs::Reload();
+    EXPECT_FALSE(Prefs::HasKey("b"));
+    EXPECT_EQ(ReadRaw("prefs.json"), "{}");
+}
+
+TEST_F(PrefsTest, ScrambledKeysWithControlCharactersSurviveARestart) {
+    // Scrambled key texts hold any ASCII code, the character 0 included.
+    const std::string keys[] = {std::string("83\0Seed", 7), "56\x01\x1f\x7f", "q\"uo\\te"};
+    int n = 0;
+    for (const std::string& key : keys) Prefs::SetInt(key, ++n);
+    EXPECT_TRUE(ParseJson(ReadRaw("prefs.json")).has_value());
+    Prefs::Reload();
+    n = 0;
+    for (const std::string& key : keys) EXPECT_EQ(Prefs::GetInt(key), ++n);
+    EXPECT_FALSE(Prefs::HasKey("83"));  // the key is not cut at the character 0
+}
+
+TEST_F(PrefsTest, ADamagedFileIsReportedKeptAsBadAndReadAsEmpty) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int stat;  // what STAT20 reads as afterwards
+    } cases[] = {
+        {"empty", "", 0},
+        {"cut short", R"({"STAT20":3,"STAT21)", 0},
+        {"not an object", "[3]", 0},
+        {"not JSON", std::string("\x12\0garbage", 9), 0},
+        {"entries of no known type",
+         R"({"STAT20":3,"a":null,"b":[1],"c":{},"d":true,"e":5000000000})", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRaw("prefs.json", c.text);
+        Prefs::Reload();
+        log.clear();
+        EXPECT_EQ(Prefs::GetInt("STAT20"), c.stat);
+        EXPECT_EQ(Lines(LogLevel::Error).size(), 1u);
+        EXPECT_TRUE(LoggedError(Path("prefs.json")));
+        EXPECT_EQ(ReadRaw("prefs.json.bad"), c.text);
+
+        Prefs::SetInt("STAT21", 1);  // the next change writes a sound file
+        Prefs::Reload();
+        EXPECT_EQ(Prefs::GetInt("STAT21"), 1);
+        EXPECT_EQ(Prefs::GetInt("STAT20"), c.stat);
+        EXPECT_EQ(Lines(LogLevel::Error).size(), 1u);
+        EXPECT_EQ(ReadRaw("prefs.json.bad"), c.text);
+    }
+}
+
+TEST_F(PrefsTest, AnInterruptedWriteLeavesTheOldValues) {
+    Prefs::SetInt("a", 1);
+    // What a write cut off before its rename leaves behind.
+    WriteRaw("prefs.json.tmp", R"({"a":2,"b)");
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
+    EXPECT_FALSE(Prefs::HasKey("b"));
+
+    Prefs::SetInt("a", 3);
+    EXPECT_EQ(ReadRaw("prefs.json"), R"({"a":3})");
+    EXPECT_FALSE(Files::Exists(Path("prefs.json.tmp")));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PrefsTest, FollowsTheDataDirectory) {
+    Prefs::SetInt("a", 1);
+    Files::SetDataDir(Path("other"));
+    EXPECT_EQ(Prefs::GetInt("a"), 0);
+    Prefs::SetInt("a", 5);
+    EXPECT_EQ(ReadRaw("other/prefs.json"), R"({"a":5})");
+    Files::SetDataDir(dir);
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// A fresh program state whose data directory is a new empty temporary directory, with
+// the developer log captured.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
+#include "engine/storage/Files.h"
+
+namespace storage_test {
+
+struct LogLine {
+    eng::LogLevel level;
+    std::string text;
+};
+
+class StorageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "ringout-storage-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        eng::Files::SetDataDir(dir);
+        previousSink = eng::Debug::SetSink([this](eng::LogLevel level, std::string_view text) {
+            log.push_back({level, std::string(text)});
+        });
+        eng::ProgramState::Reset();
+    }
+    void TearDown() override {
+        eng::ProgramState::Reset();
+        eng::Debug::SetSink(std::move(previousSink));
+        eng::Files::SetDataDir("");
+        std::filesystem::remove_all(dir);
+    }
+
+    std::string Path(std::string_view name) const { return eng::Files::Combine(dir, name); }
+
+    // Written and read behind the storage code's back, as another program would.
+    void WriteRaw(std::string_view name, const std::string& text) const {
+        std::ofstream(Path(name), std::ios::binary) << text;
+    }
+    std::string ReadRaw(std::string_view name) const {
+        std::ostringstream text;
+        text << std::ifstream(Path(name), std::ios::binary).rdbuf();
+        return text.str();
+    }
+
+    std::vector<std::string> Lines(eng::LogLevel level) const {
+        std::vector<std::string> lines;
+        for (const LogLine& line : log)
+            if (line.level == level) lines.push_back(line.text);
+        return lines;
+    }
+    bool LoggedError(std::string_view part) const {
+        auto errors = Lines(eng::LogLevel::Error);
+        return std::any_of(errors.begin(), errors.end(), [&](const std::string& line) {
+            return line.find(part) != std::string::npos;
+        });
+    }
+
+    std::string dir;
+    std::vector<LogLine> log;
+
+  private:
+    eng::Debug::Sink previousSink;
+};
+
+}  // namespace storage_test

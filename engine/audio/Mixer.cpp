@@ -1,0 +1,183 @@
+#include "engine/audio/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoftClip.h"
+#include "engine/core/ProgramState.h"
+
+namespace eng {
+
+namespace {
+
+struct Voice {
+    const AudioSource* source = nullptr;  // null: a free slot
+    std::shared_ptr<const AudioClip> clip;
+    int64_t position = 0;  // in samples
+    float volume = 1;
+    bool loop = false;
+    bool playing = false;  // cleared by whoever reaches a one-shot's end
+};
+
+struct MixerState {
+    std::mutex mutex;
+    // Slots are reused, so that a steady game never grows this; the audio thread only
+    // walks it. Clips are released on the frame loop's thread, when a slot is freed.
+    std::vector<Voice> voices;
+    float master = 1;
+    bool deviceOpen = false;
+};
+
+// Never destroyed: sources removed at program exit still stop their voices here.
+MixerState& State() {
+    static MixerState* state = [] {
+        auto* s = new MixerState;
+        s->voices.reserve(32);
+        return s;
+    }();
+    return *state;
+}
+
+// The device is the platform's, not the game's: a program reset keeps it as it is.
+ResetHook hook([] {
+    MixerState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.voices.clear();
+    s.master = 1;
+});
+
+Voice* Find(MixerState& s, const AudioSource* source) {
+    for (Voice& v : s.voices)
+        if (v.source == source) return &v;
+    return nullptr;
+}
+
+// Moves a voice on by n samples; a one-shot that reaches its end stops.
+void Advance(Voice& v, int64_t n) {
+    int64_t length = static_cast<int64_t>(v.clip->samples.size());
+    v.position += n;
+    if (v.position < length) return;
+    if (v.loop) {
+        v.position %= length;
+    } else {
+        v.position = length;
+        v.playing = false;
+    }
+}
+
+}  // namespace
+
+void Mixer::Mix(float* out, int frames) {
+    MixerState& s = State();
+    std::fill(out, out + 2 * frames, 0.0f);
+    std::lock_guard lock(s.mutex);
+    for (Voice& v : s.voices) {
+        if (!v.playing) continue;
+        const std::vector<float>& samples = v.clip->samples;
+        int64_t length = static_cast<int64_t>(samples.size());
+        float gain = v.volume * s.master;
+        for (int i = 0; i < frames && v.playing;) {
+            int64_t run = std::min<int64_t>(frames - i, length - v.position);
+            const float* src = samples.data() + v.position;
+            for (int64_t k = 0; k < run; ++k, ++i) {
+                float x = src[k] * gain;
+                out[2 * i] += x;
+                out[2 * i + 1] += x;
+            }
+            Advance(v, run);
+        }
+    }
+    for (int i = 0; i < 2 * frames; ++i) out[i] = SoftClip(out[i]);
+}
+
+void Mixer::SetDeviceOpen(bool open) {
+    MixerState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.deviceOpen = open;
+}
+
+bool Mixer::deviceOpen() {
+    MixerState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.deviceOpen;
+}
+
+void Mixer::AdvanceWithoutDevice(double seconds) {
+    MixerState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.deviceOpen || seconds <= 0) return;
+    auto n = static_cast<int64_t>(std::llround(seconds * kSampleRate));
+    for (Voice& v : s.voices)
+        if (v.playing) Advance(v, n);
+}
+
+void Mixer::SetMasterVolume(float volume) {
+    MixerState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.master = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float Mixer::masterVolume() {
+    MixerState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.master;
+}
+
+void Mixer::StartVoice(const AudioSource* source, std::shared_ptr<const AudioClip> clip,
+                       float volume, bool loop) {
+    MixerState& s = State();
+    std::lock_guard lock(s.mutex);
+    Voice* v = Find(s, source);
+    if (!v) v = Find(s, nullptr);
+    if (!v) {
+        // The audio thread waits on the lock meanwhile, so growing here is safe.
+        s.voices.emplace_back();
+        v = &s.voices.back();
+    }
+    bool audible = clip && !clip->samples.empty();
+    *v = {source, std::move(clip), 0, std::clamp(volume, 0.0f, 1.0f), loop, audible};
+}
+
+void Mixer::StopVoice(const AudioSource* source) {
+    MixerState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (Voice* v = Find(s, source)) *v = {};
+}
+
+void Mixer::SetVoiceVolume(const AudioSource* source, float volume) {
+    MixerState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (Voice* v = Find(s, source)) v->volume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void Mixer::SetVoiceLoop(const AudioSource* source, bool loop) {
+    MixerState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (Voice* v = Find(s, source)) v->loop = loop;
+}
+
+bool Mixer::IsVoicePlaying(const AudioSource* source) {
+    MixerState& s = State();
+    std::lock_guard lock(s.mutex);
+    Voice* v = Find(s, source);
+    return v && v->playing;
+}
+
+double Mixer::VoiceTime(const AudioSource* source) {
+    MixerState& s = State();
+    std::lock_guard lock(s.mutex);
+    Voice* v = Find(s, source);
+    return v && v->playing ? static_cast<double>(v->position) / kSampleRate : 0.0;
+}
+
+int Mixer::playingVoices() {
+    MixerState& s = State();
+    std::lock_guard lock(s.mutex);
+    return static_cast<int>(
+        std::count_if(s.voices.begin(), s.voices.end(), [](const Voice& v) { return v.playing; }));
+}
+
+}  // namespace eng

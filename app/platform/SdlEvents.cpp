@@ -1,0 +1,107 @@
+#include "app/platform/SdlEvents.h"
+
+#include <algorithm>
+
+#include "app/platform/SdlWindow.h"
+#include "engine/input/Input.h"
+
+namespace app {
+
+namespace {
+constexpr float kCanvasHeight = 720;
+constexpr eng::Vec2 kCanvasReference{1280, 720};
+}  // namespace
+
+void SdlEvents::ConfigureHints() {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+}
+
+eng::Vec2 SdlEvents::WindowSize() const {
+    eng::Vec2 size = window_ ? window_->windowSize() : kCanvasReference;
+    return size.x > 0 && size.y > 0 ? size : kCanvasReference;
+}
+
+eng::Vec2 SdlEvents::ToCanvas(eng::Vec2 windowPoint) const {
+    return windowPoint * (kCanvasHeight / WindowSize().y);
+}
+
+void SdlEvents::Pump() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+}
+
+int SdlEvents::TouchIdFor(FingerKey key, bool begin) {
+    auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                           [&](const auto& f) { return f.first == key; });
+    if (it != fingers_.end()) return it->second;
+    if (!begin) return -1;
+    // The smallest id no touch in progress uses, as fingers are numbered on phones.
+    int id = 0;
+    while (std::any_of(fingers_.begin(), fingers_.end(),
+                       [&](const auto& f) { return f.second == id; }))
+        ++id;
+    fingers_.push_back({key, id});
+    return id;
+}
+
+void SdlEvents::HandleFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
+    FingerKey key{f.touchId, f.fingerId};
+    int id = TouchIdFor(key, type == SDL_FINGERDOWN);
+    if (id < 0) return;  // moves and lifts of a touch that began before we looked
+    eng::Vec2 size = WindowSize();
+    eng::TouchEvent touch;
+    touch.id = id;
+    touch.position = ToCanvas({f.x * size.x, f.y * size.y});
+    touch.phase = type == SDL_FINGERDOWN ? eng::TouchPhase::Began
+                  : type == SDL_FINGERUP ? eng::TouchPhase::Ended
+                                         : eng::TouchPhase::Moved;
+    eng::Input::FeedTouch(touch);
+    if (type == SDL_FINGERUP)
+        std::erase_if(fingers_, [&](const auto& entry) { return entry.first == key; });
+}
+
+void SdlEvents::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            HandleFinger(e.tfinger, e.type);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                mouse_ = ToCanvas({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Presses reach the game as SDL's touches; only the button state is kept here.
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                mouseLeft_ = e.type == SDL_MOUSEBUTTONDOWN;
+                mouse_ = ToCanvas({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.type == SDL_KEYDOWN && window_ && window_->HandleShortcut(e)) break;
+            if (!e.key.repeat)
+                eng::Input::SetKey(SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) eng::Input::FeedFocus(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) eng::Input::FeedFocus(false);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            eng::Input::FeedFocus(true);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            eng::Input::FeedFocus(false);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace app

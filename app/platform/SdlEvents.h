@@ -1,0 +1,49 @@
+#pragma once
+// Feeds SDL's events into eng::Input: touches (mapped to canvas reference pixels, where
+// the canvas is 720 high and as wide as the window's aspect makes it), keys by SDL key
+// name, and focus. On a desktop the mouse's presses arrive as touches too (SDL makes
+// them), each exactly once; the mouse's own position and left button are kept for the
+// desktop controls.
+#include <SDL.h>
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace app {
+
+class SdlWindow;
+
+class SdlEvents {
+  public:
+    // Makes mouse presses arrive as touches and keeps touches from arriving again as mouse
+    // presses. Call before SDL starts video (SdlWindow::Open does).
+    static void ConfigureHints();
+
+    // Without a window, positions are taken to be canvas pixels already (1280 x 720).
+    explicit SdlEvents(SdlWindow* window = nullptr) : window_(window) {}
+
+    // Handles every waiting event.
+    void Pump();
+    void Handle(const SDL_Event& e);
+
+    bool quitRequested() const { return quit_; }
+    eng::Vec2 mousePosition() const { return mouse_; }  // canvas reference pixels
+    bool mouseLeftDown() const { return mouseLeft_; }
+
+  private:
+    using FingerKey = std::pair<SDL_TouchID, SDL_FingerID>;
+    eng::Vec2 WindowSize() const;
+    eng::Vec2 ToCanvas(eng::Vec2 windowPoint) const;
+    void HandleFinger(const SDL_TouchFingerEvent& f, Uint32 type);
+    int TouchIdFor(FingerKey key, bool begin);
+
+    SdlWindow* window_;
+    std::vector<std::pair<FingerKey, int>> fingers_;  // touches in progress and their ids
+    eng::Vec2 mouse_;
+    bool mouseLeft_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,102 @@
+#include "app/platform/SdlRenderer.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "app/platform/EdgeBleed.h"
+#include "app/platform/PngWriter.h"
+
+namespace app {
+
+namespace {
+// Vertex colours go to SDL in place: four bytes r, g, b, a, as SDL_Color has them.
+static_assert(sizeof(SDL_Color) == 4 && offsetof(eng::Vertex, a) == offsetof(eng::Vertex, r) + 3);
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255));
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, up] : textures_) SDL_DestroyTexture(up.texture);
+}
+
+PixelSize SdlRenderer::outputSize() const {
+    PixelSize s;
+    SDL_GetRendererOutputSize(renderer_, &s.width, &s.height);
+    return s;
+}
+
+SDL_Texture* SdlRenderer::TextureFor(eng::TextureId id) {
+    const eng::Image32* image = eng::Textures::Get(id);
+    auto it = textures_.find(id);
+    if (!image || image->width <= 0 || image->height <= 0) {
+        if (it != textures_.end()) {
+            SDL_DestroyTexture(it->second.texture);
+            textures_.erase(it);
+        }
+        return nullptr;
+    }
+    uint32_t version = eng::Textures::Version(id);
+    if (it != textures_.end() && it->second.version == version) return it->second.texture;
+
+    Uploaded& up = textures_[id];
+    if (!up.texture || up.width != image->width || up.height != image->height) {
+        if (up.texture) SDL_DestroyTexture(up.texture);
+        up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       image->width, image->height);
+        if (!up.texture) {
+            textures_.erase(id);
+            return nullptr;
+        }
+        up.width = image->width;
+        up.height = image->height;
+        SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
+    }
+    eng::Image32 bled = BleedEdges(*image);
+    SDL_UpdateTexture(up.texture, nullptr, bled.pixels.data(), bled.width * 4);
+    up.version = version;
+    return up.texture;
+}
+
+void SdlRenderer::Draw(const eng::DrawList& list) {
+    const eng::Color& c = list.clearColor;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const eng::DrawBatch& batch : list.batches) {
+        if (batch.vertices.empty() || batch.indices.empty()) continue;
+        SDL_Texture* texture = nullptr;
+        if (batch.texture != 0) {
+            texture = TextureFor(batch.texture);
+            if (!texture) continue;  // a picture that is gone draws nothing, not a white box
+        }
+        const eng::Vertex& first = batch.vertices.front();
+        constexpr int stride = sizeof(eng::Vertex);
+        SDL_RenderGeometryRaw(renderer_, texture, &first.x, stride,
+                              reinterpret_cast<const SDL_Color*>(&first.r), stride, &first.u,
+                              stride, static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                              static_cast<int>(batch.indices.size()), sizeof(int));
+    }
+}
+
+bool SdlRenderer::ReadPixels(eng::Image32& out) const {
+    PixelSize size = outputSize();
+    if (size.width <= 0 || size.height <= 0) return false;
+    out.width = size.width;
+    out.height = size.height;
+    out.pixels.assign(static_cast<size_t>(size.width) * size.height, 0);
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(),
+                                size.width * 4) == 0;
+}
+
+bool SdlRenderer::ReadPixelsToPng(const std::string& path) const {
+    eng::Image32 image;
+    return ReadPixels(image) && WritePng(path, image);
+}
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#include "engine/render/Texture.h"
+
+#include <unordered_map>
+
+namespace eng {
+
+namespace {
+struct Entry {
+    Image32 image;
+    std::string name;
+    uint32_t version = 0;
+};
+
+// Pictures are made once per program and outlive scenes, so ProgramState::Reset leaves
+// them alone. Versions come from one counter that never goes back, so a backend cannot
+// mistake a texture made after Reset() for the one it cached under the same id.
+struct Registry {
+    std::unordered_map<TextureId, Entry> entries;
+    TextureId nextId = 1;
+    uint32_t nextVersion = 1;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+}  // namespace
+
+TextureId Textures::Create(Image32 image, std::string debugName) {
+    Registry& r = registry();
+    TextureId id = r.nextId++;
+    r.entries[id] = {std::move(image), std::move(debugName), r.nextVersion++};
+    return id;
+}
+
+const Image32* Textures::Get(TextureId id) {
+    auto it = registry().entries.find(id);
+    return it == registry().entries.end() ? nullptr : &it->second.image;
+}
+
+uint32_t Textures::Version(TextureId id) {
+    auto it = registry().entries.find(id);
+    return it == registry().entries.end() ? 0 : it->second.version;
+}
+
+void Textures::Update(TextureId id, Image32 image) {
+    Registry& r = registry();
+    auto it = r.entries.find(id);
+    if (it == r.entries.end()) return;
+    it->second.image = std::move(image);
+    it->second.version = r.nextVersion++;
+}
+
+size_t Textures::Count() {
+    return registry().entries.size();
+}
+
+void Textures::Reset() {
+    registry().entries.clear();
+    registry().nextId = 1;
+}
+
+SpriteRef MakeSprite(Image32 image, float pixelsPerUnit, Vec2 pivot, std::string name) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->pixelWidth = image.width;
+    sprite->pixelHeight = image.height;
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    sprite->pivot = pivot;
+    sprite->name = name;
+    sprite->texture = Textures::Create(std::move(image), std::move(name));
+    return sprite;
+}
+
+}  // namespace eng

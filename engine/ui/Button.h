@@ -1,0 +1,37 @@
+#pragma once
+// A UI button: a touch that goes down and comes up on it calls onClick. Tints its target
+// graphic while pressed and while not interactable.
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+class Button : public Component {
+  public:
+    std::function<void()> onClick;
+    bool interactable = true;
+    Ref<Graphic> targetGraphic;  // the graphic on the same object when left empty
+    Color normalColor{1, 1, 1, 1};
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+    bool pressed() const { return presses_ > 0; }
+
+    void Awake() override;
+    void OnEnable() override { ApplyTint(); }
+    void Update() override { ApplyTint(); }
+    void OnDisable() override;
+
+    bool HandlesPointer() const override { return true; }
+    void OnPointerDown(const PointerEventData& e) override;
+    void OnPointerUp(const PointerEventData& e) override;
+
+  private:
+    void ApplyTint();
+    int presses_ = 0;  // touches holding it now
+};
+
+}  // namespace eng

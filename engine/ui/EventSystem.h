@@ -1,0 +1,31 @@
+#pragma once
+// Routes touches to UI elements. A touch that begins goes to the topmost raycast target
+// under it (later canvases and later siblings are on top; only shown, enabled graphics
+// count), or rather to the nearest object from there up whose components handle pointers;
+// that object then gets the touch's drags and its up, wherever the touch goes, until it
+// ends. Each touch is routed on its own, so two fingers can hold two elements.
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
+
+namespace eng {
+
+class GameObject;
+class Scene;
+
+// The frame's input phase, once per scene: this frame's Input::touches() for the elements
+// of `scene`.
+void UIProcessEvents(Scene& scene);
+
+// Routes the given touches at once, outside the frame (the console's `press` taps a
+// button with a down and an up this way, without running a frame).
+void UIDispatchTouches(Scene& scene, const std::vector<TouchEvent>& touches);
+
+// The topmost raycast target under a canvas point, over every shown canvas; null if none.
+GameObject* UIRaycast(Vec2 canvasPoint);
+
+// `hit` or its nearest parent with an enabled component whose HandlesPointer() is true.
+GameObject* FindPointerHandler(GameObject* hit);
+
+}  // namespace eng

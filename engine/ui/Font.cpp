@@ -1,0 +1,206 @@
+#include "engine/ui/Font.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <stb/stb_truetype.h>
+
+#include "engine/render/Texture.h"
+#include "engine/storage/EmbeddedData.h"
+
+eng::EmbeddedTable EmbeddedFonts();
+
+namespace eng {
+
+namespace {
+
+constexpr int kPageSize = 1024;
+constexpr int kPadding = 1;  // keeps filtered neighbours out of each glyph
+
+class Face {
+  public:
+    explicit Face(std::string_view name) {
+        for (const EmbeddedFile& f : EmbeddedFonts()) {
+            if (name != f.name) continue;
+            if (!stbtt_InitFont(&info_, f.data, stbtt_GetFontOffsetForIndex(f.data, 0))) break;
+            int asc, desc, gap;
+            stbtt_GetFontVMetrics(&info_, &asc, &desc, &gap);
+            unitsPerEm_ = stbtt_ScaleForMappingEmToPixels(&info_, 1.0f);
+            metrics_ = {asc * unitsPerEm_, -desc * unitsPerEm_, (asc - desc + gap) * unitsPerEm_};
+            return;
+        }
+        throw std::runtime_error("embedded font missing: " + std::string(name));
+    }
+
+    const stbtt_fontinfo& info() const { return info_; }
+    float emScale() const { return unitsPerEm_; }
+    const FontMetrics& unitMetrics() const { return metrics_; }
+
+    int GlyphIndex(uint32_t cp) {
+        auto it = glyphIndex_.find(cp);
+        if (it != glyphIndex_.end()) return it->second;
+        int g = stbtt_FindGlyphIndex(&info_, static_cast<int>(cp));
+        glyphIndex_.emplace(cp, g);
+        return g;
+    }
+    float Advance(uint32_t cp) {
+        auto it = advance_.find(cp);
+        if (it != advance_.end()) return it->second;
+        int adv, lsb;
+        stbtt_GetGlyphHMetrics(&info_, GlyphIndex(cp), &adv, &lsb);
+        float a = adv * unitsPerEm_;
+        advance_.emplace(cp, a);
+        return a;
+    }
+    float Kerning(uint32_t a, uint32_t b) {
+        uint64_t key = (static_cast<uint64_t>(a) << 32) | b;
+        auto it = kerning_.find(key);
+        if (it != kerning_.end()) return it->second;
+        float k = stbtt_GetGlyphKernAdvance(&info_, GlyphIndex(a), GlyphIndex(b)) * unitsPerEm_;
+        kerning_.emplace(key, k);
+        return k;
+    }
+
+  private:
+    stbtt_fontinfo info_{};
+    float unitsPerEm_ = 0;
+    FontMetrics metrics_{};
+    std::unordered_map<uint32_t, int> glyphIndex_;
+    std::unordered_map<uint32_t, float> advance_;
+    std::unordered_map<uint64_t, float> kerning_;
+};
+
+Face& FaceFor(bool bold) {
+    static Face regular("DejaVuSans"), boldFace("DejaVuSans-Bold");
+    return bold ? boldFace : regular;
+}
+
+struct Page {
+    TextureId texture = 0;
+    Image32 image;
+    uint32_t version = 0;  // what the texture store had when we last handed it over
+    int penX = kPadding, penY = kPadding, rowHeight = 0;
+    bool dirty = false;
+};
+
+struct Atlas {
+    std::vector<std::unique_ptr<Page>> pages;
+    // Per (bold, pixel size): the glyphs baked so far.
+    std::map<std::pair<bool, int>, std::unordered_map<uint32_t, BakedGlyph>> glyphs;
+
+    // Finds room for a w x h bitmap; opens a new page when the last one is full.
+    Page& Place(int w, int h, int& x, int& y) {
+        if (!pages.empty()) {
+            Page& p = *pages.back();
+            if (p.penX + w + kPadding > p.image.width) {
+                p.penX = kPadding;
+                p.penY += p.rowHeight + kPadding;
+                p.rowHeight = 0;
+            }
+            if (p.penY + h + kPadding <= p.image.height) return Claim(p, w, h, x, y);
+        }
+        int side = kPageSize;
+        while (side < std::max(w, h) + 2 * kPadding) side *= 2;
+        auto page = std::make_unique<Page>();
+        page->image.width = page->image.height = side;
+        page->image.pixels.assign(static_cast<size_t>(side) * side, 0x00FFFFFFu);
+        page->texture = Textures::Create(page->image, "font atlas " + std::to_string(pages.size()));
+        page->version = Textures::Version(page->texture);
+        pages.push_back(std::move(page));
+        return Claim(*pages.back(), w, h, x, y);
+    }
+
+    static Page& Claim(Page& p, int w, int h, int& x, int& y) {
+        x = p.penX;
+        y = p.penY;
+        p.penX += w + kPadding;
+        p.rowHeight = std::max(p.rowHeight, h);
+        p.dirty = true;
+        return p;
+    }
+};
+
+Atlas& TheAtlas() {
+    static Atlas atlas;
+    return atlas;
+}
+
+}  // namespace
+
+FontMetrics Fonts::Metrics(bool bold, float size) {
+    const FontMetrics& m = FaceFor(bold).unitMetrics();
+    return {m.ascent * size, m.descent * size, m.lineHeight * size};
+}
+
+float Fonts::Advance(bool bold, uint32_t codepoint, float size) {
+    return FaceFor(bold).Advance(codepoint) * size;
+}
+
+float Fonts::Kerning(bool bold, uint32_t left, uint32_t right, float size) {
+    return FaceFor(bold).Kerning(left, right) * size;
+}
+
+const BakedGlyph& Fonts::Glyph(bool bold, uint32_t codepoint, int pixelSize) {
+    Atlas& atlas = TheAtlas();
+    auto& table = atlas.glyphs[{bold, pixelSize}];
+    auto it = table.find(codepoint);
+    if (it != table.end()) return it->second;
+
+    Face& face = FaceFor(bold);
+    int g = face.GlyphIndex(codepoint);
+    float scale = face.emScale() * static_cast<float>(pixelSize);
+    int x0, y0, x1, y1;
+    stbtt_GetGlyphBitmapBox(&face.info(), g, scale, scale, &x0, &y0, &x1, &y1);
+    BakedGlyph baked;
+    baked.xoff = x0;
+    baked.yoff = y0;
+    int w = x1 - x0, h = y1 - y0;
+    if (w > 0 && h > 0) {
+        std::vector<unsigned char> coverage(static_cast<size_t>(w) * h);
+        stbtt_MakeGlyphBitmap(&face.info(), coverage.data(), w, h, w, scale, scale, g);
+        int ax, ay;
+        Page& page = atlas.Place(w, h, ax, ay);
+        for (int row = 0; row < h; ++row)
+            for (int col = 0; col < w; ++col) {
+                uint32_t a = coverage[static_cast<size_t>(row) * w + col];
+                page.image.pixels[static_cast<size_t>(ay + row) * page.image.width + ax + col] =
+                    (a << 24) | 0x00FFFFFFu;
+            }
+        float side = static_cast<float>(page.image.width);
+        baked.texture = page.texture;
+        baked.width = w;
+        baked.height = h;
+        baked.u0 = ax / side;
+        baked.v0 = ay / side;
+        baked.u1 = (ax + w) / side;
+        baked.v1 = (ay + h) / side;
+    }
+    return table.emplace(codepoint, baked).first->second;
+}
+
+void Fonts::CheckAtlases() {
+    // Glyphs outlive scenes and program resets, like every picture; but if the texture
+    // store was emptied, the pages are gone and every glyph must be baked again.
+    for (auto& page : TheAtlas().pages)
+        if (Textures::Version(page->texture) != page->version) {
+            TheAtlas() = Atlas{};
+            return;
+        }
+}
+
+void Fonts::UploadAtlases() {
+    for (auto& page : TheAtlas().pages) {
+        if (!page->dirty) continue;
+        Textures::Update(page->texture, page->image);
+        page->version = Textures::Version(page->texture);
+        page->dirty = false;
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,84 @@
+#include "engine/ui/UILayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+UIPlacement CanvasPlacement() {
+    Vec2 size = Canvas::canvasSize();
+    // Local origin at the canvas centre (its pivot), y up.
+    return {{{1, 0}, {0, -1}, size * 0.5f}, {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}};
+}
+
+UIPlacement CanvasPlacement(const Canvas& canvas) {
+    if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceOverlay) return CanvasPlacement();
+    const RectTransform* rt = canvas.GetComponent<RectTransform>();
+    Vec2 size = rt ? rt->sizeDelta : Vec2{100, 100}, pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+    Rect rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    if (!Camera::main) return {{{0, 0}, {0, 0}, {}}, rect};
+    // The camera's view is affine, so the whole map is: the canvas's x and y columns seen
+    // through the view, and its origin's place on the screen.
+    Affine world = canvas.transform()->localToWorld();
+    WorldView view = Camera::main->View(
+        {static_cast<float>(Canvas::screenWidth()), static_cast<float>(Canvas::screenHeight())});
+    float unit = view.pixelsPerUnit / Canvas::scaleFactor();
+    auto column = [&](Vec3 d) {
+        Vec3 c = view.worldToCamera.Direction(d);
+        return Vec2{c.x, -c.y} * unit;
+    };
+    return {
+        {column(world.cx), column(world.cy), Canvas::ScreenToCanvasPoint(view.ToPixels(world.t))},
+        rect};
+}
+
+UIPlacement ChildPlacement(const UIPlacement& parent, const GameObject& child) {
+    if (const Canvas* canvas = child.GetComponent<Canvas>()) return CanvasPlacement(*canvas);
+    return LayoutInParent(parent, child, child.GetComponent<RectTransform>());
+}
+
+UIPlacement LayoutInParent(const UIPlacement& parent, const GameObject& child,
+                           const RectTransform* rt) {
+    // Without a RectTransform: stretched over the whole parent.
+    Vec2 anchorMin{0, 0}, anchorMax{1, 1}, pivot{0.5f, 0.5f}, sizeDelta{0, 0},
+        anchoredPosition{0, 0};
+    if (rt) {
+        anchorMin = rt->anchorMin;
+        anchorMax = rt->anchorMax;
+        pivot = rt->pivot;
+        sizeDelta = rt->sizeDelta;
+        anchoredPosition = rt->anchoredPosition;
+    }
+
+    const Rect& p = parent.rect;
+    Vec2 amin{p.x + anchorMin.x * p.width, p.y + anchorMin.y * p.height};
+    Vec2 amax{p.x + anchorMax.x * p.width, p.y + anchorMax.y * p.height};
+    Vec2 span = amax - amin;
+    Vec2 size = span + sizeDelta;
+    Vec2 pivotAt{amin.x + span.x * pivot.x + anchoredPosition.x,
+                 amin.y + span.y * pivot.y + anchoredPosition.y};
+
+    // The Transform still scales and turns the element about its pivot; rendering keeps
+    // the x and y columns, so a half turn about y mirrors as it does in the world.
+    const Transform* tr = child.transform();
+    Vec3 scale = tr->localScale();
+    Matrix2D local = Matrix2D::Scale(scale.x, scale.y);
+    if (!(tr->localRotation() == Quat::identity())) {
+        Affine rs = Affine::TRS({}, tr->localRotation(), scale);
+        local = {{rs.cx.x, rs.cx.y}, {rs.cy.x, rs.cy.y}, {}};
+    }
+    local.t = pivotAt;
+
+    return {parent.toCanvas * local, {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}};
+}
+
+UIPlacement PlacementOf(const GameObject& obj) {
+    if (const Canvas* canvas = obj.GetComponent<Canvas>()) return CanvasPlacement(*canvas);
+    const Transform* parent = obj.transform()->parent();
+    UIPlacement up = parent ? PlacementOf(*parent->gameObject()) : CanvasPlacement();
+    return ChildPlacement(up, obj);
+}
+
+}  // namespace eng

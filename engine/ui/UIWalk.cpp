@@ -1,0 +1,47 @@
+#include "engine/ui/UIWalk.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+namespace {
+
+void Visit(GameObject& obj, const UIPlacement& placement, float unitScale, const UIVisitor& visit) {
+    visit(obj, placement, unitScale);
+    for (Transform* t : obj.transform()->children()) {
+        GameObject& child = *t->gameObject();
+        if (!child.activeInHierarchy() || child.isDestroyed()) continue;
+        // One look through the components: this runs for every element at every touch.
+        const RectTransform* rt = nullptr;
+        bool ownCanvas = false;
+        for (const auto& c : child.components()) {
+            if (!rt) rt = dynamic_cast<const RectTransform*>(c.get());
+            ownCanvas = ownCanvas || dynamic_cast<const Canvas*>(c.get());
+        }
+        if (!ownCanvas) Visit(child, LayoutInParent(placement, child, rt), unitScale, visit);
+    }
+}
+
+}  // namespace
+
+void ForEachUIElement(const UIVisitor& visit) {
+    std::vector<Canvas*> canvases;
+    Runtime::ForEachScene([&](Scene& s) {
+        for (Canvas* c : s.FindObjectsOfType<Canvas>())
+            if (c->enabled()) canvases.push_back(c);
+    });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (Canvas* c : canvases) {
+        UIPlacement p = CanvasPlacement(*c);
+        if (p.toCanvas.Invertible()) Visit(*c->gameObject(), p, p.toCanvas.cx.magnitude(), visit);
+    }
+}
+
+}  // namespace eng

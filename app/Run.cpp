@@ -1,0 +1,133 @@
+#include "app/Run.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/console/Console.h"
+#include "app/platform/FramePacer.h"
+#include "app/platform/OffscreenTarget.h"
+#include "app/platform/SdlAudioDevice.h"
+#include "app/platform/SdlEvents.h"
+#include "app/platform/SdlWindow.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/frame/Engine.h"
+#include "engine/storage/Files.h"
+#ifdef RINGOUT_HAS_CONTENT
+#include "content/Content.h"
+#endif
+
+namespace app {
+
+namespace {
+
+// The scene a player starts in: the title once it exists, else the arena.
+void OpenFirstScene() {
+    for (const char* name : {"Title", "PlayScene"}) {
+        if (eng::SceneManager::Exists(name)) {
+            eng::SceneManager::LoadSceneNow(name);
+            return;
+        }
+    }
+    eng::Runtime::SwitchTo(std::make_unique<eng::Scene>("Empty"));
+}
+
+// Renders the current frame offscreen and writes it as a PNG.
+bool WriteScreenshot(OffscreenTarget& target, const std::string& path, std::string& error) {
+    if (!target.isOpen() && !target.Open(error)) return false;
+    eng::DrawList list;
+    list.width = target.width();
+    list.height = target.height();
+    eng::Engine::Render(list);
+    target.renderer().Draw(list);
+    if (!target.renderer().ReadPixelsToPng(path)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+int RunConsole(const Options& o) {
+    OffscreenTarget target;
+    console::SetScreenshotter(
+        [&target](const std::string& path, std::string& error) { return WriteScreenshot(target, path, error); });
+    console::Console c;
+    if (o.script.empty()) return c.Run(std::cin, std::cout);
+    std::ifstream in(o.script);
+    if (!in) {
+        std::cerr << "ringout: cannot read script " << o.script << "\n";
+        return 1;
+    }
+    return c.Run(in, std::cout);
+}
+
+int RunHeadless(const Options& o) {
+    OpenFirstScene();
+    long long frames = o.frames < 0 ? 1 : o.frames;
+    for (long long i = 0; i < frames; ++i) eng::Engine::Frame(1.0 / 60.0);
+    if (o.screenshot.empty()) return 0;
+    OffscreenTarget target;
+    std::string error;
+    if (!WriteScreenshot(target, o.screenshot, error)) {
+        std::cerr << "ringout: screenshot failed: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int RunWindowed(const Options& o) {
+    SdlWindow window;
+    std::string error;
+    if (!window.Open(error)) {
+        std::cerr << "ringout: cannot open a window: " << error << "\n"
+                  << "Without a display, run it under xvfb-run -a -s '-screen 0 1280x720x24', "
+                     "or with --headless.\n";
+        return 1;
+    }
+    SdlAudioDevice audio;
+    eng::Engine::SetAudioDeviceOpen(audio.Open());
+    SdlEvents events(&window);
+    FramePacer pacer(false);
+    OpenFirstScene();
+    eng::DrawList list;
+    for (long long frame = 1;; ++frame) {
+        double dt = pacer.Pace();
+        events.Pump();
+        if (events.quitRequested()) break;
+        eng::Engine::Frame(dt);
+        PixelSize size = window.renderer().outputSize();
+        list.width = size.width;
+        list.height = size.height;
+        eng::Engine::Render(list);
+        window.renderer().Draw(list);
+        bool last = o.frames >= 0 && frame >= o.frames;
+        if (last && !o.screenshot.empty() && !window.renderer().ReadPixelsToPng(o.screenshot)) {
+            std::cerr << "ringout: cannot write " << o.screenshot << "\n";
+            return 1;
+        }
+        window.Present();
+        if (last) break;
+    }
+    eng::Runtime::DropScenes();
+    return 0;
+}
+
+}  // namespace
+
+int Run(const Options& o) {
+    eng::Random::InitState(o.seed);
+    if (!o.dataDir.empty()) eng::Files::SetDataDir(o.dataDir);
+    eng::Engine::Init();
+#ifdef RINGOUT_HAS_CONTENT
+    content::Init();
+#endif
+    int status = o.console ? RunConsole(o) : o.headless ? RunHeadless(o) : RunWindowed(o);
+    eng::Runtime::DropScenes();
+    return status;
+}
+
+}  // namespace app

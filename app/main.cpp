@@ -1,0 +1,21 @@
+// ringout: a window by default; headless frames, or the console, on request.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/Run.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::ParseResult parsed = app::ParseOptions(args);
+    if (!parsed.options) {
+        std::cerr << "ringout: " << parsed.error << "\n" << app::UsageText();
+        return 2;
+    }
+    if (parsed.options->help) {
+        std::cout << app::UsageText();
+        return 0;
+    }
+    return app::Run(*parsed.options);
+}

@@ -51,7 +51,7 @@ void Runtime::Step(double realDt) {
     Time::unscaledDeltaTime = static_cast<float>(realDt);
     Time::deltaTime = static_cast<float>(realDt * Time::timeScale);
     Time::realtime += realDt;
-    Time::time += Time::deltaTime;
+    Time::time += realDt * Time::timeScale;
 
     RunHooks(FramePhase::Input);
     if (Time::deltaTime > 0) RunHooks(FramePhase::Physics);

@@ -1,0 +1,180 @@
+#include "engine/physics/detail/ContactBook.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/detail/ContactEvents.h"
+#include "engine/physics/detail/LayerMatrix.h"
+#include "engine/physics/detail/Links.h"
+
+namespace eng::detail {
+
+struct ContactBook::Pair {
+    Collider2D* a = nullptr;  // created before b
+    Collider2D* b = nullptr;
+    uint64_t key = 0;
+    std::vector<b2Contact*> touching;  // Box2D contacts of the pair that touch now
+    b2Vec2 enterVelocity{0, 0};        // b's body velocity minus a's as the touch began
+    bool trigger = false;              // the kind the sides were told of
+    bool enteredA = false, enteredB = false;
+    bool began = false;          // a touch began during the last step
+    bool touchedAtStep = false;  // touching when the step ended
+    bool dead = false;
+};
+
+namespace {
+
+uint64_t KeyOf(const Collider2D& a, const Collider2D& b) {
+    return (static_cast<uint64_t>(a.link().id) << 32) | b.link().id;
+}
+
+b2Vec2 VelocityOf(const Collider2D& c) {
+    b2Body* body = c.link().body;
+    return body ? body->GetLinearVelocity() : b2Vec2(0, 0);
+}
+
+bool IsTriggerPair(const ContactBook::Pair& p) {
+    return p.a->link().trigger || p.b->link().trigger;
+}
+
+// Hands one phase of the pair to side a, then (if both are still there) to side b. A
+// solid contact's view is worked out once and turned round for b.
+void SendBoth(ContactPhase phase, ContactBook::Pair& p, bool toA, bool toB,
+              b2Vec2 relativeVelocity) {
+    std::optional<Collision2D> seenByA;
+    if (!p.trigger) {
+        b2Contact* contact = p.touching.empty() ? nullptr : p.touching.front();
+        seenByA = CollisionFor(*p.a, *p.b, contact, relativeVelocity);
+    }
+    if (toA) {
+        if (phase == ContactPhase::Enter) p.enteredA = true;
+        if (p.trigger) {
+            SendTrigger(phase, *p.a, *p.b);
+        } else {
+            SendCollision(phase, *p.a, *seenByA);
+        }
+    }
+    // A handler of side a may have ended the contact or removed side b.
+    bool stillThere = phase == ContactPhase::Exit || (!p.dead && Present(*p.a) && Present(*p.b));
+    if (!toB || !stillThere) return;
+    if (phase == ContactPhase::Enter)
+        p.enteredB = true;  // only now: b hears an exit only after an enter
+    if (p.trigger) {
+        SendTrigger(phase, *p.b, *p.a);
+    } else {
+        SendCollision(phase, *p.b, SeenFromOther(*seenByA));
+    }
+}
+
+}  // namespace
+
+ContactBook::ContactBook() = default;
+ContactBook::~ContactBook() = default;
+
+bool ContactBook::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    return !LayersIgnored(ColliderOf(a)->link().layer, ColliderOf(b)->link().layer);
+}
+
+ContactBook::Pair* ContactBook::Find(b2Contact* contact, bool create) {
+    Collider2D* a = ColliderOf(contact->GetFixtureA());
+    Collider2D* b = ColliderOf(contact->GetFixtureB());
+    if (a->link().id > b->link().id) std::swap(a, b);
+    uint64_t key = KeyOf(*a, *b);
+    auto it = index_.find(key);
+    if (it != index_.end()) return it->second;
+    if (!create) return nullptr;
+    auto pair = std::make_unique<Pair>();
+    pair->a = a;
+    pair->b = b;
+    pair->key = key;
+    Pair* raw = pair.get();
+    pairs_.push_back(std::move(pair));
+    index_[key] = raw;
+    return raw;
+}
+
+void ContactBook::BeginContact(b2Contact* contact) {
+    Pair* p = Find(contact, true);
+    if (p->touching.empty()) p->enterVelocity = VelocityOf(*p->b) - VelocityOf(*p->a);
+    p->touching.push_back(contact);
+    p->began = true;
+}
+
+void ContactBook::EndContact(b2Contact* contact) {
+    if (Pair* p = Find(contact, false)) std::erase(p->touching, contact);
+}
+
+void ContactBook::Dispatch() {
+    ++delivering_;
+    // Judge every pair as the step left it: handlers below may end or rebuild contacts,
+    // and those changes belong to the next step.
+    size_t n = pairs_.size();
+    for (size_t i = 0; i < n; ++i) pairs_[i]->touchedAtStep = !pairs_[i]->touching.empty();
+    for (size_t i = 0; i < n; ++i) {
+        Pair& p = *pairs_[i];
+        if (p.dead) continue;
+        bool entered = p.enteredA || p.enteredB;
+        bool trigger = IsTriggerPair(p);
+        if (!p.touchedAtStep) {
+            if (!entered && p.began) Enter(p, trigger);  // touched and parted within the step
+            Exit(p);
+            Kill(p);
+        } else if (!entered) {
+            Enter(p, trigger);
+        } else if (trigger != p.trigger) {
+            Exit(p);
+            if (!p.dead) Enter(p, trigger);
+        } else {
+            Stay(p);
+        }
+        p.began = false;
+    }
+    if (--delivering_ == 0) Compact();
+}
+
+void ContactBook::Enter(Pair& p, bool trigger) {
+    if (!Present(*p.a) || !Present(*p.b)) return;
+    p.trigger = trigger;
+    SendBoth(ContactPhase::Enter, p, true, true, p.enterVelocity);
+}
+
+void ContactBook::Stay(Pair& p) {
+    if (!Present(*p.a) || !Present(*p.b)) return;
+    SendBoth(ContactPhase::Stay, p, p.enteredA, p.enteredB, VelocityOf(*p.b) - VelocityOf(*p.a));
+}
+
+void ContactBook::Exit(Pair& p) {
+    bool toA = std::exchange(p.enteredA, false), toB = std::exchange(p.enteredB, false);
+    if (toA || toB) SendBoth(ContactPhase::Exit, p, toA, toB, VelocityOf(*p.b) - VelocityOf(*p.a));
+}
+
+void ContactBook::Kill(Pair& p) {
+    if (p.dead) return;
+    p.dead = true;
+    p.touching.clear();
+    index_.erase(p.key);
+}
+
+std::vector<ContactBook::Pair*> ContactBook::Detach(const Collider2D& c) {
+    std::vector<Pair*> ended;
+    for (auto& p : pairs_) {
+        if (p->dead || (p->a != &c && p->b != &c)) continue;
+        Kill(*p);
+        ended.push_back(p.get());
+    }
+    return ended;
+}
+
+void ContactBook::SendExits(const std::vector<Pair*>& ended) {
+    ++delivering_;
+    for (Pair* p : ended) Exit(*p);
+    if (--delivering_ == 0) Compact();
+}
+
+void ContactBook::Compact() {
+    std::erase_if(pairs_, [](const std::unique_ptr<Pair>& p) { return p->dead; });
+}
+
+}  // namespace eng::detail

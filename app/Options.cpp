@@ -56,7 +56,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return {std::nullopt, "--data-dir needs a directory"};
         } else if (a == "--frames") {
-            if (!value(v) || !ParseCount(v, o.frames)) return {std::nullopt, "--frames needs a number >= 0"};
+            if (!value(v) || !ParseCount(v, o.frames))
+                return {std::nullopt, "--frames needs a number >= 0"};
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return {std::nullopt, "--screenshot needs a file"};
         } else {
@@ -65,7 +66,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (!o.screenshot.empty() && o.frames < 0) o.frames = 1;
     if (o.console && !o.screenshot.empty())
-        return {std::nullopt, "--screenshot and --console do not mix (use the console's screenshot command)"};
+        return {std::nullopt,
+                "--screenshot and --console do not mix (use the console's screenshot command)"};
     return {o, {}};
 }
 

@@ -9,7 +9,7 @@ namespace app {
 struct Options {
     bool headless = false;
     bool console = false;
-    std::string script;      // console commands from this file instead of stdin
+    std::string script;  // console commands from this file instead of stdin
     unsigned long long seed = 0;
     bool seedGiven = false;
     std::string dataDir;     // persistent data directory override

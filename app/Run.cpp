@@ -53,8 +53,9 @@ bool WriteScreenshot(OffscreenTarget& target, const std::string& path, std::stri
 
 int RunConsole(const Options& o) {
     OffscreenTarget target;
-    console::SetScreenshotter(
-        [&target](const std::string& path, std::string& error) { return WriteScreenshot(target, path, error); });
+    console::SetScreenshotter([&target](const std::string& path, std::string& error) {
+        return WriteScreenshot(target, path, error);
+    });
     console::Console c;
     if (o.script.empty()) return c.Run(std::cin, std::cout);
     std::ifstream in(o.script);

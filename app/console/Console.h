@@ -14,7 +14,7 @@ using Screenshotter = std::function<bool(const std::string& path, std::string& e
 void SetScreenshotter(Screenshotter s);
 
 class Console {
-public:
+  public:
     // Handles one line. Returns the reply line, or an empty string for a blank or
     // comment line. Sets quit() after `quit`.
     std::string Handle(const std::string& line);
@@ -22,7 +22,7 @@ public:
     // Reads commands until end of input or `quit`; returns the exit status.
     int Run(std::istream& in, std::ostream& out);
 
-private:
+  private:
     bool quit_ = false;
 };
 

@@ -15,10 +15,18 @@ Tables& tables() {
     return t;
 }
 
-void RegisterCommand(const std::string& name, CommandFn fn) { tables().commands[name] = std::move(fn); }
-void RegisterSetKey(const std::string& key, SetFn fn) { tables().setKeys[key] = std::move(fn); }
-void RegisterDump(DumpFn fn) { tables().dumps.push_back(std::move(fn)); }
-void RegisterButton(const std::string& name, ButtonFn fn) { tables().buttons[name] = std::move(fn); }
+void RegisterCommand(const std::string& name, CommandFn fn) {
+    tables().commands[name] = std::move(fn);
+}
+void RegisterSetKey(const std::string& key, SetFn fn) {
+    tables().setKeys[key] = std::move(fn);
+}
+void RegisterDump(DumpFn fn) {
+    tables().dumps.push_back(std::move(fn));
+}
+void RegisterButton(const std::string& name, ButtonFn fn) {
+    tables().buttons[name] = std::move(fn);
+}
 
 bool ParseInt(const std::string& s, long long& out) {
     if (s.empty()) return false;

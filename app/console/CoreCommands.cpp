@@ -22,14 +22,16 @@ std::vector<std::string> sceneEvents;
 
 Reply Frames(const Args& a) {
     long long n = 0;
-    if (a.size() != 1 || !ParseInt(a[0], n) || n < 0) return Reply::Error("usage: frames N (N >= 0)");
+    if (a.size() != 1 || !ParseInt(a[0], n) || n < 0)
+        return Reply::Error("usage: frames N (N >= 0)");
     RunFrames(n);
     return Reply::Ok();
 }
 
 Reply Seconds(const Args& a) {
     double s = 0;
-    if (a.size() != 1 || !ParseFloat(a[0], s) || s < 0) return Reply::Error("usage: seconds S (S >= 0)");
+    if (a.size() != 1 || !ParseFloat(a[0], s) || s < 0)
+        return Reply::Error("usage: seconds S (S >= 0)");
     RunFrames(static_cast<long long>(std::ceil(s * 60.0 - 1e-9)));
     return Reply::Ok();
 }
@@ -49,12 +51,14 @@ Reply Touch(const Args& a) {
     } else {
         return Reply::Error("touch phase must be down, move or up");
     }
-    eng::Input::FeedTouch({static_cast<int>(id), phase, {static_cast<float>(x), static_cast<float>(y)}});
+    eng::Input::FeedTouch(
+        {static_cast<int>(id), phase, {static_cast<float>(x), static_cast<float>(y)}});
     return Reply::Ok();
 }
 
 Reply Key(const Args& a) {
-    if (a.size() != 2 || (a[1] != "down" && a[1] != "up")) return Reply::Error("usage: key NAME down|up");
+    if (a.size() != 2 || (a[1] != "down" && a[1] != "up"))
+        return Reply::Error("usage: key NAME down|up");
     eng::Input::SetKey(a[0], a[1] == "down");
     return Reply::Ok();
 }
@@ -124,7 +128,9 @@ ConsoleRegistration core([] {
 
 }  // namespace
 
-void SetScreenshotter(Screenshotter s) { screenshotter = std::move(s); }
+void SetScreenshotter(Screenshotter s) {
+    screenshotter = std::move(s);
+}
 
 void RunFrames(long long n) {
     for (long long i = 0; i < n; ++i) eng::Engine::Frame(1.0 / 60.0);
@@ -140,10 +146,11 @@ Json BuildDump() {
     root["timeScale"] = eng::Time::timeScale;
     eng::Scene* scene = eng::Runtime::activeScene();
     root["scene"] = scene ? Json(scene->name()) : Json(nullptr);
-    for (const char* section : {"game", "player", "mobs", "bosses", "objects", "statics", "screens",
-                                "texts", "music"})
+    for (const char* section :
+         {"game", "player", "mobs", "bosses", "objects", "statics", "screens", "texts", "music"})
         root[section] = nullptr;
-    root["events"] = {{"toasts", Json::array()}, {"sounds", Json::array()}, {"scenes", Json(sceneEvents)}};
+    root["events"] = {
+        {"toasts", Json::array()}, {"sounds", Json::array()}, {"scenes", Json(sceneEvents)}};
     sceneEvents.clear();
     root["prefs"] = nullptr;
     root["saveFile"] = nullptr;

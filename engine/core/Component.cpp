@@ -6,7 +6,9 @@
 
 namespace eng {
 
-Transform* Component::transform() const { return gameObject_->transform(); }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
@@ -30,7 +32,9 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return StartRoutine(std::string(), std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return StartRoutine(std::string(), std::move(routine));
+}
 
 RoutineHandle Component::StartRoutine(std::string name, Routine routine) {
     // A routine cannot run on an inactive object, just as it would be stopped there.
@@ -38,11 +42,17 @@ RoutineHandle Component::StartRoutine(std::string name, Routine routine) {
     return gameObject_->scene()->routines().Start(this, std::move(name), std::move(routine));
 }
 
-void Component::StopRoutine(const std::string& name) { gameObject_->scene()->routines().Stop(this, name); }
+void Component::StopRoutine(const std::string& name) {
+    gameObject_->scene()->routines().Stop(this, name);
+}
 
-void Component::StopRoutine(RoutineHandle handle) { gameObject_->scene()->routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    gameObject_->scene()->routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { gameObject_->scene()->routines().StopAll(this); }
+void Component::StopAllRoutines() {
+    gameObject_->scene()->routines().StopAll(this);
+}
 
 bool Component::IsRoutineRunning(RoutineHandle handle) const {
     return gameObject_->scene()->routines().IsRunning(handle);
@@ -52,8 +62,12 @@ void Component::InvokeCall(std::function<void()> call, float seconds) {
     gameObject_->scene()->AddInvoke(this, std::move(call), Time::time + seconds);
 }
 
-void Component::CancelInvoke() { gameObject_->scene()->CancelInvokes(this); }
+void Component::CancelInvoke() {
+    gameObject_->scene()->CancelInvokes(this);
+}
 
-bool Component::IsInvoking() const { return gameObject_->scene()->HasInvokes(this); }
+bool Component::IsInvoking() const {
+    return gameObject_->scene()->HasInvokes(this);
+}
 
 }  // namespace eng

@@ -15,7 +15,7 @@ struct Collision2D;
 struct PointerEventData;
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -77,7 +77,7 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     GameObject* gameObject_ = nullptr;

@@ -7,7 +7,9 @@ namespace eng {
 GameObject::GameObject(Scene* scene, std::string n, uint64_t id)
     : name(std::move(n)), scene_(scene), id_(id), transform_(this) {}
 
-GameObject::~GameObject() { liveness_->alive = false; }
+GameObject::~GameObject() {
+    liveness_->alive = false;
+}
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
@@ -29,7 +31,9 @@ void GameObject::SetActive(bool active) {
     RefreshActive();
 }
 
-void GameObject::ParentChanged() { RefreshActive(); }
+void GameObject::ParentChanged() {
+    RefreshActive();
+}
 
 void GameObject::RefreshActive() {
     Transform* p = transform_.parent();

@@ -14,7 +14,7 @@ namespace eng {
 class Scene;
 
 class GameObject {
-public:
+  public:
     GameObject(Scene* scene, std::string name, uint64_t id);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -80,7 +80,7 @@ public:
     // Called by Transform when the parent changes.
     void ParentChanged();
 
-private:
+  private:
     friend class Scene;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -130,6 +130,8 @@ T* Component::GetComponentInParent() const {
 }
 
 // Tests whether a raw pointer still names a live object (null-safe).
-inline bool IsAlive(const GameObject* go) { return go && !go->isDestroyed(); }
+inline bool IsAlive(const GameObject* go) {
+    return go && !go->isDestroyed();
+}
 
 }  // namespace eng

@@ -17,14 +17,22 @@ void Write(LogLevel level, std::string_view msg) {
         return;
     }
     if (quietLog) return;
-    const char* prefix = level == LogLevel::Info ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
+    const char* prefix = level == LogLevel::Info      ? ""
+                         : level == LogLevel::Warning ? "warning: "
+                                                      : "error: ";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(msg.size()), msg.data());
 }
 }  // namespace
 
-void Debug::Log(std::string_view msg) { Write(LogLevel::Info, msg); }
-void Debug::LogWarning(std::string_view msg) { Write(LogLevel::Warning, msg); }
-void Debug::LogError(std::string_view msg) { Write(LogLevel::Error, msg); }
+void Debug::Log(std::string_view msg) {
+    Write(LogLevel::Info, msg);
+}
+void Debug::LogWarning(std::string_view msg) {
+    Write(LogLevel::Warning, msg);
+}
+void Debug::LogError(std::string_view msg) {
+    Write(LogLevel::Error, msg);
+}
 
 Debug::Sink Debug::SetSink(Sink sink) {
     Sink old = std::move(CurrentSink());
@@ -32,6 +40,8 @@ Debug::Sink Debug::SetSink(Sink sink) {
     return old;
 }
 
-void Debug::SetQuiet(bool quiet) { quietLog = quiet; }
+void Debug::SetQuiet(bool quiet) {
+    quietLog = quiet;
+}
 
 }  // namespace eng

@@ -16,7 +16,9 @@ std::vector<std::function<void()>>& Resets() {
 }
 }  // namespace
 
-void ProgramState::OnReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+void ProgramState::OnReset(std::function<void()> reset) {
+    Resets().push_back(std::move(reset));
+}
 
 void ProgramState::Reset() {
     Runtime::DropScenes();

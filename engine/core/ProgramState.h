@@ -6,7 +6,7 @@
 namespace eng {
 
 class ProgramState {
-public:
+  public:
     static void Reset();
     static void OnReset(std::function<void()> reset);
 };

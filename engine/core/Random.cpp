@@ -13,7 +13,9 @@ uint64_t SplitMix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 uint64_t Next() {
     uint64_t result = Rotl(state[1] * 5, 7) * 9;
     uint64_t t = state[1] << 17;
@@ -36,14 +38,18 @@ void Random::InitState(uint64_t seed) {
     for (auto& s : state) s = SplitMix(x);
 }
 
-uint64_t Random::seed() { return seedValue; }
+uint64_t Random::seed() {
+    return seedValue;
+}
 
 float Random::value() {
     // 24 random bits over 2^24 - 1 so that both ends can come up.
     return static_cast<float>(Next() >> 40) / 16777215.0f;
 }
 
-float Random::Range(float lo, float hi) { return lo + (hi - lo) * value(); }
+float Random::Range(float lo, float hi) {
+    return lo + (hi - lo) * value();
+}
 
 int Random::Int(int lo, int hi) {
     if (hi <= lo) return lo;

@@ -9,7 +9,7 @@ struct Random {
     static void InitState(uint64_t seed);
     static float Range(float lo, float hi);  // uniform float in the closed range [lo, hi]
     static int Int(int lo, int hi);          // uniform int in the closed range [lo, hi]
-    static float value();  // [0, 1]
+    static float value();                    // [0, 1]
     static uint64_t seed();
 };
 

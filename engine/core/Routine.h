@@ -19,7 +19,7 @@ namespace eng {
 struct RoutineTask;
 
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type;
     using Handle = coro::coroutine_handle<promise_type>;
 
@@ -60,7 +60,7 @@ public:
     coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> caller) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

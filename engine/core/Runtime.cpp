@@ -18,7 +18,9 @@ void RunHooks(FramePhase phase) {
 }
 }  // namespace
 
-Scene* Runtime::activeScene() { return active.get(); }
+Scene* Runtime::activeScene() {
+    return active.get();
+}
 
 Scene& Runtime::persistentScene() {
     if (!persistent) persistent = std::make_unique<Scene>("DontDestroyOnLoad");
@@ -58,7 +60,9 @@ void Runtime::Step(double realDt) {
     ForEachScene([](Scene& s) { s.RunStart(); });
     ForEachScene([](Scene& s) { s.RunUpdate(); });
     RunHooks(FramePhase::AfterUpdate);
-    ForEachScene([](Scene& s) { s.RunRoutines(Time::deltaTime, Time::unscaledDeltaTime, Time::frameCount); });
+    ForEachScene([](Scene& s) {
+        s.RunRoutines(Time::deltaTime, Time::unscaledDeltaTime, Time::frameCount);
+    });
     ForEachScene([](Scene& s) { s.RunLateUpdate(); });
     ForEachScene([](Scene& s) { s.RunInvokes(Time::time); });
     ForEachScene([](Scene& s) { s.RunRemovals(Time::time); });

@@ -18,7 +18,7 @@ enum class FramePhase {
 };
 
 class Runtime {
-public:
+  public:
     // One frame of `realDt` seconds (clamped to 1/3 s).
     static void Step(double realDt);
 

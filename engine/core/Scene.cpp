@@ -12,7 +12,9 @@ uint64_t objectCounter = 0;  // ids are unique across scenes for the program's l
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 size_t Scene::NextExtensionSlot() {
     static size_t next = 0;
@@ -138,7 +140,9 @@ void Scene::RunOnGUI() {
     }
 }
 
-void Scene::RunRoutines(float dt, float unscaledDt, int64_t frame) { routines_.Tick(dt, unscaledDt, frame); }
+void Scene::RunRoutines(float dt, float unscaledDt, int64_t frame) {
+    routines_.Tick(dt, unscaledDt, frame);
+}
 
 void Scene::AddInvoke(Component* owner, std::function<void()> call, double dueTime) {
     invokes_.push_back({owner, std::move(call), dueTime, invokeOrder_++});
@@ -150,7 +154,8 @@ void Scene::CancelInvokes(Component* owner) {
 }
 
 bool Scene::HasInvokes(const Component* owner) const {
-    return std::any_of(invokes_.begin(), invokes_.end(), [owner](auto& i) { return i.owner == owner; });
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [owner](auto& i) { return i.owner == owner; });
 }
 
 void Scene::RunInvokes(double gameTime) {
@@ -187,7 +192,8 @@ void Scene::RunRemovals(double gameTime) {
         std::vector<GameObject*> doomed;
         for (auto& o : objects_) {
             if (!o->isDestroyed()) continue;
-            bool parentDoomed = o->transform()->parent() && o->transform()->parent()->gameObject()->isDestroyed();
+            bool parentDoomed =
+                o->transform()->parent() && o->transform()->parent()->gameObject()->isDestroyed();
             if (!parentDoomed) doomed.push_back(o.get());
         }
         RemoveNow(std::move(doomed));
@@ -249,7 +255,8 @@ void Scene::MoveTo(GameObject* root, Scene& other) {
             routines_.StopAll(c.get());
             CancelInvokes(c.get());
         }
-        auto it = std::find_if(objects_.begin(), objects_.end(), [go](auto& o) { return o.get() == go; });
+        auto it =
+            std::find_if(objects_.begin(), objects_.end(), [go](auto& o) { return o.get() == go; });
         if (it == objects_.end()) continue;
         go->scene_ = &other;
         other.objects_.push_back(std::move(*it));

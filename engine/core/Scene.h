@@ -18,7 +18,7 @@ struct SceneExtension {
 };
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -96,7 +96,7 @@ public:
     // Moves a root object (with its children) into another scene.
     void MoveTo(GameObject* root, Scene& other);
 
-private:
+  private:
     friend class GameObject;
     static size_t NextExtensionSlot();
     template <class T>

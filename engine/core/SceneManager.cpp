@@ -29,9 +29,13 @@ void Build(const std::string& name) {
 }
 }  // namespace
 
-void SceneManager::Register(const std::string& name, Builder build) { Builders()[name] = std::move(build); }
+void SceneManager::Register(const std::string& name, Builder build) {
+    Builders()[name] = std::move(build);
+}
 
-bool SceneManager::Exists(const std::string& name) { return Builders().count(name) > 0; }
+bool SceneManager::Exists(const std::string& name) {
+    return Builders().count(name) > 0;
+}
 
 std::vector<std::string> SceneManager::Names() {
     std::vector<std::string> out;
@@ -71,14 +75,18 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-Scene* SceneManager::GetActiveScene() { return Runtime::activeScene(); }
+Scene* SceneManager::GetActiveScene() {
+    return Runtime::activeScene();
+}
 
 std::string SceneManager::activeSceneName() {
     Scene* s = Runtime::activeScene();
     return s ? s->name() : std::string();
 }
 
-void SceneManager::SetListener(std::function<void(const std::string&)> l) { listener = std::move(l); }
+void SceneManager::SetListener(std::function<void(const std::string&)> l) {
+    listener = std::move(l);
+}
 
 bool SceneManager::ProcessPending() {
     if (pendingName.empty()) return false;

@@ -15,7 +15,7 @@ struct AsyncOperation {
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
     static void Register(const std::string& name, Builder build);
     static bool Exists(const std::string& name);

@@ -56,7 +56,9 @@ void WaitUntil::await_suspend(coro::coroutine_handle<> h) noexcept {
     if (Scheduler::current) Scheduler::current->until = condition;
 }
 
-Scheduler::~Scheduler() { StopEverything(); }
+Scheduler::~Scheduler() {
+    StopEverything();
+}
 
 RoutineHandle Scheduler::Start(Component* owner, std::string name, Routine routine) {
     if (!routine.valid()) return {};
@@ -134,7 +136,8 @@ void Scheduler::Tick(float dt, float unscaledDt, int64_t frame) {
             case WaitKind::GameTime:
             case WaitKind::RealTime:
                 t.waited += t.wait == WaitKind::GameTime ? dt : unscaledDt;
-                if (t.waited + 1e-6 >= t.waitSeconds) due_[t.wait == WaitKind::GameTime ? 1 : 2].push_back(&t);
+                if (t.waited + 1e-6 >= t.waitSeconds)
+                    due_[t.wait == WaitKind::GameTime ? 1 : 2].push_back(&t);
                 break;
             case WaitKind::Until:
                 due_[3].push_back(&t);

@@ -28,7 +28,7 @@ struct RoutineTask {
 };
 
 class Scheduler {
-public:
+  public:
     ~Scheduler();
     RoutineHandle Start(Component* owner, std::string name, Routine routine);
     void Stop(RoutineHandle h);
@@ -43,7 +43,7 @@ public:
     // Set while a task runs, so that awaiters know whose wait they set.
     static RoutineTask* current;
 
-private:
+  private:
     void Resume(RoutineTask& t);
     void Finish(RoutineTask& t);
     void Sweep();

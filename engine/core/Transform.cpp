@@ -10,7 +10,9 @@ namespace {
 uint64_t changeCounter = 0;  // one clock for every transform: the newest change is the largest
 }
 
-void Transform::Changed() { version_ = ++changeCounter; }
+void Transform::Changed() {
+    version_ = ++changeCounter;
+}
 
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
@@ -30,7 +32,9 @@ Affine Transform::localToWorld() const {
     return parent_ ? parent_->localToWorld() * local : local;
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->localToWorld().Point(localPosition_) : localPosition_; }
+Vec3 Transform::position() const {
+    return parent_ ? parent_->localToWorld().Point(localPosition_) : localPosition_;
+}
 
 Quat Transform::rotation() const {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;

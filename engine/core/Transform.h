@@ -12,7 +12,7 @@ namespace eng {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : gameObject_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -62,7 +62,7 @@ public:
     // Grows with every change here or in a parent: lets physics see that it was moved.
     uint64_t hierarchyVersion() const;
 
-private:
+  private:
     void Changed();
     GameObject* gameObject_;
     Transform* parent_ = nullptr;

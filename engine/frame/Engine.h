@@ -6,7 +6,7 @@
 namespace eng {
 
 class Engine {
-public:
+  public:
     // Installs the module hooks into the frame loop. Safe to call more than once.
     static void Init();
     // One frame: this frame's input, then Runtime::Step.

@@ -16,7 +16,9 @@ std::string Normalise(std::string_view name) {
 ResetHook inputReset([] { Input::Reset(); });
 }  // namespace
 
-void Input::FeedTouch(const TouchEvent& e) { queued_.push_back(e); }
+void Input::FeedTouch(const TouchEvent& e) {
+    queued_.push_back(e);
+}
 
 void Input::SetKey(std::string_view name, bool down) {
     std::string key = Normalise(name);
@@ -29,7 +31,9 @@ void Input::SetKey(std::string_view name, bool down) {
     }
 }
 
-void Input::FeedFocus(bool focused) { focusQueued_ = focused; }
+void Input::FeedFocus(bool focused) {
+    focusQueued_ = focused;
+}
 
 void Input::BeginFrame() {
     frameTouches_.swap(queued_);

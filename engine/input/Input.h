@@ -21,7 +21,7 @@ struct TouchEvent {
 };
 
 class Input {
-public:
+  public:
     // Backend side.
     static void FeedTouch(const TouchEvent& e);  // queued for the next frame
     static void SetKey(std::string_view sdlKeyName, bool down);
@@ -29,15 +29,17 @@ public:
     static void BeginFrame();  // moves queued touches into this frame's list
 
     // Game side.
-    static const std::vector<TouchEvent>& touches() { return frameTouches_; }  // this frame's events
-    static bool GetKey(std::string_view sdlKeyName);                            // held now
-    static bool GetKeyDown(std::string_view sdlKeyName);                        // went down this frame
+    static const std::vector<TouchEvent>& touches() {
+        return frameTouches_;
+    }                                                     // this frame's events
+    static bool GetKey(std::string_view sdlKeyName);      // held now
+    static bool GetKeyDown(std::string_view sdlKeyName);  // went down this frame
     static bool hasFocus() { return focused_; }
     static bool focusChangedThisFrame() { return focusChanged_; }
 
     static void Reset();
 
-private:
+  private:
     static inline std::vector<TouchEvent> queued_;
     static inline std::vector<TouchEvent> frameTouches_;
     static inline std::vector<std::string> held_;

@@ -11,9 +11,9 @@ namespace eng {
 using TextureId = uint32_t;  // 0 = no texture (plain colour)
 
 struct Vertex {
-    float x, y;        // window pixels, origin top left
+    float x, y;  // window pixels, origin top left
     uint8_t r, g, b, a;
-    float u, v;        // texture coordinates 0..1
+    float u, v;  // texture coordinates 0..1
 };
 
 struct DrawBatch {

@@ -16,7 +16,7 @@ struct Image32 {
 };
 
 class Textures {
-public:
+  public:
     // Registers pixels; returns the id the draw list uses.
     static TextureId Create(Image32 image, std::string debugName = {});
     static const Image32* Get(TextureId id);

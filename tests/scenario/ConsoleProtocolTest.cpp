@@ -54,7 +54,8 @@ TEST(ConsoleProtocol, ErrorsAreRepliesAndTheConsoleGoesOn) {
 }
 
 TEST(ConsoleProtocol, BlankAndCommentLinesGetNoReplyAndQuitEnds) {
-    auto r = RunGame({"--headless", "--console"}, "\n# a comment\n   \nset timeScale 0.5\nquit\nframes 5\n");
+    auto r = RunGame({"--headless", "--console"},
+                     "\n# a comment\n   \nset timeScale 0.5\nquit\nframes 5\n");
     EXPECT_EQ(r.exitStatus, 0);
     ASSERT_EQ(r.lines.size(), 2u);
     EXPECT_EQ(r.lines[0], R"({"ok":true})");

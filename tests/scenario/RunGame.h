@@ -11,7 +11,9 @@ struct RunResult {
     int exitStatus = -1;
     std::vector<std::string> lines;  // standard output, one entry per line
     std::string stderrText;
-    nlohmann::ordered_json Reply(size_t i) const { return nlohmann::ordered_json::parse(lines.at(i)); }
+    nlohmann::ordered_json Reply(size_t i) const {
+        return nlohmann::ordered_json::parse(lines.at(i));
+    }
 };
 
 // `script` goes to standard input. A fresh data directory is used unless args name one.

@@ -11,7 +11,7 @@
 namespace testing_support {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::Debug::SetQuiet(true);
         eng::ProgramState::Reset();

@@ -32,7 +32,7 @@ Template RecorderTemplate(std::string tag, bool childInactive = false) {
 }
 
 class LifecycleTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         calls.clear();
@@ -41,12 +41,13 @@ protected:
 
 TEST_F(LifecycleTest, AwakeAndOnEnableRunInsideInstantiateThenStartOnceBeforeUpdate) {
     GameObject* go = Instantiate(RecorderTemplate("a"), {1, 2, 0});
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a-child.Awake", "a-child.OnEnable"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a-child.Awake",
+                                               "a-child.OnEnable"}));
     EXPECT_EQ(go->transform()->position(), (Vec3{1, 2, 0}));
     calls.clear();
     Step(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "a-child.Start", "a.Update", "a-child.Update",
-                                               "a.Update", "a-child.Update"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "a-child.Start", "a.Update",
+                                               "a-child.Update", "a.Update", "a-child.Update"}));
 }
 
 TEST_F(LifecycleTest, InactiveChildWakesAtFirstActivationOnly) {

@@ -40,7 +40,7 @@ struct Probe : Component {
 };
 
 class RoutineTest : public testing_support::EngineTest {
-protected:
+  protected:
     Probe* MakeProbe() { return scene().Create("probe")->AddComponent<Probe>(); }
 };
 

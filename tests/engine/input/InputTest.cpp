@@ -8,7 +8,7 @@ using namespace eng;
 namespace {
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ProgramState::Reset(); }
 };
 

@@ -16,7 +16,11 @@ std::map<std::string, SceneManager::Builder>& Builders() {
 std::string pendingName;
 std::shared_ptr<AsyncOperation> pendingAsync;
 int asyncFrames = 0;
-std::function<void(const std::string&)> listener;
+// A function-local static: listeners register during static initialisation.
+std::function<void(const std::string&)>& Listener() {
+    static std::function<void(const std::string&)> listener;
+    return listener;
+}
 
 void Build(const std::string& name) {
     auto scene = std::make_unique<Scene>(name);
@@ -25,7 +29,7 @@ void Build(const std::string& name) {
     raw->BeginBuild();
     Builders()[name](*raw);
     raw->EndBuildScene();
-    if (listener) listener(name);
+    if (Listener()) Listener()(name);
 }
 }  // namespace
 
@@ -85,7 +89,7 @@ std::string SceneManager::activeSceneName() {
 }
 
 void SceneManager::SetListener(std::function<void(const std::string&)> l) {
-    listener = std::move(l);
+    Listener() = std::move(l);
 }
 
 bool SceneManager::ProcessPending() {

@@ -1,6 +1,7 @@
 #include "app/console/ConsoleRegistry.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -46,6 +47,23 @@ bool ParseFloat(const std::string& s, double& out) {
     if (errno != 0 || *end != '\0' || v != v) return false;
     out = v;
     return true;
+}
+
+void MergeSection(Json& root, const char* section, const Json& fields,
+                  std::initializer_list<const char*> order) {
+    Json& s = root[section];
+    if (!s.is_object()) s = Json::object();
+    for (auto it = fields.begin(); it != fields.end(); ++it) s[it.key()] = it.value();
+    Json sorted = Json::object();
+    for (const char* k : order)
+        if (s.contains(k)) sorted[k] = s[k];
+    for (auto it = s.begin(); it != s.end(); ++it)
+        if (!sorted.contains(it.key())) sorted[it.key()] = it.value();
+    s = std::move(sorted);
+}
+
+double ConsoleNumber(double v) {
+    return std::round(v * 1e6) / 1e6;
 }
 
 eng::GameObject* FindActiveButton(const std::string& objectName) {

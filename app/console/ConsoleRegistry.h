@@ -3,6 +3,7 @@
 // buttons and the sections of `dump`. Files that contribute live beside this one and
 // register at start-up with a static ConsoleRegistration.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,13 @@ struct ConsoleRegistration {
 // Helpers for handlers.
 bool ParseInt(const std::string& s, long long& out);
 bool ParseFloat(const std::string& s, double& out);
+// Writes `fields` into root[section] (made an object if it is still null), then puts the
+// section's keys in the order `order` gives; keys it does not name follow in place.
+// Several subsystems fill the same section this way without wiping each other's fields.
+void MergeSection(Json& root, const char* section, const Json& fields,
+                  std::initializer_list<const char*> order);
+// A float as the console prints it: rounded to six decimals, without float dust.
+double ConsoleNumber(double v);
 // Finds an active object by name that has a Button and is interactable, in the active scene.
 eng::GameObject* FindActiveButton(const std::string& objectName);
 

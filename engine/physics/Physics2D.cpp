@@ -76,7 +76,8 @@ bool ValidLayers(int a, int b) {
 }  // namespace
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
-    if (!ValidLayers(a, b)) return;
+    // Re-filtering touches every shape in the world: only when the matrix really changes.
+    if (!ValidLayers(a, b) || detail::LayersIgnored(a, b) == ignore) return;
     detail::SetLayersIgnored(a, b, ignore);
     Runtime::ForEachScene([](Scene& s) {
         if (auto* w = s.ExtIfPresent<detail::PhysicsWorld>()) w->Refilter();

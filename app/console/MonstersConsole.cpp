@@ -1,0 +1,75 @@
+// The console's monster command and dump sections: `spawn mob CODE X Y`, the living
+// monsters, and the counts of what monsters, bosses and traps throw.
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "app/console/ConsoleRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "game/monsters/Mob.h"
+#include "game/projectiles/BulletType2.h"
+#include "game/projectiles/Explosion.h"
+#include "game/projectiles/FireBomb.h"
+#include "game/projectiles/Fireball.h"
+#include "game/projectiles/bullet.h"
+#include "game/rounds/GameManager.h"
+
+namespace console {
+
+namespace {
+
+Reply Spawn(const Args& a) {
+    if (a.empty() || a[0] != "mob") return Reply::Error("usage: spawn mob CODE X Y");
+    long long code = 0;
+    double x = 0, y = 0;
+    if (a.size() != 4 || !ParseInt(a[1], code) || !ParseFloat(a[2], x) || !ParseFloat(a[3], y))
+        return Reply::Error("usage: spawn mob CODE X Y");
+    GameManager* gm = GameManager::GM;
+    if (!gm || !gm->MobPrefab) return Reply::Error("no monster template in this scene");
+    eng::GameObject* go = eng::Instantiate(
+        gm->MobPrefab, {static_cast<float>(x), static_cast<float>(y), 0}, eng::Quat::identity());
+    go->GetComponent<Mob>()->Setting(static_cast<int>(code));
+    return Reply::Ok();
+}
+
+void Dump(Json& root) {
+    eng::Scene* scene = eng::Runtime::activeScene();
+    if (!scene || scene->name() != "PlayScene") return;
+    Json mobs = Json::array();
+    for (Mob* mob : scene->FindObjectsOfType<Mob>()) {
+        eng::Vec3 p = mob->transform()->position();
+        Json m = Json::object();
+        m["id"] = mob->gameObject()->id();
+        m["MyCode"] = mob->MyCode;
+        m["HP"] = mob->HP;
+        m["x"] = ConsoleNumber(p.x);
+        m["y"] = ConsoleNumber(p.y);
+        m["rolling"] = mob->rolling;
+        m["isDead"] = mob->inspect().isDead;
+        m["AttackGauge"] = mob->AttackGauge;
+        mobs.push_back(std::move(m));
+    }
+    root["mobs"] = std::move(mobs);
+
+    Json objects = Json::object();
+    objects["bullet"] = scene->FindObjectsOfType<bullet>().size();
+    objects["BulletType2"] = scene->FindObjectsOfType<BulletType2>().size();
+    objects["Fireball"] = scene->FindObjectsOfType<Fireball>().size();
+    objects["FireBomb"] = scene->FindObjectsOfType<FireBomb>().size();
+    objects["Explosion"] = scene->FindObjectsOfType<Explosion>().size();
+    MergeSection(root, "objects", objects,
+                 {"bullet", "BulletType2", "BulletType3", "Fireball", "FireBomb", "Explosion",
+                  "web", "spikeTrap", "WindTrap", "lasertrap", "Gunflower", "QueenMob"});
+}
+
+ConsoleRegistration monsters([] {
+    RegisterCommand("spawn", Spawn);
+    RegisterDump(Dump);
+});
+
+}  // namespace
+
+}  // namespace console

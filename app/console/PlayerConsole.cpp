@@ -1,0 +1,211 @@
+// The console's player commands and dump sections: the two sticks, the dodge and shield
+// buttons, equipping a weapon, setting the character's state and the shared timers, and
+// the character, its weapons and bonuses, the timers and the weapon info banner.
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/console/ConsoleRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/common/Swap.h"
+#include "game/monsters/Mob.h"
+#include "game/player/Joystick.h"
+#include "game/player/MoveCharacter.h"
+#include "game/projectiles/BulletType3.h"
+#include "game/rounds/GameManager.h"
+#include "game/weapons/ShowMeWeaponinfo.h"
+
+namespace console {
+
+namespace {
+
+// Touch ids of the console's stick fingers, apart from taps and raw touches.
+constexpr int kMoveFinger = (1 << 20) + 1;
+constexpr int kAttackFinger = (1 << 20) + 2;
+
+struct StickFinger {
+    const char* object;
+    int id;
+    bool held = false;
+};
+StickFinger moveFinger{"MoveStick", kMoveFinger};
+StickFinger attackFinger{"AttackStick", kAttackFinger};
+
+Reply Stick(const Args& a) {
+    if (a.size() < 2 || (a[0] != "move" && a[0] != "attack"))
+        return Reply::Error("usage: stick move|attack DX DY | stick move|attack up");
+    StickFinger& finger = a[0] == "move" ? moveFinger : attackFinger;
+    eng::Scene* scene = eng::Runtime::activeScene();
+    eng::GameObject* stick = scene ? scene->Find(finger.object) : nullptr;
+    auto* rect = stick ? stick->GetComponent<eng::RectTransform>() : nullptr;
+    if (!rect) {
+        finger.held = false;
+        return Reply::Error(std::string("stick not on screen: ") + a[0]);
+    }
+    eng::Vec2 centre = rect->CanvasPosition();
+    if (a.size() == 2 && a[1] == "up") {
+        if (!finger.held) return Reply::Ok();
+        finger.held = false;
+        eng::UIDispatchTouches(*scene, {{finger.id, eng::TouchPhase::Ended, centre}});
+        return Reply::Ok();
+    }
+    double dx = 0, dy = 0;
+    if (a.size() != 3 || !ParseFloat(a[1], dx) || !ParseFloat(a[2], dy))
+        return Reply::Error("usage: stick move|attack DX DY | stick move|attack up");
+    eng::Vec2 radius = rect->rect().size() * 0.5f;
+    // Stick radii with y up, onto the canvas (y down).
+    eng::Vec2 at =
+        centre + eng::Vec2{static_cast<float>(dx) * radius.x, -static_cast<float>(dy) * radius.y};
+    std::vector<eng::TouchEvent> events;
+    if (!finger.held) {
+        // A press beyond the rim starts on the stick and slides out, as a thumb would.
+        bool onStick = dx * dx + dy * dy <= 1;
+        events.push_back({finger.id, eng::TouchPhase::Began, onStick ? at : centre});
+        if (!onStick) events.push_back({finger.id, eng::TouchPhase::Moved, at});
+        finger.held = true;
+    } else {
+        events.push_back({finger.id, eng::TouchPhase::Moved, at});
+    }
+    eng::UIDispatchTouches(*scene, events);
+    return Reply::Ok();
+}
+
+Reply Weapon(const Args& a) {
+    long long code = 0;
+    if (a.size() != 1 || !ParseInt(a[0], code)) return Reply::Error("usage: weapon CODE");
+    if (!MoveCharacter::MC) return Reply::Error("no player character in this scene");
+    MoveCharacter::MC->WeaponSetting(static_cast<int>(code));
+    return Reply::Ok();
+}
+
+Reply SetPlayer(const std::string& key, const std::string& value) {
+    MoveCharacter* mc = MoveCharacter::MC;
+    if (!mc) return Reply::Error("no player character in this scene");
+    double v = 0;
+    if (!ParseFloat(value, v)) return Reply::Error(key + " takes a number");
+    std::string field = key.substr(std::string("player.").size());
+    if (field == "HP") {
+        mc->HP = static_cast<int>(v);
+        mc->HPBarsRefresh();
+    } else if (field == "SP") {
+        mc->SP = static_cast<int>(v);
+        mc->HPBarsRefresh();
+    } else if (field == "ST") {
+        mc->ST = static_cast<float>(v);
+        mc->STBarsRefresh();
+    } else if (field == "x" || field == "y") {
+        eng::Vec3 p = mc->transform()->position();
+        (field == "x" ? p.x : p.y) = static_cast<float>(v);
+        mc->transform()->SetPosition(p);
+    } else {
+        return Reply::Error("unknown key: " + key);
+    }
+    return Reply::Ok();
+}
+
+Reply SetTimer(const std::string& key, const std::string& value) {
+    double v = 0;
+    if (!ParseFloat(value, v)) return Reply::Error(key + " takes a number");
+    (key == "Stun" ? Joystick::Stun : Mob::allstoptime) = static_cast<float>(v);
+    return Reply::Ok();
+}
+
+Json PlayerSection(MoveCharacter& mc) {
+    auto* rb = mc.GetComponent<eng::Rigidbody2D>();
+    eng::Vec3 p = mc.transform()->position();
+    eng::Vec2 v = rb ? rb->velocity() : eng::Vec2{};
+    Json j = Json::object();
+    j["x"] = ConsoleNumber(p.x);
+    j["y"] = ConsoleNumber(p.y);
+    j["vx"] = ConsoleNumber(v.x);
+    j["vy"] = ConsoleNumber(v.y);
+    j["HP"] = mc.HP;
+    j["MaxHP"] = mc.MaxHP;
+    j["SP"] = mc.SP;
+    j["MaxSP"] = mc.MaxSP;
+    j["ST"] = ConsoleNumber(mc.ST);
+    j["MaxST"] = mc.MaxST;
+    j["code"] = mc.code;
+    j["rolling"] = mc.rolling;
+    j["isAvoiding"] = mc.isAvoiding;
+    j["ischarged"] = mc.ischarged;
+    j["mybullet"] = mc.mybullet;
+    j["bulletcount"] = mc.bulletcount;
+    j["Resurrection"] = mc.Resurrection;
+    j["static"] = rb && rb->bodyType == eng::RigidbodyType2D::Static;
+    return j;
+}
+
+Json GameSection(GameManager& gm) {
+    Json j = Json::object();
+    Json slots = Json::array();
+    for (const WeaponData& w : gm.MyWeapon) slots.push_back({w.weaponID, w.weaponOption});
+    j["MyWeapon"] = slots;
+    j["MyTrait"] = gm.MyTrait;
+    j["PushBonus"] = ConsoleNumber(gm.PushBonus);
+    j["AtkRangeBonus"] = ConsoleNumber(gm.AtkRangeBonus);
+    j["DamageBonus"] = ConsoleNumber(gm.DamageBonus);
+    j["StunProbBonus"] = ConsoleNumber(gm.StunProbBonus);
+    j["chargespeed"] = ConsoleNumber(gm.chargespeed);
+    j["SpeedBonus"] = ConsoleNumber(gm.SpeedBonus);
+    j["CrisisDamageBonus"] = gm.CrisisDamageBonus;
+    j["KillPts"] = gm.KillPts;
+    j["KillPtsGained"] = gm.KillPtsGained;
+    return j;
+}
+
+void Dump(Json& root) {
+    eng::Scene* scene = eng::Runtime::activeScene();
+    if (!scene || scene->name() != "PlayScene") return;
+    if (MoveCharacter* mc = MoveCharacter::MC) {
+        root["player"] = PlayerSection(*mc);
+        Json screens = Json::object();
+        screens["WeaponInfo"] =
+            mc->ShowmeWeaponInfoObject && mc->ShowmeWeaponInfoObject->activeInHierarchy();
+        MergeSection(root, "screens", screens,
+                     {"ResultUI", "WPG", "WUUI", "ForceQuitUI", "StartingScene", "StageInfo",
+                      "WeaponInfo", "BossImg", "CheckBox", "CashObj"});
+    }
+    if (GameManager* gm = GameManager::GM)
+        MergeSection(root, "game", GameSection(*gm),
+                     {"StageNum", "isPaused", "StageMonsternum", "monsterIkilledThisStage",
+                      "monsterIkilled", "MyWeapon", "MyTrait", "statData", "PushBonus",
+                      "AtkRangeBonus", "DamageBonus", "StunProbBonus", "chargespeed", "SpeedBonus",
+                      "CrisisDamageBonus", "KillPts", "KillPtsGained"});
+    Json objects = Json::object();
+    objects["BulletType3"] = scene->FindObjectsOfType<BulletType3>().size();
+    MergeSection(root, "objects", objects,
+                 {"bullet", "BulletType2", "BulletType3", "Fireball", "FireBomb", "Explosion",
+                  "web", "spikeTrap", "WindTrap", "lasertrap", "Gunflower", "QueenMob"});
+    Json statics = Json::object();
+    statics["allstoptime"] = ConsoleNumber(Mob::allstoptime);
+    statics["Stun"] = ConsoleNumber(Joystick::Stun);
+    statics["isZero"] = Swap::isZero;
+    statics["weaponInfoCode"] = ShowMeWeaponinfo::MyCode;
+    MergeSection(root, "statics", statics,
+                 {"allstoptime", "Stun", "windXinfluence", "isAttackDone", "bosscnt", "GasBombCnt",
+                  "SeedCnt", "isEnding", "isZero", "stageInfoCode", "weaponInfoCode"});
+}
+
+ConsoleRegistration player([] {
+    RegisterCommand("stick", Stick);
+    RegisterCommand("weapon", Weapon);
+    for (const char* key : {"player.HP", "player.SP", "player.ST", "player.x", "player.y"})
+        RegisterSetKey(key, SetPlayer);
+    RegisterSetKey("allstoptime", SetTimer);
+    RegisterSetKey("Stun", SetTimer);
+    RegisterDump(Dump);
+    RegisterButton("dodge", [] { return FindActiveButton("DodgeButton"); });
+    RegisterButton("shield", [] { return FindActiveButton("ShieldButton"); });
+});
+
+}  // namespace
+
+}  // namespace console

@@ -1,0 +1,167 @@
+// The console's round commands and dump sections: loading a round, setting the round,
+// the seed balance, the best round and plain preferences; the manager's round fields, the
+// round banner, the screens, the music, the toasts and sounds of each dump's interval, the
+// preferences and the saved-game file.
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "app/console/ConsoleRegistry.h"
+#include "engine/audio/AudioLog.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/common/gotosetting.h"
+#include "game/rounds/GameManager.h"
+#include "game/rounds/RoundKeys.h"
+#include "game/rounds/Seeds.h"
+#include "game/screens/ToastMessageManager.h"
+
+namespace console {
+
+namespace {
+
+Reply Load(const Args& a) {
+    long long n = 0;
+    if (a.size() != 1 || !ParseInt(a[0], n) || n < 1 || n > 100)
+        return Reply::Error("usage: load N (1 to 100)");
+    if (!GameManager::GM) return Reply::Error("no game manager: open PlayScene first");
+    GameManager::GM->LoadStage(static_cast<int>(n));
+    return Reply::Ok();
+}
+
+Reply SetInt(const std::string& key, const std::string& value) {
+    long long v = 0;
+    if (!ParseInt(value, v)) return Reply::Error(key + " must be a whole number");
+    if (key == "StageNum") {
+        if (!GameManager::GM) return Reply::Error("no game manager: open PlayScene first");
+        GameManager::GM->StageNum = static_cast<int>(v);
+    } else if (key == "seeds") {
+        Seeds::SetBalance(static_cast<int>(v));
+    } else {
+        Seeds::SetBestRound(static_cast<int>(v));
+    }
+    return Reply::Ok();
+}
+
+Reply SetPref(const std::string& key, const std::string& value) {
+    const std::string name = key.substr(5);  // after "pref."
+    if (name == RoundKeys::IsContinueKey) {
+        if (value != "true" && value != "false" && value != "1" && value != "0")
+            return Reply::Error("isContinue must be true or false");
+        eng::Prefs::SetBool(name, value == "true" || value == "1");
+        return Reply::Ok();
+    }
+    bool stat = name.size() == 6 && name.rfind(RoundKeys::StatKeyFormat, 0) == 0 &&
+                name[5] >= '0' && name[5] <= '3';
+    if (!stat && name != RoundKeys::SaveLevelKey)
+        return Reply::Error("unknown preference: " + name +
+                            " (STAT20..STAT23, isContinue, SAVELEVEL)");
+    long long v = 0;
+    if (!ParseInt(value, v)) return Reply::Error(name + " must be a whole number");
+    eng::Prefs::SetInt(name, static_cast<int>(v));
+    return Reply::Ok();
+}
+
+// The index of `clip` in `clips`, or -1.
+int IndexOf(const std::vector<std::shared_ptr<const eng::AudioClip>>& clips,
+            const std::shared_ptr<const eng::AudioClip>& clip) {
+    for (size_t i = 0; i < clips.size(); ++i)
+        if (clip && clips[i] == clip) return static_cast<int>(i);
+    return -1;
+}
+
+int EffectIndex(const GameManager& gm, const std::string& clipName) {
+    for (size_t i = 0; i < gm.SoundFiles.size(); ++i)
+        if (gm.SoundFiles[i] && gm.SoundFiles[i]->name == clipName) return static_cast<int>(i);
+    return -1;
+}
+
+bool Shown(const eng::GameObject* go) {
+    return go && go->activeSelf();
+}
+
+void DumpGame(Json& root, const GameManager& gm) {
+    Json game = Json::object();
+    game["StageNum"] = gm.StageNum;
+    game["isPaused"] = gm.isPaused;
+    game["StageMonsternum"] = gm.StageMonsternum;
+    game["monsterIkilledThisStage"] = gm.monsterIkilledThisStage;
+    game["monsterIkilled"] = gm.monsterIkilled;
+    game["statData"] = gm.statData;
+    MergeSection(root, "game", game,
+                 {"StageNum", "isPaused", "StageMonsternum", "monsterIkilledThisStage",
+                  "monsterIkilled", "MyWeapon", "MyTrait", "statData", "PushBonus", "AtkRangeBonus",
+                  "DamageBonus", "StunProbBonus", "chargespeed", "SpeedBonus", "CrisisDamageBonus",
+                  "KillPts", "KillPtsGained"});
+
+    MergeSection(root, "statics",
+                 {{"SeedCnt", gotosetting::SeedCnt}, {"isEnding", gotosetting::isEnding}},
+                 {"allstoptime", "Stun", "windXinfluence", "isAttackDone", "bosscnt", "GasBombCnt",
+                  "SeedCnt", "isEnding", "isZero", "stageInfoCode", "weaponInfoCode"});
+
+    Json screens = Json::object();
+    screens["ResultUI"] = Shown(gm.ResultUI);
+    screens["WPG"] = Shown(gm.WPGObject);
+    screens["WUUI"] = Shown(gm.WUUIObject);
+    screens["ForceQuitUI"] = Shown(gm.ForceQuitUI);
+    screens["StartingScene"] = Shown(gm.StartingScene);
+    screens["StageInfo"] = Shown(gm.ShowmeStageInfoObject);
+    screens["BossImg"] = Shown(gm.BossImgObject);
+    MergeSection(root, "screens", screens,
+                 {"ResultUI", "WPG", "WUUI", "ForceQuitUI", "StartingScene", "StageInfo",
+                  "WeaponInfo", "BossImg", "CheckBox", "CashObj"});
+
+    MergeSection(root, "texts", {{"RoundTXT", gm.RoundTXT ? gm.RoundTXT->text : std::string()}},
+                 {"RoundTXT", "Stage", "Seed", "cards"});
+
+    const eng::AudioSource* music = gm.BGMSource;
+    root["music"] = {{"track", music ? IndexOf(gm.BGMFiles, music->clip()) : -1},
+                     {"playing", music && music->isPlaying()},
+                     {"volume", music ? std::round(music->volume() * 1e6) / 1e6 : 0.0}};
+}
+
+void DumpEvents(Json& root, const GameManager* gm) {
+    Json& events = root["events"];
+    for (const std::string& t : ToastMessageManager::TakeSent()) events["toasts"].push_back(t);
+    for (const eng::AudioPlay& play : eng::AudioLog::Take()) {
+        if (!gm || play.source != "SoundSource") continue;
+        int index = EffectIndex(*gm, play.clip);
+        if (index >= 0) events["sounds"].push_back(index);
+    }
+}
+
+void DumpPrefs(Json& root) {
+    Json prefs = Json::object();
+    prefs["seeds"] = Seeds::Balance();
+    prefs["best"] = Seeds::BestRound();
+    for (int i = 0; i < 4; ++i)
+        prefs[RoundKeys::StatKey(i)] = eng::Prefs::GetInt(RoundKeys::StatKey(i), 0);
+    prefs["isContinue"] = eng::Prefs::GetBool(RoundKeys::IsContinueKey, false);
+    prefs["SAVELEVEL"] = eng::Prefs::GetInt(RoundKeys::SaveLevelKey, 0);
+    MergeSection(
+        root, "prefs", prefs,
+        {"seeds", "best", "STAT20", "STAT21", "STAT22", "STAT23", "isContinue", "SAVELEVEL"});
+    root["saveFile"] = eng::Files::Exists(RoundKeys::SaveFilePath());
+}
+
+void Dump(Json& root) {
+    const GameManager* gm = GameManager::GM;
+    if (gm) DumpGame(root, *gm);
+    DumpEvents(root, gm);
+    DumpPrefs(root);
+}
+
+ConsoleRegistration rounds([] {
+    RegisterCommand("load", Load);
+    RegisterSetKey("StageNum", SetInt);
+    RegisterSetKey("seeds", SetInt);
+    RegisterSetKey("best", SetInt);
+    RegisterSetKey("pref.", SetPref);
+    RegisterDump(Dump);
+});
+
+}  // namespace
+
+}  // namespace console

@@ -1,0 +1,269 @@
+// A busy arena, headless: sixty monsters of mixed kinds engaging the player (gauges,
+// lunges, charges, shots, touches) and a hundred monster bullets in flight. One whole
+// frame of the game against the raw Box2D step of the same bodies, in one run: a copy of
+// the game's world in which what the game moves by its transform (the thrown things, the
+// weapons) moves by its velocity, and which Box2D damps as the game damps its bodies.
+//
+// The player stands shielded (a static body) and cannot lose, so the fight goes on; the
+// kinds that move or freeze the player (the throw, the hole) and those that take
+// themselves out (the burst, the split) are left out of the mix.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "content/monsters/MonsterContent.h"
+#include "content/player/PlayerContent.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/frame/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraShaker.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/monsters/Mob.h"
+#include "game/monsters/MobWeapon.h"
+#include "game/player/MoveCharacter.h"
+#include "game/projectiles/BulletType2.h"
+#include "game/projectiles/bullet.h"
+#include "game/rounds/GameManager.h"
+#include "game/screens/ToastMessageManager.h"
+
+namespace {
+
+constexpr int kMonsters = 60;
+constexpr int kBullets = 100;
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kWarmUpFrames = 180;
+constexpr int kRefillEvery = 15;      // frames between two top-ups of monsters and bullets
+constexpr int kResnapshotEvery = 30;  // raw steps before the raw world is copied afresh
+// Box2D's damping c keeps 1 / (1 + c dt) of the speed a step: 0.9 at 60 steps a second.
+constexpr float kGameDamping = (1 / 0.9f - 1) * 60;
+const int kKinds[] = {0, 1, 2, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18};
+
+class Arena {
+  public:
+    Arena() {
+        eng::Debug::SetQuiet(true);
+        eng::ProgramState::Reset();
+        eng::Runtime::SwitchTo(std::make_unique<eng::Scene>("PlayScene"));
+        eng::Engine::Init();
+        eng::Files::SetDataDir("/tmp/ringout-bench-monsters");
+        eng::Scene& scene = *eng::Runtime::activeScene();
+
+        eng::GameObject* cam = scene.Create("Camera");
+        cam->transform()->SetPosition({0, 0, -10});
+        cam->AddComponent<eng::Camera>()->orthographicSize = 8;
+        cam->AddComponent<eng::CameraShaker>();
+
+        eng::GameObject* managerObject = scene.Create("GameManager");
+        managerObject->SetActive(false);  // its round start-up is not what is measured
+        gm_ = managerObject->AddComponent<GameManager>();
+        GameManager::GM = gm_;
+        gm_->MobPrefab = content::MobPrefab();
+        gm_->MobAnimatorBank = content::MobAnimatorBank();
+        gm_->WeaponBank = content::WeaponBank();
+        gm_->Hole = content::HoleTemplate();
+        gm_->BulletType2 = content::BulletType2Template();
+        gm_->WeaponAnimatorBank = content::WeaponAnimatorBank();
+        gm_->BulletType3 = content::BulletType3Template();
+        gm_->StageMonsternum = 1 << 30;
+        eng::GameObject* speakers = scene.Create("Speakers");
+        gm_->BGMSource = speakers->AddComponent<eng::AudioSource>();
+        gm_->SoundSource = speakers->AddComponent<eng::AudioSource>();
+        for (int i = 0; i < 14; ++i)
+            gm_->SoundFiles.push_back(
+                std::make_shared<eng::AudioClip>(eng::AudioClip{"sound", {0, 0}}));
+        gm_->ResultUI = scene.Create("ResultUI");
+        gm_->ResultUI->SetActive(false);
+        scene.Create("Toasts")->AddComponent<ToastMessageManager>()->ToastMessagePrefab =
+            [](eng::GameObject& root) { eng::Destroy(&root, 1); };
+
+        eng::GameObject* player = content::BuildPlayer(scene);
+        player->GetComponent<eng::Rigidbody2D>()->bodyType = eng::RigidbodyType2D::Static;
+        eng::GameObject* canvas = scene.Create("Canvas");
+        canvas->AddComponent<eng::Canvas>();
+        content::BuildPlayerHud(scene, canvas->transform());
+        eng::Engine::Frame(kFrame);
+        MoveCharacter::MC->HP = 1 << 30;
+
+        Refill();
+        for (int i = 0; i < kWarmUpFrames; ++i) Frame();
+    }
+    ~Arena() { eng::ProgramState::Reset(); }
+
+    // Keeps sixty monsters and a hundred bullets; not part of a measured frame.
+    void Refill() {
+        eng::Scene& scene = *eng::Runtime::activeScene();
+        int mobs = static_cast<int>(scene.FindObjectsOfType<Mob>().size());
+        for (; mobs < kMonsters; ++mobs, ++spawned_) {
+            float a = static_cast<float>(spawned_) * 2.39996f;  // golden angle: spread round
+            float r = 2.4f + static_cast<float>(spawned_ % 4) * 0.5f;
+            eng::GameObject* go = eng::Instantiate(
+                gm_->MobPrefab, {std::cos(a) * r, std::sin(a) * r}, eng::Quat::identity());
+            go->GetComponent<Mob>()->Setting(kKinds[spawned_ % std::size(kKinds)]);
+        }
+        int shots = static_cast<int>(scene.FindObjectsOfType<bullet>().size() +
+                                     scene.FindObjectsOfType<BulletType2>().size());
+        for (; shots < kBullets; ++shots, ++fired_) {
+            // Across the arena above and below the player, leaving the square after a while.
+            float y = (fired_ % 2 ? 1.0f : -1.0f) * (1.5f + static_cast<float>(fired_ % 10) * 0.5f);
+            float x = -19 + static_cast<float>(fired_ % 7) * 2.0f;
+            if (fired_ % 2) {
+                eng::GameObject* go =
+                    eng::Instantiate(content::BallTemplate(), {x, y}, eng::Quat::identity());
+                go->GetComponent<bullet>()->Dir = {1, 0};
+            } else {
+                eng::Instantiate(gm_->BulletType2, {x, y}, eng::Quat::identity())
+                    ->GetComponent<BulletType2>()
+                    ->myspeed = 0.1f;
+            }
+        }
+    }
+
+    void Frame() { eng::Engine::Frame(kFrame); }
+
+    const b2World& world() const {
+        return eng::Runtime::activeScene()->Ext<eng::detail::PhysicsWorld>().world;
+    }
+
+  private:
+    GameManager* gm_ = nullptr;
+    int spawned_ = 0, fired_ = 0;
+};
+
+// Only the layers the game ignores keep shapes apart, as in the engine's world.
+struct LayerFilter : b2ContactFilter {
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return !eng::Physics2D::GetIgnoreLayerCollision(static_cast<int>(a->GetUserData().pointer),
+                                                        static_cast<int>(b->GetUserData().pointer));
+    }
+};
+
+// How a body of the game moves when the game moves it by its transform (thrown things
+// fly, weapons go with their monster): the velocity a raw Box2D game would give it.
+b2Vec2 DrivenVelocity(const b2Body& b) {
+    if (b.GetType() == b2_dynamicBody || !b.GetFixtureList()) return b.GetLinearVelocity();
+    uintptr_t owner = const_cast<b2Fixture*>(b.GetFixtureList())->GetUserData().pointer;
+    eng::GameObject* go = reinterpret_cast<const eng::Collider2D*>(owner)->gameObject();
+    eng::Vec2 v;
+    if (auto* ball = go->GetComponent<bullet>()) {
+        v = ball->Dir.normalized() * 6;
+    } else if (auto* bolt = go->GetComponent<BulletType2>()) {
+        v = eng::Vec2(go->transform()->rotation() * eng::Vec3(1, 0, 0)) * (bolt->myspeed * 60);
+    } else if (go->GetComponent<MobWeapon>()) {
+        v = go->transform()->parent()->gameObject()->GetComponent<eng::Rigidbody2D>()->velocity();
+    }
+    return {v.x, v.y};
+}
+
+// The same bodies, shapes, masses, velocities and layers as a world of the engine.
+struct RawWorld {
+    LayerFilter filter;
+    b2World world{b2Vec2(0, 0)};
+
+    explicit RawWorld(const b2World& source) {
+        world.SetAllowSleeping(false);
+        world.SetContactFilter(&filter);
+        for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
+            b2BodyDef def;
+            def.type = b->GetType();
+            // What the game moves by its transform moves by its velocity here.
+            b2Vec2 driven = DrivenVelocity(*b);
+            if (def.type == b2_staticBody && driven.LengthSquared() > 0)
+                def.type = b2_kinematicBody;
+            def.position = b->GetPosition();
+            def.angle = b->GetAngle();
+            def.linearVelocity = driven;
+            def.angularVelocity = b->GetAngularVelocity();
+            def.fixedRotation = b->IsFixedRotation();
+            def.bullet = b->IsBullet();
+            // The game slows its bodies by hand each frame (x 0.9); Box2D's own damping
+            // does the same to the copy, so that it keeps its crowd between two copies.
+            if (def.type == b2_dynamicBody) def.linearDamping = kGameDamping;
+            def.enabled = b->IsEnabled();
+            b2Body* copy = world.CreateBody(&def);
+            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+                b2FixtureDef fd;
+                fd.shape = f->GetShape();
+                fd.friction = f->GetFriction();
+                fd.restitution = f->GetRestitution();
+                fd.density = f->GetDensity();
+                fd.isSensor = f->IsSensor();
+                // Box2D 2.4 hands out user data only from a mutable fixture.
+                uintptr_t owner = const_cast<b2Fixture*>(f)->GetUserData().pointer;
+                auto* collider = reinterpret_cast<const eng::Collider2D*>(owner);
+                fd.userData.pointer = static_cast<uintptr_t>(collider->layer);
+                copy->CreateFixture(&fd);
+            }
+            b2MassData md;
+            b->GetMassData(&md);
+            if (def.type == b2_dynamicBody) copy->SetMassData(&md);
+        }
+    }
+    void Step() { world.Step(static_cast<float>(kFrame), 8, 3); }
+};
+
+// A whole game frame of the busy arena.
+void BM_BusyArenaFrame(benchmark::State& state) {
+    Arena arena;
+    int sinceRefill = 0;
+    for (auto _ : state) {
+        if (++sinceRefill == kRefillEvery) {
+            state.PauseTiming();
+            arena.Refill();
+            state.ResumeTiming();
+            sinceRefill = 0;
+        }
+        arena.Frame();
+    }
+    state.counters["bodies"] = arena.world().GetBodyCount();
+    state.counters["contacts"] = arena.world().GetContactCount();
+}
+BENCHMARK(BM_BusyArenaFrame)->Unit(benchmark::kMicrosecond);
+
+// Game frame and raw step in turn, so that both see the machine at the same moment; the
+// raw world is copied from the game's every half second so that it keeps the same crowd.
+void BM_BusyArenaVsRawBox2D(benchmark::State& state) {
+    Arena arena;
+    auto raw = std::make_unique<RawWorld>(arena.world());
+    using Clock = std::chrono::steady_clock;
+    Clock::duration gameTime{}, rawTime{};
+    int sinceCopy = 0;
+    for (auto _ : state) {
+        if (sinceCopy % kRefillEvery == 0) arena.Refill();
+        if (++sinceCopy == kResnapshotEvery) {
+            raw = std::make_unique<RawWorld>(arena.world());
+            sinceCopy = 0;
+        }
+        auto t0 = Clock::now();
+        arena.Frame();
+        auto t1 = Clock::now();
+        raw->Step();
+        auto t2 = Clock::now();
+        gameTime += t1 - t0;
+        rawTime += t2 - t1;
+    }
+    double n = static_cast<double>(state.iterations());
+    double gameUs = std::chrono::duration<double, std::micro>(gameTime).count() / n;
+    double rawUs = std::chrono::duration<double, std::micro>(rawTime).count() / n;
+    state.counters["frame_us"] = gameUs;
+    state.counters["raw_us"] = rawUs;
+    state.counters["ratio"] = gameUs / rawUs;
+    state.counters["bodies"] = arena.world().GetBodyCount();
+    state.counters["contacts"] = arena.world().GetContactCount();
+}
+BENCHMARK(BM_BusyArenaVsRawBox2D)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

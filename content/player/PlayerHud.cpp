@@ -1,0 +1,215 @@
+// The player's HUD, laid out for a phone held sideways in the 1280x720 reference canvas:
+// the health and stamina rows at the top left, the move stick under the left thumb, the
+// attack stick under the right thumb with the dodge and shield buttons in reach of it,
+// the weapon info banner sliding down from the top, and behind everything the arena area
+// that lets a mouse aim and attack.
+#include <string>
+
+#include "content/player/HudArt.h"
+#include "content/player/PlayerContent.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/common/Tags.h"
+#include "game/player/AimIndicator.h"
+#include "game/player/ArenaAim.h"
+#include "game/player/CooldownDial.h"
+#include "game/player/DesktopControls.h"
+#include "game/player/FixedJoystick.h"
+#include "game/player/JoyStickInfo.h"
+#include "game/player/MoveCharacter.h"
+#include "game/player/PipRow.h"
+#include "game/player/changemyrotation.h"
+#include "game/weapons/ShowMeWeaponinfo.h"
+
+namespace content {
+
+namespace {
+
+using eng::Vec2;
+namespace art = hud_art;
+
+constexpr float kStickSize = 250;
+constexpr float kStickInset = 205;  // from the bottom corner to the stick's centre
+constexpr float kButtonSize = 116;
+
+eng::GameObject* Element(eng::Scene& scene, const std::string& name, eng::Transform* parent,
+                         Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
+    eng::GameObject* go = scene.Create(name, parent);
+    auto* rt = go->AddComponent<eng::RectTransform>();
+    rt->anchorMin = rt->anchorMax = anchor;
+    rt->pivot = pivot;
+    rt->anchoredPosition = position;
+    rt->sizeDelta = size;
+    return go;
+}
+
+eng::Image* Picture(eng::GameObject* go, eng::SpriteRef sprite, bool raycast = false) {
+    auto* img = go->AddComponent<eng::Image>();
+    img->sprite = std::move(sprite);
+    img->raycastTarget = raycast;
+    return img;
+}
+
+eng::GameObject* Stretched(eng::Scene& scene, const std::string& name, eng::Transform* parent) {
+    eng::GameObject* go = scene.Create(name, parent);
+    auto* rt = go->AddComponent<eng::RectTransform>();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {0, 0};
+    return go;
+}
+
+void BuildRows(eng::Scene& scene, eng::Transform* hud, MoveCharacter& mc) {
+    eng::GameObject* hpRow = Element(scene, "HPRow", hud, {0, 1}, {0, 1}, {30, -22}, {20 * 36, 34});
+    auto* hpLayout = hpRow->AddComponent<PipRow>();
+    hpLayout->pipWidth = 34;
+    hpLayout->spacing = 2;
+    for (int i = 0; i < 20; ++i) {
+        eng::GameObject* pip = Element(scene, "HP" + std::to_string(i), hpRow->transform(),
+                                       {0, 0.5f}, {0, 0.5f}, {}, {34, 34});
+        mc.HPBars[static_cast<size_t>(i)] = pip;
+        mc.HPBarsI[static_cast<size_t>(i)] = Picture(pip, art::HeartPip());
+        Picture(Stretched(scene, "Slot", pip->transform()), art::HeartSlot());
+    }
+    eng::GameObject* stRow = Element(scene, "STRow", hud, {0, 1}, {0, 1}, {32, -62}, {8 * 30, 34});
+    auto* stLayout = stRow->AddComponent<PipRow>();
+    stLayout->pipWidth = 26;
+    stLayout->spacing = 4;
+    for (int i = 0; i < 8; ++i) {
+        eng::GameObject* pip = Element(scene, "ST" + std::to_string(i), stRow->transform(),
+                                       {0, 0.5f}, {0, 0.5f}, {}, {26, 34});
+        mc.STBars[static_cast<size_t>(i)] = pip;
+        mc.STBarsI[static_cast<size_t>(i)] = Picture(pip, art::StaminaPip());
+        Picture(Stretched(scene, "Slot", pip->transform()), art::StaminaSlot());
+    }
+}
+
+Joystick* BuildStick(eng::Scene& scene, eng::Transform* hud, const std::string& name, bool attack,
+                     MoveCharacter& mc, changemyrotation* cmr) {
+    Vec2 anchor{attack ? 1.0f : 0.0f, 0};
+    Vec2 at{attack ? -kStickInset : kStickInset, kStickInset - 20};
+    eng::GameObject* base =
+        Element(scene, name, hud, anchor, {0.5f, 0.5f}, at, {kStickSize, kStickSize});
+    Picture(base, art::StickBase(), true);
+    eng::GameObject* knob = Element(scene, "Knob", base->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                    {}, {kStickSize * 0.46f, kStickSize * 0.46f});
+    Picture(knob, art::StickKnob(attack));
+    auto* stick = base->AddComponent<FixedJoystick>();
+    stick->SetParts(base->GetComponent<eng::RectTransform>(),
+                    knob->GetComponent<eng::RectTransform>());
+    auto* info = base->AddComponent<JoyStickInfo>();
+    info->isAttack = attack;
+    info->CMR = cmr;
+    info->MC = &mc;
+    return stick;
+}
+
+void BuildButton(eng::Scene& scene, eng::Transform* hud, const std::string& name, Vec2 at,
+                 eng::SpriteRef icon, Joystick* stick, CooldownDial::Lockout lockout,
+                 float lockoutSeconds) {
+    eng::GameObject* go =
+        Element(scene, name, hud, {1, 0}, {0.5f, 0.5f}, at, {kButtonSize, kButtonSize});
+    Picture(go, art::ButtonDisc(), true);
+    Picture(Element(scene, "Icon", go->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                    {kButtonSize * 0.62f, kButtonSize * 0.62f}),
+            std::move(icon));
+    eng::GameObject* sweepObj =
+        Element(scene, "Lockout", go->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                {kButtonSize * 0.94f, kButtonSize * 0.94f});
+    eng::Image* sweep = Picture(sweepObj, art::Disc());
+    sweep->color = {0.03f, 0.05f, 0.12f, 0.72f};
+    sweep->type = eng::Image::Type::Filled;
+    sweep->fillMethod = eng::FillMethod::Radial360;
+    sweep->fillOrigin = 2;
+    sweep->fillClockwise = false;
+    sweep->fillAmount = 0;
+    auto* label = Stretched(scene, "Seconds", go->transform())->AddComponent<eng::Text>();
+    label->fontSize = 40;
+    label->bold = true;
+    label->alignment = eng::TextAnchor::MiddleCenter;
+    label->effect = eng::Text::Effect::Outline;
+    label->effectColor = {0, 0, 0, 0.8f};
+    label->effectDistance = {2, -2};
+
+    auto* button = go->AddComponent<eng::Button>();
+    if (lockout == CooldownDial::Lockout::Dodge)
+        button->onClick = [stick] { stick->gurugi(); };
+    else
+        button->onClick = [stick] { stick->shield(); };
+    auto* dial = go->AddComponent<CooldownDial>();
+    dial->stick = stick;
+    dial->lockout = lockout;
+    dial->fullSeconds = lockoutSeconds;
+    dial->sweep = sweep;
+    dial->secondsLeft = label;
+}
+
+void BuildBanner(eng::Scene& scene, eng::Transform* hud, MoveCharacter& mc) {
+    eng::GameObject* banner = Stretched(scene, "WeaponInfo", hud);
+    eng::GameObject* plate =
+        Element(scene, "Plate", banner->transform(), {0.5f, 1}, {0.5f, 1}, {0, 140}, {520, 110});
+    Picture(plate, art::BannerPlate());
+    auto* text = Stretched(scene, "Text", plate->transform())->AddComponent<eng::Text>();
+    text->fontSize = 40;
+    text->bold = true;
+    text->alignment = eng::TextAnchor::MiddleCenter;
+    text->color = eng::Color::RGB(0xfff3c4);
+    text->effect = eng::Text::Effect::Shadow;
+    text->effectDistance = {2, -2};
+    auto* info = banner->AddComponent<ShowMeWeaponinfo>();
+    info->DesiredPos = {0, -18, 0};
+    info->OriginalPos = {0, 140, 0};
+    info->tct = plate->GetComponent<eng::RectTransform>();
+    info->text = text;
+    banner->SetActive(false);
+    mc.ShowmeWeaponInfoObject = banner;
+}
+
+}  // namespace
+
+void BuildPlayerHud(eng::Scene& scene, eng::Transform* canvas) {
+    eng::GameObject* player = scene.FindWithTag(Tags::Warrior);
+    MoveCharacter* mc = player ? player->GetComponent<MoveCharacter>() : nullptr;
+    if (!mc) return;
+    changemyrotation* cmr =
+        mc->WeaponT ? mc->WeaponT->gameObject()->GetComponent<changemyrotation>() : nullptr;
+
+    // Awake waits for both trees, as for a template.
+    scene.BeginBuild();
+    scene.BeginBuild();
+    // Behind every other element of the canvas, so screens and buttons stay on top of it.
+    eng::GameObject* arena = Stretched(scene, "ArenaAim", canvas);
+    arena->transform()->SetAsFirstSibling();
+    Picture(arena, nullptr, true)->color = {0, 0, 0, 0};
+    auto* aim = arena->AddComponent<ArenaAim>();
+
+    eng::Transform* hud = Stretched(scene, "PlayerHUD", canvas)->transform();
+    BuildRows(scene, hud, *mc);
+    Joystick* move = BuildStick(scene, hud, "MoveStick", false, *mc, cmr);
+    Joystick* attack = BuildStick(scene, hud, "AttackStick", true, *mc, cmr);
+    aim->attackStick = attack;
+    // The dodge beside the attack stick, the shield above it: both one thumb's reach away,
+    // and clear of the floor on a 16:9 screen.
+    BuildButton(scene, hud, "DodgeButton", {-kStickInset - 240, 112}, art::DodgeIcon(), attack,
+                CooldownDial::Lockout::Dodge, 1);
+    BuildButton(scene, hud, "ShieldButton", {-kStickInset + 20, kStickInset + 190},
+                art::ShieldIcon(), attack, CooldownDial::Lockout::Shield, 12);
+    BuildBanner(scene, hud, *mc);
+
+    auto* desktop = hud->gameObject()->AddComponent<DesktopControls>();
+    desktop->moveStick = move;
+    desktop->buttonStick = attack;
+    auto* indicator = hud->gameObject()->AddComponent<AimIndicator>();
+    indicator->stick = attack;
+    if (mc->WeaponT) {
+        if (eng::Transform* line = mc->WeaponT->Find("Aim")) indicator->line = line->gameObject();
+    }
+    scene.EndBuild(arena);
+    scene.EndBuild(hud->gameObject());
+}
+
+}  // namespace content

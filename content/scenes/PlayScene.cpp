@@ -1,0 +1,101 @@
+// The play scene: camera, arena, sound sources, the character, the toast popper, the HUD
+// with its banner and screens, and the game manager, created in the order their start-ups
+// need (the character and the toast popper before the manager).
+#include "content/arena/ArenaArt.h"
+#include "content/arena/ArenaObjects.h"
+#include "content/monsters/MonsterContent.h"
+#include "content/player/PlayerContent.h"
+#include "content/scenes/Scenes.h"
+#include "content/sound/SoundBank.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraShaker.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/rounds/GameManager.h"
+#include "game/screens/ToastMessageManager.h"
+
+namespace content {
+
+namespace {
+
+eng::GameObject* BuildCanvas(eng::Scene& scene, const char* name, int sortingOrder) {
+    eng::GameObject* go = scene.Create(name);
+    go->AddComponent<eng::Canvas>()->sortingOrder = sortingOrder;
+    auto* rt = go->AddComponent<eng::RectTransform>();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {0, 0};
+    return go;
+}
+
+eng::AudioSource* BuildSource(eng::Scene& scene, const char* name) {
+    return scene.Create(name)->AddComponent<eng::AudioSource>();
+}
+
+}  // namespace
+
+void BuildPlayScene(eng::Scene& scene) {
+    eng::GameObject* camera = scene.Create("Main Camera");
+    camera->transform()->SetPosition({0, kCameraY, -10});
+    auto* cam = camera->AddComponent<eng::Camera>();
+    cam->orthographicSize = kCameraSize;
+    cam->backgroundColor = eng::Color::RGB(0x05060a);
+    camera->AddComponent<eng::CameraShaker>();
+
+    eng::SpriteRenderer* bg = BuildBackdrop(scene);
+    BuildFloor(scene);
+    eng::GameObject* traps = scene.Create("TrapT");
+
+    // The music plays the round music from the start; every change goes through the manager.
+    eng::AudioSource* music = BuildSource(scene, "BGMSource");
+    music->SetClip(MusicTracks()[0]);
+    music->SetLoop(true);
+    music->SetVolume(0.7f);
+    music->playOnAwake = true;
+    eng::AudioSource* effects = BuildSource(scene, "SoundSource");
+
+    BuildPlayer(scene);
+
+    eng::GameObject* toasts = BuildCanvas(scene, "ToastPopper", 50);
+    toasts->AddComponent<ToastMessageManager>()->ToastMessagePrefab = ToastTemplate();
+
+    eng::GameObject* canvas = BuildCanvas(scene, "Canvas", 0);
+    BuildPlayerHud(scene, canvas->transform());
+    RoundBanner banner = BuildRoundBanner(scene, canvas->transform());
+    eng::Transform* ui = canvas->transform();
+
+    eng::GameObject* go = scene.Create("GameManager");
+    auto* gm = go->AddComponent<GameManager>();
+    gm->MobAnimatorBank = MobAnimatorBank();
+    gm->WeaponAnimatorBank = WeaponAnimatorBank();
+    gm->SoundFiles = SoundEffects();
+    gm->BGMFiles = MusicTracks();
+    gm->BGMSource = music;
+    gm->SoundSource = effects;
+    gm->BGImg = Backdrops();
+    gm->BG = bg;
+    // Eight boss slots; the boss rounds fill them with their templates.
+    gm->Boss.resize(8);
+    gm->WPGObject = BuildScreenSlot(scene, ui, "WPG");
+    gm->WUUIObject = BuildScreenSlot(scene, ui, "WUUI");
+    gm->BossImgObject = BuildScreenSlot(scene, ui, "BossImg");
+    gm->StartingScene = BuildScreenSlot(scene, ui, "StartingScene");
+    gm->ShowmeStageInfoObject = BuildScreenSlot(scene, ui, "ShowmeStageInfoObject");
+    gm->TrapT = traps->transform();
+    gm->ResultUI = BuildScreenSlot(scene, ui, "ResultUI");
+    gm->ForceQuitUI = BuildScreenSlot(scene, ui, "ForceQuitUI");
+    gm->WeaponBank = WeaponBank();
+    gm->MobPrefab = MobPrefab();
+    gm->Hole = HoleTemplate();
+    gm->BulletType2 = BulletType2Template();
+    gm->BulletType3 = BulletType3Template();
+    // The seed balance shows on the upgrade and result screens.
+    gm->Mygoldtxt = BuildSeedLabel(scene, gm->WUUIObject->transform(), "Mygoldtxt");
+    gm->Mygoldtxt2 = BuildSeedLabel(scene, gm->ResultUI->transform(), "Mygoldtxt2");
+    gm->RoundTXT = banner.text;
+    gm->SRAni = banner.animator;
+}
+
+}  // namespace content

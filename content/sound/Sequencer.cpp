@@ -1,0 +1,103 @@
+#include "content/sound/Sequencer.h"
+
+#include <cctype>
+#include <sstream>
+#include <vector>
+
+namespace synth {
+
+Sequencer::Sequencer(float bpm, int bars)
+    : step_(60.0f / bpm / 4.0f),
+      bars_(bars),
+      out_(static_cast<size_t>(Samples(step_ * bars * 16))) {}
+
+void Sequencer::Note(int step, float length, int midi, Tone preset, float gain) {
+    preset.freq = NoteHz(midi);
+    preset.duration = length * step_;
+    preset.gain *= gain;
+    const std::vector<float> key{static_cast<float>(preset.wave),
+                                 preset.freq,
+                                 preset.freqEnd,
+                                 preset.duration,
+                                 preset.gain,
+                                 preset.env.attack,
+                                 preset.env.decay,
+                                 preset.env.sustain,
+                                 preset.env.release,
+                                 preset.vibratoHz,
+                                 preset.vibratoDepth,
+                                 preset.lowpassHz,
+                                 preset.detune};
+    auto it = notes_.find(key);
+    if (it == notes_.end()) it = notes_.emplace(key, RenderTone(preset)).first;
+    AddClip(out_, Samples(step * step_), it->second, 1.0f, true);
+}
+
+void Sequencer::Melody(int firstStep, int stepsPerToken, const std::string& tokens,
+                       const Tone& preset, float gain) {
+    std::istringstream in(tokens);
+    std::vector<std::string> list;
+    for (std::string t; in >> t;) list.push_back(t);
+    for (size_t i = 0; i < list.size(); ++i) {
+        int midi = ParseNote(list[i]);
+        if (midi < 0) continue;
+        size_t held = 1;
+        while (i + held < list.size() && list[i + held] == ".") ++held;
+        Note(firstStep + static_cast<int>(i) * stepsPerToken,
+             static_cast<float>(held * stepsPerToken) * 0.92f, midi, preset, gain);
+    }
+}
+
+void Sequencer::Hit(int step, const Buffer& sample, float gain) {
+    AddClip(out_, Samples(step * step_), sample, gain, true);
+}
+
+void Sequencer::Repeat(int times) {
+    const Buffer once = out_;
+    for (int i = 1; i < times; ++i) out_.insert(out_.end(), once.begin(), once.end());
+    bars_ *= times;
+}
+
+void Sequencer::MixIn(const Sequencer& other, float gain) {
+    for (size_t at = 0; at < out_.size(); at += other.out_.size())
+        AddClip(out_, static_cast<int>(at), other.out_, gain, false);
+}
+
+int ParseNote(const std::string& token) {
+    static const int offsets[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    if (token.size() < 2) return -1;
+    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(token[0])));
+    if (letter < 'A' || letter > 'G') return -1;
+    int semis = offsets[letter - 'A'];
+    size_t i = 1;
+    if (token[i] == '#') {
+        ++semis, ++i;
+    } else if (token[i] == 'b') {
+        --semis, ++i;
+    }
+    if (i + 1 != token.size() || !std::isdigit(static_cast<unsigned char>(token[i]))) return -1;
+    int octave = token[i] - '0';
+    return 12 * (octave + 1) + semis;
+}
+
+Buffer Kick() {
+    Buffer b(static_cast<size_t>(Samples(0.3f)));
+    AddTone(b, 0, {Wave::Sine, 150, 44, 0.16f, 1.0f, {0.001f, 0.12f, 0.0f, 0.03f}});
+    AddNoise(b, 0, {0.01f, 0.25f, {0.001f, 0.006f, 0.0f, 0.005f}, 4000, 0, 0, 51});
+    return b;
+}
+
+Buffer Snare() {
+    Buffer b(static_cast<size_t>(Samples(0.25f)));
+    AddNoise(b, 0, {0.12f, 0.55f, {0.001f, 0.06f, 0.0f, 0.03f}, 9000, 0, 1200, 53});
+    AddTone(b, 0, {Wave::Triangle, 200, 170, 0.06f, 0.45f, {0.001f, 0.04f, 0.0f, 0.02f}});
+    return b;
+}
+
+Buffer Hat(float length) {
+    Buffer b(static_cast<size_t>(Samples(length + 0.05f)));
+    AddNoise(b, 0, {length, 0.35f, {0.001f, length * 0.5f, 0.0f, 0.01f}, 14000, 0, 7000, 57});
+    return b;
+}
+
+}  // namespace synth

@@ -1,0 +1,51 @@
+#include "game/player/DesktopControls.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "game/player/Joystick.h"
+
+namespace {
+
+// A pointer id no finger or mouse uses.
+constexpr int kKeyboardPointer = -100;
+
+bool Held(const char* key, const char* arrow) {
+    return eng::Input::GetKey(key) || eng::Input::GetKey(arrow);
+}
+
+}  // namespace
+
+void DesktopControls::Update() {
+    if (moveStick && moveStick->Background()) {
+        eng::Vec2 dir;
+        if (Held("W", "Up")) dir.y += 1;
+        if (Held("S", "Down")) dir.y -= 1;
+        if (Held("A", "Left")) dir.x -= 1;
+        if (Held("D", "Right")) dir.x += 1;
+        eng::RectTransform* base = moveStick->Background();
+        eng::Vec2 radius = base->rect().size() * 0.5f;
+        eng::PointerEventData e;
+        e.pointerId = kKeyboardPointer;
+        e.pointerPress = moveStick->gameObject();
+        // The touch a thumb would make at the rim in that direction (canvas y is down).
+        e.position = base->CanvasPosition() + eng::Vec2{dir.x * radius.x, -dir.y * radius.y};
+        e.pressPosition = e.position;
+        if (dir != eng::Vec2{0, 0}) {
+            if (!holdingMoveStick) {
+                moveStick->OnPointerDown(e);
+                holdingMoveStick = true;
+            } else {
+                moveStick->OnDrag(e);
+            }
+        } else if (holdingMoveStick) {
+            moveStick->OnPointerUp(e);
+            holdingMoveStick = false;
+        }
+    }
+    if (buttonStick) {
+        if (eng::Input::GetKeyDown("Space")) buttonStick->gurugi();
+        if (eng::Input::GetKeyDown("Left Shift")) buttonStick->shield();
+    }
+}

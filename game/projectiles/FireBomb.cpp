@@ -1,0 +1,32 @@
+#include "game/projectiles/FireBomb.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "game/boss/Boss.h"
+#include "game/common/Tags.h"
+
+void FireBomb::ExplosionReady() {
+    isExplosionOkay = true;
+}
+
+void FireBomb::OnTriggerStay2D(eng::Collider2D* other) {
+    // Gone already: a second contact in the same step must not set it off again.
+    if (gameObject()->isDestroyed()) return;
+    eng::GameObject* go = other->gameObject();
+    eng::Vec3 below = transform()->position() - eng::Vec3(0, 2, 0);
+    if (go->CompareTag(Tags::Boss)) {
+        auto* boss = go->GetComponent<Boss>();
+        if (!boss || !boss->Jumped) return;
+        eng::Instantiate(Explosion, below, eng::Quat::identity());
+        boss->HP -= 20;
+        boss->RefreshHPBar();
+        Boss::GasBombCnt -= 1;
+        if (boss->MyAni) boss->MyAni->SetTrigger("Attacked");
+        eng::Destroy(gameObject());
+    } else if (go->CompareTag(Tags::Fireball)) {
+        Boss::GasBombCnt -= 1;
+        eng::Instantiate(Explosion, below, eng::Quat::identity());
+        eng::Destroy(gameObject());
+    }
+}

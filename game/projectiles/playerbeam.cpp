@@ -1,0 +1,36 @@
+#include "game/projectiles/playerbeam.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/boss/Boss.h"
+#include "game/common/Tags.h"
+#include "game/monsters/Mob.h"
+
+void playerbeam::Start() {
+    eng::Vec3 p = transform()->position();
+    eng::Vec3 dir = transform()->rotation() * eng::Vec3{-1, 0, 0};
+    for (const eng::RaycastHit2D& hit :
+         eng::Physics2D::RaycastAll({p.x, p.y}, {dir.x, dir.y}, 30)) {
+        // Bodies are struck, not the detection areas around them.
+        if (!hit.collider || hit.collider->isTrigger) continue;
+        eng::Rigidbody2D* body = hit.collider->attachedRigidbody();
+        eng::GameObject* obj = body ? body->gameObject() : hit.collider->gameObject();
+        if (obj->CompareTag(Tags::Mob)) {
+            Mob* mob = obj->GetComponent<Mob>();
+            if (!mob) continue;
+            mob->HP -= Damage;
+            mob->RefreshHPBar(false);
+            mob->StopRoutine("Attacked");
+            mob->StartRoutine("Attacked", mob->Attacked());
+            if (body) body->AddForce(Direction.normalized() * -20.0f, eng::ForceMode2D::Impulse);
+        } else if (obj->CompareTag(Tags::Boss)) {
+            Boss* boss = obj->GetComponent<Boss>();
+            if (!boss) continue;
+            boss->HP -= Damage;
+            boss->RefreshHPBar();
+            boss->isPushed = true;
+        }
+    }
+}

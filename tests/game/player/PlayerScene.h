@@ -1,0 +1,116 @@
+#pragma once
+// A play scene with just what the character needs: a camera that shakes, a game manager
+// (its round start-up is not under test, so it never wakes), the result screen, the
+// character and its HUD on a canvas. Steps whole frames, input included.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/player/PlayerContent.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/frame/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraShaker.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/monsters/Mob.h"
+#include "game/player/Joystick.h"
+#include "game/player/MoveCharacter.h"
+#include "game/rounds/GameManager.h"
+#include "game/screens/ToastMessageManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace player_test {
+
+class PlayerScene : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        eng::Engine::Init();
+        eng::Files::SetDataDir(testing::TempDir() + "ringout-player-test");
+        eng::Canvas::SetScreenSize(1280, 720);
+        eng::GameObject* cam = scene().Create("Camera");
+        cam->transform()->SetPosition({0, 0, -10});
+        cam->AddComponent<eng::Camera>()->orthographicSize = 8;
+        shaker = cam->AddComponent<eng::CameraShaker>();
+
+        eng::GameObject* managerObject = scene().Create("GameManager");
+        managerObject->SetActive(false);
+        gm = managerObject->AddComponent<GameManager>();
+        GameManager::GM = gm;
+        gm->WeaponAnimatorBank = content::WeaponAnimatorBank();
+        gm->BulletType3 = content::BulletType3Template();
+        // Named clips, so a test can tell which sound played.
+        eng::GameObject* speakers = scene().Create("Speakers");
+        gm->BGMSource = speakers->AddComponent<eng::AudioSource>();
+        gm->SoundSource = speakers->AddComponent<eng::AudioSource>();
+        for (int i = 0; i < 14; ++i)
+            gm->SoundFiles.push_back(std::make_shared<eng::AudioClip>(
+                eng::AudioClip{"sound" + std::to_string(i), {0, 0}}));
+        for (int i = 0; i < 4; ++i)
+            gm->BGMFiles.push_back(std::make_shared<eng::AudioClip>(
+                eng::AudioClip{"music" + std::to_string(i), {0, 0}}));
+        gm->ResultUI = scene().Create("ResultUI");
+        gm->ResultUI->SetActive(false);
+
+        auto* toasts = scene().Create("Toasts")->AddComponent<ToastMessageManager>();
+        toasts->ToastMessagePrefab = [](eng::GameObject& root) {
+            eng::Destroy(&root, 1);
+            root.scene()->Create("Label", root.transform())->AddComponent<eng::Text>();
+        };
+
+        player = content::BuildPlayer(scene());
+        mc = player->GetComponent<MoveCharacter>();
+        body = player->GetComponent<eng::Rigidbody2D>();
+        canvas = scene().Create("Canvas");
+        canvas->AddComponent<eng::Canvas>();
+        content::BuildPlayerHud(scene(), canvas->transform());
+        moveStick = scene().Find("MoveStick")->GetComponent<Joystick>();
+        attackStick = scene().Find("AttackStick")->GetComponent<Joystick>();
+        Frame();  // every Start has run
+        ToastMessageManager::TakeSent();
+    }
+
+    static void Frame(int n = 1) {
+        for (int i = 0; i < n; ++i) eng::Engine::Frame(1.0 / 60.0);
+    }
+
+    // A touch on a stick at (dx, dy) of its radius from the centre, y up.
+    static eng::PointerEventData At(Joystick* stick, float dx, float dy) {
+        eng::RectTransform* base = stick->Background();
+        eng::Vec2 r = base->rect().size() * 0.5f;
+        eng::PointerEventData e;
+        e.pointerId = 7;
+        e.position = base->CanvasPosition() + eng::Vec2{dx * r.x, -dy * r.y};
+        e.pointerPress = stick->gameObject();
+        return e;
+    }
+    static void Press(Joystick* stick, float dx, float dy) {
+        stick->OnPointerDown(At(stick, dx, dy));
+    }
+    static void Drag(Joystick* stick, float dx, float dy) { stick->OnDrag(At(stick, dx, dy)); }
+    static void Release(Joystick* stick) { stick->OnPointerUp(At(stick, 0, 0)); }
+
+    eng::Vec3 pos() const { return player->transform()->position(); }
+
+    eng::CameraShaker* shaker = nullptr;
+    GameManager* gm = nullptr;
+    eng::GameObject* player = nullptr;
+    MoveCharacter* mc = nullptr;
+    eng::Rigidbody2D* body = nullptr;
+    eng::GameObject* canvas = nullptr;
+    Joystick* moveStick = nullptr;
+    Joystick* attackStick = nullptr;
+};
+
+}  // namespace player_test

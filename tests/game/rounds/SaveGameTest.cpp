@@ -1,0 +1,159 @@
+// The saved game: the snapshot's JSON, a new run, continuing, save and quit, damage.
+#include <string>
+#include <vector>
+
+#include "PlaySceneTest.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/storage/Prefs.h"
+#include "game/common/Swap.h"
+#include "game/common/gotosetting.h"
+#include "game/player/MoveCharacter.h"
+#include "game/rounds/RoundKeys.h"
+#include "game/rounds/stageSaver.h"
+
+namespace {
+
+class SaveGameTest : public PlaySceneTest {
+  protected:
+    static std::string Scramble(const std::string& json) {
+        return stageSaver::Bhappy(json, RoundKeys::SaveFileValue);
+    }
+    static void WriteSave(const std::string& text, bool choseContinue = true) {
+        eng::Files::WriteAllText(RoundKeys::SaveFilePath(), text);
+        eng::Prefs::SetBool(RoundKeys::IsContinueKey, choseContinue);
+    }
+    static std::string SavedJson() {
+        auto text = eng::Files::ReadAllText(RoundKeys::SaveFilePath());
+        return stageSaver::Bhappy(text->substr(2), RoundKeys::SaveFileValue).substr(2);
+    }
+};
+
+TEST_F(SaveGameTest, SnapshotWritesTheFieldsInTheirOrder) {
+    GameManager& gm = Open();
+    MoveCharacter* mc = MoveCharacter::MC;
+    gm.MyTrait = {3, 11};
+    gm.MyWeapon[0] = WeaponData(15, 4);
+    gm.MyWeapon[1] = WeaponData(26, -1);
+    gm.StageNum = 31;
+    mc->HP = 2;
+    mc->SP = 1;
+    mc->Resurrection = 1;
+    GameManager::GameData.SV(GameManager::GameData);
+    EXPECT_EQ(GameManager::abc.substr(0, 2), std::to_string(RoundKeys::SaveFileValue));
+    EXPECT_EQ(GameManager::abc,
+              Scramble(R"({"Tr":[3,11],"Wd0_0":15,"Wd0_1":4,"Wd1_0":26,"Wd1_1":-1,"savedlevel":0,)"
+                       R"("Sn":31,"Hp":2,"Sd":1,"Re":1})"));
+    EXPECT_FALSE(eng::Files::Exists(RoundKeys::SaveFilePath())) << "a snapshot writes no file";
+}
+
+TEST_F(SaveGameTest, ANewRunStartsAtRoundOneWithAShortRangeWeapon) {
+    for (uint64_t seed = 0; seed < 24; ++seed) {
+        eng::Random::InitState(seed);
+        eng::Prefs::SetInt(RoundKeys::SaveLevelKey, 40);
+        gotosetting::SeedCnt = 9;
+        Swap::isZero = false;
+        GameManager& gm = Open();
+        int weapon = gm.MyWeapon[0].weaponID;
+        EXPECT_TRUE(weapon == 0 || weapon == 1 || weapon == 2 || weapon == 5) << weapon;
+        EXPECT_EQ(gm.MyWeapon[0].weaponOption, -1);
+        EXPECT_EQ(gm.MyWeapon[1].weaponID, -1);
+        EXPECT_EQ(MoveCharacter::MC->code, weapon);
+        EXPECT_TRUE(Swap::isZero);
+        EXPECT_EQ(gm.StageNum, 1);
+        EXPECT_EQ(GameManager::GameData.Sn, 1);
+        EXPECT_EQ(gotosetting::SeedCnt, 0);
+        EXPECT_EQ(eng::Prefs::GetInt(RoundKeys::SaveLevelKey), 0);
+        EXPECT_TRUE(gm.StartingScene->activeSelf()) << "the intro opens for a new run";
+    }
+}
+
+TEST_F(SaveGameTest, AFileIsOnlyContinuedWhenThePlayerChoseTo) {
+    WriteSave(
+        Scramble(
+            R"({"Tr":[],"Wd0_0":1,"Wd0_1":-1,"Wd1_0":-1,"Wd1_1":-1,"savedlevel":0,"Sn":41,"Hp":3,"Sd":2,"Re":0})"),
+        false);
+    GameManager& gm = Open();
+    EXPECT_EQ(gm.StageNum, 1);
+    EXPECT_TRUE(eng::Files::Exists(RoundKeys::SaveFilePath())) << "a new run leaves the file";
+}
+
+TEST_F(SaveGameTest, ContinuingRestoresTheRunAndConsumesTheFile) {
+    WriteSave(Scramble(R"({"Tr":[2,7],"Wd0_0":-1,"Wd0_1":-1,"Wd1_0":16,"Wd1_1":5,"savedlevel":0,)"
+                       R"("Sn":21,"Hp":1,"Sd":0,"Re":2})"));
+    Swap::isZero = true;
+    gotosetting::SeedCnt = 4;
+    GameManager& gm = Open();
+    EXPECT_EQ(gm.StageNum, 21);
+    EXPECT_EQ(gm.MyTrait, (std::vector<int>{2, 7}));
+    EXPECT_EQ(gm.MyWeapon[0], WeaponData(-1, -1));
+    EXPECT_EQ(gm.MyWeapon[1], WeaponData(16, 5));
+    EXPECT_EQ(MoveCharacter::MC->code, 16) << "slot 0 is empty: slot 1's weapon is taken up";
+    EXPECT_EQ(MoveCharacter::MC->Resurrection, 2);
+    EXPECT_TRUE(Swap::isZero) << "a continued run leaves the slot flag alone";
+    EXPECT_EQ(gotosetting::SeedCnt, 0);
+    EXPECT_EQ(eng::Prefs::GetInt(RoundKeys::SaveLevelKey), 21);
+    EXPECT_FALSE(eng::Files::Exists(RoundKeys::SaveFilePath()));
+    EXPECT_FALSE(gm.StartingScene->activeSelf());
+    // Round 21 is a save point: the snapshot is taken again at once.
+    std::string plain = stageSaver::Bhappy(GameManager::abc.substr(2), RoundKeys::SaveFileValue);
+    EXPECT_EQ(eng::ReadJson<GD>(plain.substr(2))->Sn, 21);
+}
+
+TEST_F(SaveGameTest, ADamagedFileStartsANewRunAndIsKeptAside) {
+    std::vector<std::string> errors;
+    eng::Debug::SetSink([&errors](eng::LogLevel level, std::string_view line) {
+        if (level == eng::LogLevel::Error) errors.emplace_back(line);
+    });
+    const std::string damaged[] = {"",
+                                   "4",
+                                   "47",
+                                   "11" + Scramble("{\"Sn\":31}").substr(2),
+                                   Scramble("{\"Sn\":\"31\"}"),
+                                   Scramble("{\"Sn\":31")};
+    for (const std::string& text : damaged) {
+        errors.clear();
+        std::filesystem::remove(RoundKeys::SaveFilePath() + ".bad");
+        WriteSave(text);
+        GameManager& gm = Open();
+        EXPECT_EQ(gm.StageNum, 1) << text;
+        EXPECT_FALSE(eng::Files::Exists(RoundKeys::SaveFilePath())) << text;
+        EXPECT_EQ(eng::Files::ReadAllText(RoundKeys::SaveFilePath() + ".bad"), text);
+        EXPECT_EQ(errors.size(), 1u) << text;
+    }
+    eng::Debug::SetSink(nullptr);
+}
+
+TEST_F(SaveGameTest, SaveAndQuitWaitsTenRoundsFromTheRunsStart) {
+    struct Case {
+        int savedLevel;  // the round the run started at (0: a new run)
+        int round;
+        bool accepted;
+    } cases[] = {{0, 1, false},   {0, 9, false},   {0, 10, false}, {0, 11, true}, {0, 35, true},
+                 {21, 21, false}, {21, 30, false}, {21, 31, true}, {21, 44, true}};
+    for (const Case& c : cases) {
+        GameManager& gm = Open();
+        eng::Prefs::SetInt(RoundKeys::SaveLevelKey, c.savedLevel);
+        eng::Files::Delete(RoundKeys::SaveFilePath());
+        gm.StageNum = c.round;
+        GameManager::abc = Scramble("{\"Sn\":" + std::to_string(c.round) + "}");
+        gm.Realfilesave();
+        EXPECT_EQ(gm.ForceQuitUI->activeSelf(), !c.accepted) << c.savedLevel << " " << c.round;
+        EXPECT_EQ(eng::Files::Exists(RoundKeys::SaveFilePath()), c.accepted)
+            << c.savedLevel << " " << c.round;
+        Step();
+        EXPECT_EQ(eng::SceneManager::activeSceneName(), c.accepted ? "Setting" : "PlayScene");
+        if (c.accepted) {
+            EXPECT_EQ(SavedJson(), "{\"Sn\":" + std::to_string(c.round) + "}");
+        }
+    }
+}
+
+TEST_F(SaveGameTest, ContinuingTwiceNeedsTwoSaves) {
+    WriteSave(Scramble(
+        R"({"Tr":[],"Wd0_0":0,"Wd0_1":-1,"Wd1_0":-1,"Wd1_1":-1,"savedlevel":0,"Sn":11,"Hp":3,"Sd":2,"Re":0})"));
+    EXPECT_EQ(Open().StageNum, 11);
+    EXPECT_EQ(Open().StageNum, 1);
+}
+
+}  // namespace

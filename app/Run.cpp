@@ -10,6 +10,7 @@
 #include "app/platform/SdlAudioDevice.h"
 #include "app/platform/SdlEvents.h"
 #include "app/platform/SdlWindow.h"
+#include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -17,9 +18,6 @@
 #include "engine/core/Time.h"
 #include "engine/frame/Engine.h"
 #include "engine/storage/Files.h"
-#ifdef RINGOUT_HAS_CONTENT
-#include "content/Content.h"
-#endif
 
 namespace app {
 
@@ -43,8 +41,8 @@ bool WriteScreenshot(OffscreenTarget& target, const std::string& path, std::stri
     list.width = target.width();
     list.height = target.height();
     eng::Engine::Render(list);
-    target.renderer().Draw(list);
-    if (!target.renderer().ReadPixelsToPng(path)) {
+    target.Draw(list);
+    if (!target.ReadPixelsToPng(path)) {
         error = "cannot write " + path;
         return false;
     }
@@ -123,9 +121,7 @@ int Run(const Options& o) {
     eng::Random::InitState(o.seed);
     if (!o.dataDir.empty()) eng::Files::SetDataDir(o.dataDir);
     eng::Engine::Init();
-#ifdef RINGOUT_HAS_CONTENT
     content::Init();
-#endif
     int status = o.console ? RunConsole(o) : o.headless ? RunHeadless(o) : RunWindowed(o);
     eng::Runtime::DropScenes();
     return status;

@@ -1,34 +1,34 @@
 #include "app/platform/OffscreenTarget.h"
 
+#include "app/platform/PngWriter.h"
+
 namespace app {
 
-OffscreenTarget::~OffscreenTarget() {
-    Close();
-}
-
-void OffscreenTarget::Close() {
-    renderer_.reset();  // its textures go before the renderer that owns them
-    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-    sdlRenderer_ = nullptr;
-    surface_ = nullptr;
-}
-
 bool OffscreenTarget::Open(std::string& error, int width, int height) {
-    Close();
-    if (width <= 0 || height <= 0) {
-        error = "offscreen renderer: the size must be positive";
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        error = "offscreen target: each side must be 1 to " + std::to_string(kMaxSide) +
+                " pixels, not " + std::to_string(width) + "x" + std::to_string(height);
+        image_ = {};
         return false;
     }
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface_) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!sdlRenderer_) {
-        error = std::string("offscreen renderer: ") + SDL_GetError();
-        Close();
-        return false;
-    }
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+    image_.width = width;
+    image_.height = height;
+    image_.pixels.assign(static_cast<size_t>(width) * height, 0xff000000u);
     return true;
+}
+
+void OffscreenTarget::Draw(const eng::DrawList& list) {
+    if (isOpen()) rasterizer_.Draw(list, image_);
+}
+
+bool OffscreenTarget::ReadPixels(eng::Image32& out) const {
+    if (!isOpen()) return false;
+    out = image_;
+    return true;
+}
+
+bool OffscreenTarget::ReadPixelsToPng(const std::string& path) const {
+    return isOpen() && WritePng(path, image_);
 }
 
 }  // namespace app

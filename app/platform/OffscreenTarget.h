@@ -1,34 +1,35 @@
 #pragma once
-// A picture-sized target that needs no video driver at all: a software renderer drawing
-// into an SDL surface. Headless screenshots (--screenshot, the console) draw through it.
-#include <SDL.h>
-
-#include <memory>
+// A picture-sized target that needs no video driver and no SDL renderer: DrawLists are
+// rasterised on the CPU into a picture. Headless screenshots (--screenshot, the console)
+// draw through it.
 #include <string>
 
-#include "app/platform/SdlRenderer.h"
+#include "app/platform/SoftwareRasterizer.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 
 namespace app {
 
 class OffscreenTarget {
   public:
-    OffscreenTarget() = default;
-    OffscreenTarget(const OffscreenTarget&) = delete;
-    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
-    ~OffscreenTarget();
+    // Sides up to this many pixels; a bigger picture is surely a mistake.
+    static constexpr int kMaxSide = 8192;
 
-    // False with the reason in `error` when SDL cannot make the surface or renderer.
+    // False with the reason in `error` when the size is not usable.
     bool Open(std::string& error, int width = 1280, int height = 720);
-    bool isOpen() const { return renderer_ != nullptr; }
-    int width() const { return surface_ ? surface_->w : 0; }
-    int height() const { return surface_ ? surface_->h : 0; }
-    SdlRenderer& renderer() { return *renderer_; }
+    bool isOpen() const { return image_.width > 0; }
+    int width() const { return image_.width; }
+    int height() const { return image_.height; }
+
+    // Clears to the list's clear colour and draws its batches in order.
+    void Draw(const eng::DrawList& list);
+    // The pixels drawn so far; false when the target is not open.
+    bool ReadPixels(eng::Image32& out) const;
+    bool ReadPixelsToPng(const std::string& path) const;
 
   private:
-    void Close();
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdlRenderer_ = nullptr;
-    std::unique_ptr<SdlRenderer> renderer_;
+    eng::Image32 image_;
+    SoftwareRasterizer rasterizer_;
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <utility>
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
@@ -55,7 +56,7 @@ class Offscreen : public testing_support::EngineTest {
     }
     eng::Image32 Pixels() {
         eng::Image32 img;
-        EXPECT_TRUE(target.renderer().ReadPixels(img));
+        EXPECT_TRUE(target.ReadPixels(img));
         return img;
     }
     app::OffscreenTarget target;
@@ -64,9 +65,9 @@ class Offscreen : public testing_support::EngineTest {
 TEST_F(Offscreen, DrawsARedQuadIntoThePng) {
     DrawList list = NewList();
     AddRect(list, 0, {40, 20}, {120, 70}, Color{1, 0, 0, 1});
-    target.renderer().Draw(list);
+    target.Draw(list);
     std::string path = ::testing::TempDir() + "offscreen_red_quad.png";
-    ASSERT_TRUE(target.renderer().ReadPixelsToPng(path));
+    ASSERT_TRUE(target.ReadPixelsToPng(path));
 
     int w = 0, h = 0, channels = 0;
     unsigned char* png = stbi_load(path.c_str(), &w, &h, &channels, 4);
@@ -90,34 +91,39 @@ TEST_F(Offscreen, BlendsTintedTexturesAndUploadsChangedPixelsAgain) {
     DrawList list = NewList();
     AddRect(list, tex, {0, 0}, {80, 90}, Color{0, 1, 0, 1});
     AddRect(list, tex, {80, 0}, {160, 90}, Color{1, 0, 0, 0.5f});
-    target.renderer().Draw(list);
+    target.Draw(list);
     eng::Image32 first = Pixels();
     ExpectPixel(PixelOf(first, 40, 45), {0, 255, 0, 255}, 1, "tinted green");
     ExpectPixel(PixelOf(first, 120, 45), {128, 0, 128, 255}, 2, "half red over blue");
 
     canvas.Clear(Color{1, 1, 0, 1});
     eng::Textures::Update(tex, canvas.image());
-    target.renderer().Draw(list);
+    target.Draw(list);
     ExpectPixel(PixelOf(Pixels(), 40, 45), {0, 255, 0, 255}, 1, "yellow tinted green");
     canvas.Clear(Color{0, 0, 0, 1});
     eng::Textures::Update(tex, canvas.image());
-    target.renderer().Draw(list);
+    target.Draw(list);
     ExpectPixel(PixelOf(Pixels(), 40, 45), {0, 0, 0, 255}, 1, "re-uploaded black");
 }
 
 TEST_F(Offscreen, SkipsBatchesWhosePictureIsGone) {
     DrawList list = NewList();
     AddRect(list, 4242, {0, 0}, {160, 90}, Color{1, 1, 1, 1});
-    target.renderer().Draw(list);
+    target.Draw(list);
     ExpectPixel(PixelOf(Pixels(), 80, 45), {0, 0, 255, 255}, 0, "nothing drawn");
 }
 
 TEST(OffscreenTargetOpen, ReportsWhyItCannotOpen) {
-    app::OffscreenTarget target;
-    std::string error;
-    EXPECT_FALSE(target.Open(error, 0, 0));
-    EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(target.isOpen());
+    const int tooBig = app::OffscreenTarget::kMaxSide + 1;
+    for (auto [w, h] : {std::pair{0, 0}, {-1, 90}, {160, 0}, {tooBig, 90}, {160, tooBig}}) {
+        app::OffscreenTarget target;
+        std::string error;
+        EXPECT_FALSE(target.Open(error, w, h)) << w << "x" << h;
+        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(target.isOpen());
+        eng::Image32 img;
+        EXPECT_FALSE(target.ReadPixels(img));
+    }
 }
 
 }  // namespace

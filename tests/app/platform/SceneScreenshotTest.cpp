@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 #include "EngineTest.h"
 #include "app/platform/OffscreenTarget.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraShaker.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/RenderWorld.h"
@@ -80,6 +84,9 @@ uint32_t PixelAt(const eng::Image32& img, Vec2 p) {
 int Channel(uint32_t p, int i) {
     return static_cast<int>(p >> (8 * i) & 255);
 }
+int Brightness(uint32_t p) {
+    return Channel(p, 0) + Channel(p, 1) + Channel(p, 2);
+}
 
 TEST_F(SceneScreenshot, ProceduralSpritesMirroredAndTinted) {
     auto* cam = scene().Create("Main Camera");
@@ -116,13 +123,13 @@ TEST_F(SceneScreenshot, ProceduralSpritesMirroredAndTinted) {
     ASSERT_TRUE(target.Open(error)) << error;
     eng::DrawList list;
     eng::RenderWorld(list);
-    target.renderer().Draw(list);
+    target.Draw(list);
     std::string path = ::testing::TempDir() + "ringout_render_scene.png";
-    ASSERT_TRUE(target.renderer().ReadPixelsToPng(path));
+    ASSERT_TRUE(target.ReadPixelsToPng(path));
     std::printf("scene written to %s\n", path.c_str());
 
     eng::Image32 img;
-    ASSERT_TRUE(target.renderer().ReadPixels(img));
+    ASSERT_TRUE(target.ReadPixels(img));
     auto* camera = eng::Camera::main;
     Vec2 viewport{1280, 720};
     // The pupil sits right of centre (0.27 units); mirrored ones show it on the left.
@@ -131,11 +138,8 @@ TEST_F(SceneScreenshot, ProceduralSpritesMirroredAndTinted) {
         return PixelAt(img, camera->WorldToScreenPoint(p, viewport));
     };
     for (auto [sr, side] : {std::pair{right, 1.0f}, {mirrored, -1.0f}, {tinted, -1.0f}}) {
-        uint32_t eye = pupil(sr, side), other = pupil(sr, -side);
-        EXPECT_LT(Channel(eye, 0) + Channel(eye, 1) + Channel(eye, 2), 80)
-            << sr->transform()->position().x;
-        EXPECT_GT(Channel(other, 0) + Channel(other, 1) + Channel(other, 2), 200)
-            << sr->transform()->position().x;
+        EXPECT_LT(Brightness(pupil(sr, side)), 80) << sr->transform()->position().x;
+        EXPECT_GT(Brightness(pupil(sr, -side)), 200) << sr->transform()->position().x;
     }
     // Tinted red: the green body loses most of its green, keeps its red (against the
     // untinted mirror, whose highlight sits on the same side).
@@ -147,6 +151,46 @@ TEST_F(SceneScreenshot, ProceduralSpritesMirroredAndTinted) {
     EXPECT_NEAR(Channel(t, 0), Channel(p, 0), 2);
     EXPECT_NEAR(Channel(t, 1), Channel(p, 1) * 0.4f, 3);
     EXPECT_NEAR(Channel(t, 2), Channel(p, 2) * 0.4f, 3);
+}
+
+// A turned view is where SDL's software renderer crashed; the picture must still put
+// everything where the camera says.
+TEST_F(SceneScreenshot, RotatedShakingCameraDrawsWhereTheCameraLooks) {
+    auto* cam = scene().Create("Main Camera");
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->transform()->SetEulerAngles({0, 0, 25});
+    cam->AddComponent<eng::Camera>()->backgroundColor = Color::RGB(0x141826);
+    auto* shaker = cam->AddComponent<eng::CameraShaker>();
+    Place(Floor(), {0, 0, 0}, -10);
+    auto* monster = Place(Monster(), {2, 1, 0});
+    shaker->ShakeOnce(6, 8, 0, 3);
+    Step(20);
+    ASSERT_EQ(shaker->activeShakes(), 1u);
+    const float turn = cam->transform()->localEulerAngles().z;
+    ASSERT_GT(std::fabs(turn - 25), 0.1f) << "the shake turns the view";
+    const Vec3 moved = cam->transform()->position();
+    ASSERT_GT(std::hypot(moved.x, moved.y), 0.01f) << "the shake moves the view";
+
+    app::OffscreenTarget target;
+    std::string error;
+    ASSERT_TRUE(target.Open(error)) << error;
+    eng::DrawList list;
+    eng::RenderWorld(list);
+    target.Draw(list);
+    eng::Image32 img;
+    ASSERT_TRUE(target.ReadPixels(img));
+    std::string path = ::testing::TempDir() + "ringout_render_shaken.png";
+    ASSERT_TRUE(target.ReadPixelsToPng(path));
+    std::printf("turned by %.2f degrees, written to %s\n", turn, path.c_str());
+
+    auto screen = [&](Vec3 world) {
+        return PixelAt(img, eng::Camera::main->WorldToScreenPoint(world, {1280, 720}));
+    };
+    const Vec3 eye = monster->transform()->position() + Vec3{0.27f, 0.08f, 0};
+    EXPECT_LT(Brightness(screen(eye)), 80) << "the pupil";
+    EXPECT_GT(Brightness(screen(eye - Vec3{0.54f, 0, 0})), 200) << "the white across from it";
+    EXPECT_NEAR(Channel(screen({0, 0, 0}), 0), 0x6b, 6) << "the middle of the floor";
+    EXPECT_EQ(screen({-6, 0, 0}), 0xff261814u) << "the background beyond the floor";
 }
 
 }  // namespace

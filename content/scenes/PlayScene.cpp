@@ -13,6 +13,7 @@
 #include "engine/render/CameraShaker.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/player/cameramove.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ToastMessageManager.h"
 
@@ -56,7 +57,8 @@ void BuildPlayScene(eng::Scene& scene) {
     music->playOnAwake = true;
     eng::AudioSource* effects = BuildSource(scene, "SoundSource");
 
-    BuildPlayer(scene);
+    // The camera follows the character up and down; shakes play around that resting place.
+    camera->AddComponent<cameramove>()->Target = BuildPlayer(scene)->transform();
 
     eng::GameObject* toasts = BuildCanvas(scene, "ToastPopper", 50);
     toasts->AddComponent<ToastMessageManager>()->ToastMessagePrefab = ToastTemplate();

@@ -12,9 +12,18 @@ namespace scenario {
 
 namespace {
 std::string Quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
+    std::string out;
+    out.reserve(s.size() + 2);
+    out.push_back('\'');
+    for (char c : s) {
+        if (c == '\'') {
+            out.append("'\\''");
+        } else {
+            out.push_back(c);
+        }
+    }
+    out.push_back('\'');
+    return out;
 }
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path);
@@ -31,19 +40,28 @@ RunResult RunGame(const std::vector<std::string>& args, const std::string& scrip
     std::ofstream(in) << script;
     std::string cmd = Quote(RINGOUT_BINARY);
     bool hasDataDir = false;
+    // Appended piece by piece: g++ 12 warns falsely on `" " + std::string` at -O2.
+    auto add = [&cmd](const char* sep, const std::string& word) {
+        cmd.append(sep);
+        cmd.append(Quote(word));
+    };
     for (auto& a : args) {
-        cmd += " " + Quote(a);
+        add(" ", a);
         hasDataDir |= a == "--data-dir";
     }
-    if (!hasDataDir) cmd += " --data-dir " + Quote(dir + "/data");
-    cmd += " <" + Quote(in) + " >" + Quote(out) + " 2>" + Quote(err);
+    if (!hasDataDir) add(" --data-dir ", dir + "/data");
+    add(" <", in);
+    add(" >", out);
+    add(" 2>", err);
     RunResult r;
     int status = std::system(cmd.c_str());
     r.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::istringstream lines(ReadFile(out));
     for (std::string line; std::getline(lines, line);) r.lines.push_back(line);
     r.stderrText = ReadFile(err);
-    std::system(("rm -rf " + Quote(dir)).c_str());
+    std::string cleanup = "rm -rf ";
+    cleanup.append(Quote(dir));
+    std::system(cleanup.c_str());
     return r;
 }
 

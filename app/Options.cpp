@@ -1,19 +1,13 @@
 #include "app/Options.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include "app/ParseNumber.h"
 
 namespace app {
 
 namespace {
+// A count: a whole number that is not negative.
 bool ParseCount(const std::string& s, long long& out) {
-    if (s.empty() || s[0] == '-') return false;
-    errno = 0;
-    char* end = nullptr;
-    long long v = std::strtoll(s.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return false;
-    out = v;
-    return true;
+    return !s.empty() && s[0] != '-' && ParseInt(s, out);
 }
 }  // namespace
 

@@ -1,10 +1,9 @@
 #include "app/console/ConsoleRegistry.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 
+#include "app/ParseNumber.h"
 #include "app/console/ConsoleTables.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
@@ -30,23 +29,11 @@ void RegisterButton(const std::string& name, ButtonFn fn) {
 }
 
 bool ParseInt(const std::string& s, long long& out) {
-    if (s.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    long long v = std::strtoll(s.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return false;
-    out = v;
-    return true;
+    return app::ParseInt(s, out);
 }
 
 bool ParseFloat(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
-    if (errno != 0 || *end != '\0' || v != v) return false;
-    out = v;
-    return true;
+    return app::ParseFloat(s, out);
 }
 
 void MergeSection(Json& root, const char* section, const Json& fields,

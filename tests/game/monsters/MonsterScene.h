@@ -26,6 +26,7 @@
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ToastMessageManager.h"
+#include "tests/support/ArenaStandIns.h"
 #include "tests/support/EngineTest.h"
 
 namespace monsters_test {
@@ -38,48 +39,18 @@ class MonsterScene : public testing_support::EngineTest {
         eng::Files::SetDataDir(testing::TempDir() + "ringout-monsters-test");
         eng::Prefs::DeleteAll();
         eng::Canvas::SetScreenSize(1280, 720);
-        eng::GameObject* cam = scene().Create("Camera");
-        cam->transform()->SetPosition({0, 0, -10});
-        cam->AddComponent<eng::Camera>()->orthographicSize = 8;
-        cam->AddComponent<eng::CameraShaker>();
-
-        eng::GameObject* managerObject = scene().Create("GameManager");
-        managerObject->SetActive(false);
-        gm = managerObject->AddComponent<GameManager>();
-        GameManager::GM = gm;
+        testing_support::MakeShakingCamera(scene());
+        gm = testing_support::MakeSleepingGameManager(scene(), "");
         gm->MobPrefab = content::MobPrefab();
         gm->MobAnimatorBank = content::MobAnimatorBank();
         gm->WeaponBank = content::WeaponBank();
         gm->Hole = content::HoleTemplate();
         gm->BulletType2 = content::BulletType2Template();
-        gm->WeaponAnimatorBank = content::WeaponAnimatorBank();
-        gm->BulletType3 = content::BulletType3Template();
         // No round ends unless a test asks for it.
         gm->StageMonsternum = 1000;
-        eng::GameObject* speakers = scene().Create("Speakers");
-        gm->BGMSource = speakers->AddComponent<eng::AudioSource>();
-        gm->SoundSource = speakers->AddComponent<eng::AudioSource>();
-        for (int i = 0; i < 14; ++i)
-            gm->SoundFiles.push_back(
-                std::make_shared<eng::AudioClip>(eng::AudioClip{std::to_string(i), {0, 0}}));
-        for (int i = 0; i < 4; ++i)
-            gm->BGMFiles.push_back(std::make_shared<eng::AudioClip>(
-                eng::AudioClip{"music" + std::to_string(i), {0, 0}}));
-        gm->ResultUI = scene().Create("ResultUI");
-        gm->ResultUI->SetActive(false);
-
-        auto* toasts = scene().Create("Toasts")->AddComponent<ToastMessageManager>();
-        toasts->ToastMessagePrefab = [](eng::GameObject& root) {
-            eng::Destroy(&root, 1);
-            root.scene()->Create("Label", root.transform())->AddComponent<eng::Text>();
-        };
-
-        player = content::BuildPlayer(scene());
+        player = testing_support::MakePlayerWithHud(scene());
         mc = player->GetComponent<MoveCharacter>();
         body = player->GetComponent<eng::Rigidbody2D>();
-        eng::GameObject* canvas = scene().Create("Canvas");
-        canvas->AddComponent<eng::Canvas>();
-        content::BuildPlayerHud(scene(), canvas->transform());
         Frame();  // every Start has run
         ToastMessageManager::TakeSent();
         eng::AudioLog::Take();

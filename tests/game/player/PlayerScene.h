@@ -28,6 +28,7 @@
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ToastMessageManager.h"
+#include "tests/support/ArenaStandIns.h"
 #include "tests/support/EngineTest.h"
 
 namespace player_test {
@@ -39,42 +40,11 @@ class PlayerScene : public testing_support::EngineTest {
         eng::Engine::Init();
         eng::Files::SetDataDir(testing::TempDir() + "ringout-player-test");
         eng::Canvas::SetScreenSize(1280, 720);
-        eng::GameObject* cam = scene().Create("Camera");
-        cam->transform()->SetPosition({0, 0, -10});
-        cam->AddComponent<eng::Camera>()->orthographicSize = 8;
-        shaker = cam->AddComponent<eng::CameraShaker>();
-
-        eng::GameObject* managerObject = scene().Create("GameManager");
-        managerObject->SetActive(false);
-        gm = managerObject->AddComponent<GameManager>();
-        GameManager::GM = gm;
-        gm->WeaponAnimatorBank = content::WeaponAnimatorBank();
-        gm->BulletType3 = content::BulletType3Template();
-        // Named clips, so a test can tell which sound played.
-        eng::GameObject* speakers = scene().Create("Speakers");
-        gm->BGMSource = speakers->AddComponent<eng::AudioSource>();
-        gm->SoundSource = speakers->AddComponent<eng::AudioSource>();
-        for (int i = 0; i < 14; ++i)
-            gm->SoundFiles.push_back(std::make_shared<eng::AudioClip>(
-                eng::AudioClip{"sound" + std::to_string(i), {0, 0}}));
-        for (int i = 0; i < 4; ++i)
-            gm->BGMFiles.push_back(std::make_shared<eng::AudioClip>(
-                eng::AudioClip{"music" + std::to_string(i), {0, 0}}));
-        gm->ResultUI = scene().Create("ResultUI");
-        gm->ResultUI->SetActive(false);
-
-        auto* toasts = scene().Create("Toasts")->AddComponent<ToastMessageManager>();
-        toasts->ToastMessagePrefab = [](eng::GameObject& root) {
-            eng::Destroy(&root, 1);
-            root.scene()->Create("Label", root.transform())->AddComponent<eng::Text>();
-        };
-
-        player = content::BuildPlayer(scene());
+        shaker = testing_support::MakeShakingCamera(scene());
+        gm = testing_support::MakeSleepingGameManager(scene(), "sound");
+        player = testing_support::MakePlayerWithHud(scene(), &canvas);
         mc = player->GetComponent<MoveCharacter>();
         body = player->GetComponent<eng::Rigidbody2D>();
-        canvas = scene().Create("Canvas");
-        canvas->AddComponent<eng::Canvas>();
-        content::BuildPlayerHud(scene(), canvas->transform());
         moveStick = scene().Find("MoveStick")->GetComponent<Joystick>();
         attackStick = scene().Find("AttackStick")->GetComponent<Joystick>();
         Frame();  // every Start has run

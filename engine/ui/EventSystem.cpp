@@ -138,7 +138,9 @@ void Route(Scene& scene, const std::vector<TouchEvent>& touches, HitFn hitFor) {
 }
 }  // namespace
 
-void UIProcessEvents(Scene& scene) { Route(scene, Input::touches(), BeganHit); }
+void UIProcessEvents(Scene& scene) {
+    Route(scene, Input::touches(), BeganHit);
+}
 
 void UIDispatchTouches(Scene& scene, const std::vector<TouchEvent>& touches) {
     Route(scene, touches, [](size_t, Vec2 position) { return UIRaycast(position); });

@@ -20,7 +20,7 @@
 namespace eng {
 class Animator;
 class AnimatorController;
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class SpriteRenderer;
 class Text;

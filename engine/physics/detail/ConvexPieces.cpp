@@ -1,6 +1,7 @@
 #include "engine/physics/detail/ConvexPieces.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng::detail {
 

@@ -1,4 +1,4 @@
-// The console's monster command and dump sections: `spawn mob CODE X Y`, the living
+// The console's spawn command (`spawn mob CODE X Y`, `spawn boss I`) and dump sections: the living
 // monsters, and the counts of what monsters, bosses and traps throw.
 #include <cmath>
 #include <initializer_list>
@@ -21,12 +21,26 @@ namespace console {
 
 namespace {
 
+constexpr const char* kSpawnUsage = "usage: spawn mob CODE X Y | spawn boss I";
+
+Reply SpawnBoss(const Args& a) {
+    long long index = 0;
+    if (a.size() != 2 || !ParseInt(a[1], index)) return Reply::Error(kSpawnUsage);
+    GameManager* gm = GameManager::GM;
+    if (!gm) return Reply::Error("no game manager in this scene");
+    if (index < 0 || index >= static_cast<long long>(gm->Boss.size()) || !gm->Boss[index])
+        return Reply::Error("no boss template " + a[1]);
+    eng::Instantiate(gm->Boss[index], {0, 0, 0}, eng::Quat::identity());
+    return Reply::Ok();
+}
+
 Reply Spawn(const Args& a) {
-    if (a.empty() || a[0] != "mob") return Reply::Error("usage: spawn mob CODE X Y");
+    if (!a.empty() && a[0] == "boss") return SpawnBoss(a);
+    if (a.empty() || a[0] != "mob") return Reply::Error(kSpawnUsage);
     long long code = 0;
     double x = 0, y = 0;
     if (a.size() != 4 || !ParseInt(a[1], code) || !ParseFloat(a[2], x) || !ParseFloat(a[3], y))
-        return Reply::Error("usage: spawn mob CODE X Y");
+        return Reply::Error(kSpawnUsage);
     GameManager* gm = GameManager::GM;
     if (!gm || !gm->MobPrefab) return Reply::Error("no monster template in this scene");
     eng::GameObject* go = eng::Instantiate(

@@ -37,6 +37,10 @@ TEST(ConsoleProtocol, ErrorsAreRepliesAndTheConsoleGoesOn) {
         {"scene Nowhere", "unknown scene: Nowhere"},
         {"press nosuchbutton", "unknown button"},
         {"dump now", "dump takes no arguments"},
+        {"spawn dragon 1 2", "usage: spawn"},
+        {"spawn boss first", "usage: spawn"},
+        {"spawn boss 0", "no game manager"},
+        {"spawn mob 0 1 2", "no monster template"},
     };
     std::string script;
     for (auto& c : cases) script += std::string(c.command) + "\n";

@@ -9,9 +9,11 @@
 using scenario::RunGame;
 
 TEST(PlayRounds, PlaySceneOpensOnRoundOne) {
-    auto r = RunGame({"--headless", "--console"}, "scene PlayScene\nframes 1\ndump\n");
+    auto r =
+        RunGame({"--headless", "--console"}, "scene PlayScene\nframes 1\ndump\nspawn boss 99\n");
     ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
-    ASSERT_EQ(r.lines.size(), 3u);
+    ASSERT_EQ(r.lines.size(), 4u);
+    EXPECT_EQ(r.Reply(3)["error"], "no boss template 99");
     auto d = r.Reply(2);
     EXPECT_EQ(d["scene"], "PlayScene");
     EXPECT_EQ(d["game"]["StageNum"], 1);

@@ -30,10 +30,11 @@ namespace {
 constexpr int kMoveFinger = (1 << 20) + 1;
 constexpr int kAttackFinger = (1 << 20) + 2;
 
+// A finger holds the stick object it pressed; a new scene's stick starts untouched.
 struct StickFinger {
     const char* object;
     int id;
-    bool held = false;
+    eng::Ref<eng::GameObject> heldOn = nullptr;
 };
 StickFinger moveFinger{"MoveStick", kMoveFinger};
 StickFinger attackFinger{"AttackStick", kAttackFinger};
@@ -46,13 +47,14 @@ Reply Stick(const Args& a) {
     eng::GameObject* stick = scene ? scene->Find(finger.object) : nullptr;
     auto* rect = stick ? stick->GetComponent<eng::RectTransform>() : nullptr;
     if (!rect) {
-        finger.held = false;
+        finger.heldOn = nullptr;
         return Reply::Error(std::string("stick not on screen: ") + a[0]);
     }
+    bool held = finger.heldOn.get() == stick;
     eng::Vec2 centre = rect->CanvasPosition();
     if (a.size() == 2 && a[1] == "up") {
-        if (!finger.held) return Reply::Ok();
-        finger.held = false;
+        if (!held) return Reply::Ok();
+        finger.heldOn = nullptr;
         eng::UIDispatchTouches(*scene, {{finger.id, eng::TouchPhase::Ended, centre}});
         return Reply::Ok();
     }
@@ -64,12 +66,12 @@ Reply Stick(const Args& a) {
     eng::Vec2 at =
         centre + eng::Vec2{static_cast<float>(dx) * radius.x, -static_cast<float>(dy) * radius.y};
     std::vector<eng::TouchEvent> events;
-    if (!finger.held) {
+    if (!held) {
         // A press beyond the rim starts on the stick and slides out, as a thumb would.
         bool onStick = dx * dx + dy * dy <= 1;
         events.push_back({finger.id, eng::TouchPhase::Began, onStick ? at : centre});
         if (!onStick) events.push_back({finger.id, eng::TouchPhase::Moved, at});
-        finger.held = true;
+        finger.heldOn = stick;
     } else {
         events.push_back({finger.id, eng::TouchPhase::Moved, at});
     }

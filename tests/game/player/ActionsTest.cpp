@@ -84,6 +84,31 @@ TEST_F(Actions, EachWeaponKindAttacksItsOwnWay) {
     }
 }
 
+struct TrailCase {
+    eng::Vec2 dir;
+    eng::Vec2 offset;  // of the dash effect from the character
+};
+
+TEST_F(Actions, TheDashEffectTrailsBehindTheCharacter) {
+    const TrailCase cases[] = {{{-1, 0}, {0.89f, 0.38f}},
+                               {{1, 0}, {-0.89f, 0.38f}},
+                               {{0, 1}, {-0.38f, -0.89f}},
+                               {{0, -1}, {0.38f, 0.89f}}};
+    mc->WeaponSetting(0);
+    for (const TrailCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dir.x << "," << c.dir.y);
+        mc->transform()->SetPosition({1, 2, 0});
+        mc->ST = 3;
+        Attack(c.dir);
+        eng::Transform* effect = player->transform()->Find("AttackEffect");
+        ASSERT_NE(effect, nullptr);
+        EXPECT_NEAR(effect->position().x, 1 + c.offset.x, 1e-4f);
+        EXPECT_NEAR(effect->position().y, 2 + c.offset.y, 1e-4f);
+        Frame(40);
+        body->SetVelocity({0, 0});
+    }
+}
+
 TEST_F(Actions, AChargedHammerDoublesTheNextHitOnly) {
     mc->WeaponSetting(2);
     mc->ischarged = true;

@@ -94,6 +94,10 @@ TEST_F(Hits, ADashStrikesAMonsterOnce) {
         EXPECT_EQ(mob->AttackGauge, 0);
         EXPECT_GT(Velocity(mob).x, 0);
         EXPECT_LT(body->velocity().x, 0);  // the recoil
+        eng::Transform* spark = mc->WeaponT->Find("FireEffect");
+        ASSERT_NE(spark, nullptr);
+        EXPECT_NEAR(spark->localPosition().x, -4, 1e-4f);
+        EXPECT_NEAR(spark->localPosition().y, -0.3f, 1e-4f);
         auto sounds = Sounds();
         ASSERT_FALSE(sounds.empty());
         EXPECT_EQ(sounds.front(), c.sound);

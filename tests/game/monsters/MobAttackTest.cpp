@@ -44,13 +44,17 @@ struct LungeCase {
     int code;
     float size;  // step x atkRange x factor
     bool armed;
+    int sound;     // the attack sound
+    int recovery;  // frames the loop then sleeps
 };
 
 TEST_F(MobAttack, TheLungeIsOneImpulseTowardThePlayerOfTheKindsStrength) {
     const LungeCase cases[] = {
-        {0, 8, false},   {3, 21, false},     {7, 8, false},   {8, 8, false},  {9, 8, false},
-        {10, 20, false}, {11, 11.2f, false}, {12, 30, false}, {13, 24, true}, {14, 24, true},
-        {15, 24, true},  {16, 28.8f, true},  {17, 12, true},  {19, 8, false},
+        {0, 8, false, 0, 40},      {3, 21, false, 6, 80},  {7, 8, false, 0, 40},
+        {8, 8, false, 3, 40},      {9, 8, false, 6, 40},   {10, 20, false, 3, 40},
+        {11, 11.2f, false, 0, 40}, {12, 30, false, 0, 40}, {13, 24, true, 6, 80},
+        {14, 24, true, 6, 28},     {15, 24, true, 6, 40},  {16, 28.8f, true, 6, 40},
+        {17, 12, true, 6, 40},     {19, 8, false, 3, 40},
     };
     for (const LungeCase& c : cases) {
         SCOPED_TRACE("code " + std::to_string(c.code));
@@ -59,8 +63,12 @@ TEST_F(MobAttack, TheLungeIsOneImpulseTowardThePlayerOfTheKindsStrength) {
         Frame(attack - 2);
         ASSERT_FALSE(mob->rolling);
         eng::Vec2 before = Velocity(mob);
+        Sounds();
         Frame();
         ASSERT_TRUE(mob->rolling);
+        EXPECT_EQ(Sounds(), std::vector<int>{c.sound});
+        EXPECT_EQ(mob->CalculateAddNum(), c.sound);
+        EXPECT_EQ(mob->inspect().freezeMoment, c.recovery);
         eng::Vec2 kick = (Velocity(mob) - before * 0.9f) * Mass(mob);
         EXPECT_NEAR(kick.magnitude(), c.size, c.size * 1e-4f);
         EXPECT_LT(kick.normalized().y, -0.999f);  // toward the player, below

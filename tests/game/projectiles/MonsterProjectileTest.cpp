@@ -228,18 +228,31 @@ TEST_F(MonsterProjectile, TheExplosionHurtsAndThrowsOnlyANearPlayer) {
 }
 
 TEST_F(MonsterProjectile, TheSolidHazardKnocksThePlayerTowardTheCentreFromEitherSide) {
-    // Touched from outside: the knock goes through the hazard, toward the origin.
-    eng::GameObject* hazard = scene().Create("Gun");
-    hazard->transform()->SetPosition({2, 0});
-    hazard->AddComponent<eng::BoxCollider2D>()->size = {0.6f, 2};
-    hazard->AddComponent<GunCollider>();
-    player->transform()->SetPosition({2.75f, 0.1f});
-    body->SetVelocity({-3, 0});
-    for (int i = 0; i < 20 && Points() == 5; ++i) Frame();
-    ASSERT_EQ(Points(), 4);
-    eng::Vec2 v = body->velocity();
-    EXPECT_LT(v.x, -20);
-    EXPECT_NEAR(v.y / v.x, 0.1f / 2.75f, 0.02f);
+    struct Case {
+        eng::Vec3 at;   // where the player starts
+        float towards;  // its run at the hazard, along x
+    };
+    // From outside the knock goes through the hazard; from the centre side it throws the
+    // player back the way it came. Either way toward the origin.
+    for (Case c : {Case{{2.75f, 0.1f}, -3}, {{1.25f, 0.1f}, 3}}) {
+        SCOPED_TRACE("from x " + std::to_string(c.at.x));
+        mc->HP = 3;
+        mc->SP = 2;
+        eng::GameObject* hazard = scene().Create("Gun");
+        hazard->transform()->SetPosition({2, 0});
+        hazard->AddComponent<eng::BoxCollider2D>()->size = {0.6f, 2};
+        hazard->AddComponent<GunCollider>();
+        player->transform()->SetPosition(c.at);
+        body->SetVelocity({c.towards, 0});
+        for (int i = 0; i < 20 && Points() == 5; ++i) Frame();
+        ASSERT_EQ(Points(), 4);
+        eng::Vec2 v = body->velocity();
+        eng::Vec2 at = player->transform()->position();
+        EXPECT_LT(v.x, -20);
+        EXPECT_NEAR(v.y / v.x, at.y / at.x, 0.02f);
+        eng::Destroy(hazard);
+        Frame();
+    }
 }
 
 }  // namespace

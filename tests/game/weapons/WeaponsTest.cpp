@@ -62,12 +62,15 @@ TEST_F(Equip, EveryCodeAppliesItsRow) {
 TEST_F(Equip, CodesOutsideTheTableKeepThePreviousStats) {
     for (int code : {8, 9, 18, 19, 28, 35}) {
         SCOPED_TRACE(code);
-        mc->WeaponSetting(21);
+        mc->WeaponSetting(22);
+        mc->mybullet = 0;
         mc->WeaponSetting(code);
         EXPECT_EQ(mc->code, code);
-        EXPECT_EQ(mc->weaponStats().Damage, 40);
-        EXPECT_FLOAT_EQ(mc->weaponStats().RangePower, 0.7f);
-        EXPECT_FALSE(mc->isChargable);
+        EXPECT_EQ(mc->weaponStats().Damage, 20);
+        EXPECT_FLOAT_EQ(mc->weaponStats().pullpower, 1.2f);
+        EXPECT_FLOAT_EQ(mc->weaponStats().RangePower, 0.5f);
+        EXPECT_FALSE(mc->isChargable);  // the hammer's charge does not carry over
+        EXPECT_EQ(mc->mybullet, mc->bulletcount);
     }
 }
 

@@ -15,7 +15,8 @@ using eng::Color;
 using eng::Paint;
 using eng::Vec2;
 
-constexpr int kW = 720, kH = 405;  // 40 x 22.5 world units
+// Tall enough for the camera at either end of its climb (y -3..3), shaken.
+constexpr int kW = 720, kH = 486;  // 40 x 27 world units
 constexpr float kPpu = kW / 40.0f;
 
 float Hash(int a, int b) {

@@ -36,6 +36,11 @@ void GameManager::Realfilesave() {
         ForceQuitUI->SetActive(true);
         return;
     }
-    eng::Files::WriteAllText(RoundKeys::SaveFilePath(), abc);
+    // A file that could not be written (the old one stays whole): leaving now would lose
+    // the run, so the player is told and plays on.
+    if (!eng::Files::WriteAllText(RoundKeys::SaveFilePath(), abc)) {
+        ToastMessageManager::SendToastMessage("Could not save the game.");
+        return;
+    }
     eng::SceneManager::LoadScene("Setting");
 }

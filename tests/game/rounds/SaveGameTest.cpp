@@ -11,6 +11,7 @@
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/RoundKeys.h"
 #include "game/rounds/stageSaver.h"
+#include "game/screens/ToastMessageManager.h"
 
 namespace {
 
@@ -147,6 +148,28 @@ TEST_F(SaveGameTest, SaveAndQuitWaitsTenRoundsFromTheRunsStart) {
             EXPECT_EQ(SavedJson(), "{\"Sn\":" + std::to_string(c.round) + "}");
         }
     }
+}
+
+TEST_F(SaveGameTest, ASaveThatCannotBeWrittenKeepsTheRunGoing) {
+    std::vector<std::string> errors;
+    eng::Debug::SetSink([&errors](eng::LogLevel level, std::string_view line) {
+        if (level == eng::LogLevel::Error) errors.emplace_back(line);
+    });
+    GameManager& gm = Open();
+    eng::Prefs::SetInt(RoundKeys::SaveLevelKey, 0);
+    gm.StageNum = 31;
+    GameManager::abc = Scramble("{\"Sn\":31}");
+    // A directory in the file's place: the write fails.
+    std::filesystem::create_directories(RoundKeys::SaveFilePath());
+    ToastMessageManager::TakeSent();
+    gm.Realfilesave();
+    eng::Debug::SetSink(nullptr);
+    EXPECT_FALSE(errors.empty());
+    EXPECT_EQ(ToastMessageManager::TakeSent(),
+              std::vector<std::string>{"Could not save the game."});
+    EXPECT_FALSE(gm.ForceQuitUI->activeSelf()) << "not the panel of a save made too early";
+    Step();
+    EXPECT_EQ(eng::SceneManager::activeSceneName(), "PlayScene") << "the run is not lost";
 }
 
 TEST_F(SaveGameTest, ContinuingTwiceNeedsTwoSaves) {

@@ -108,9 +108,9 @@ Joystick* BuildStick(eng::Scene& scene, eng::Transform* hud, const std::string& 
     return stick;
 }
 
-void BuildButton(eng::Scene& scene, eng::Transform* hud, const std::string& name, Vec2 at,
-                 eng::SpriteRef icon, Joystick* stick, CooldownDial::Lockout lockout,
-                 float lockoutSeconds) {
+eng::GameObject* BuildButton(eng::Scene& scene, eng::Transform* hud, const std::string& name,
+                             Vec2 at, eng::SpriteRef icon, Joystick* stick,
+                             CooldownDial::Lockout lockout, float lockoutSeconds) {
     eng::GameObject* go =
         Element(scene, name, hud, {1, 0}, {0.5f, 0.5f}, at, {kButtonSize, kButtonSize});
     Picture(go, art::ButtonDisc(), true);
@@ -146,6 +146,7 @@ void BuildButton(eng::Scene& scene, eng::Transform* hud, const std::string& name
     dial->fullSeconds = lockoutSeconds;
     dial->sweep = sweep;
     dial->secondsLeft = label;
+    return go;
 }
 
 void BuildBanner(eng::Scene& scene, eng::Transform* hud, MoveCharacter& mc) {
@@ -194,15 +195,17 @@ void BuildPlayerHud(eng::Scene& scene, eng::Transform* canvas) {
     aim->attackStick = attack;
     // The dodge beside the attack stick, the shield above it: both one thumb's reach away,
     // and clear of the floor on a 16:9 screen.
-    BuildButton(scene, hud, "DodgeButton", {-kStickInset - 240, 112}, art::DodgeIcon(), attack,
-                CooldownDial::Lockout::Dodge, 1);
-    BuildButton(scene, hud, "ShieldButton", {-kStickInset + 20, kStickInset + 190},
-                art::ShieldIcon(), attack, CooldownDial::Lockout::Shield, 12);
+    eng::GameObject* dodge = BuildButton(scene, hud, "DodgeButton", {-kStickInset - 240, 112},
+                                         art::DodgeIcon(), attack, CooldownDial::Lockout::Dodge, 1);
+    eng::GameObject* shield =
+        BuildButton(scene, hud, "ShieldButton", {-kStickInset + 20, kStickInset + 190},
+                    art::ShieldIcon(), attack, CooldownDial::Lockout::Shield, 12);
     BuildBanner(scene, hud, *mc);
 
     auto* desktop = hud->gameObject()->AddComponent<DesktopControls>();
     desktop->moveStick = move;
-    desktop->buttonStick = attack;
+    desktop->dodgeButton = dodge;
+    desktop->shieldButton = shield;
     auto* indicator = hud->gameObject()->AddComponent<AimIndicator>();
     indicator->stick = attack;
     if (mc->WeaponT) {

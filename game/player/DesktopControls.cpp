@@ -1,7 +1,9 @@
 #include "game/player/DesktopControls.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "game/player/Joystick.h"
@@ -44,8 +46,16 @@ void DesktopControls::Update() {
             holdingMoveStick = false;
         }
     }
-    if (buttonStick) {
-        if (eng::Input::GetKeyDown("Space")) buttonStick->gurugi();
-        if (eng::Input::GetKeyDown("Left Shift")) buttonStick->shield();
-    }
+    if (eng::Input::GetKeyDown("Space")) Tap(dodgeButton);
+    if (eng::Input::GetKeyDown("Left Shift")) Tap(shieldButton);
+}
+
+void DesktopControls::Tap(eng::GameObject* button) {
+    if (!button || !button->activeInHierarchy()) return;
+    auto* rect = button->GetComponent<eng::RectTransform>();
+    if (!rect) return;
+    eng::Vec2 at = rect->CanvasCenter();
+    eng::UIDispatchTouches(*gameObject()->scene(),
+                           {{kKeyboardPointer, eng::TouchPhase::Began, at},
+                            {kKeyboardPointer, eng::TouchPhase::Ended, at}});
 }

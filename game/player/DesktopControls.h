@@ -1,18 +1,26 @@
 #pragma once
 // Keyboard play on a desktop, through the same stick and button code as touches:
-// W A S D or the arrow keys hold the move stick in that direction, Space dodges and
-// Left Shift raises the shield.
+// W A S D or the arrow keys hold the move stick in that direction; Space and Left Shift
+// tap the dodge and shield buttons through the UI, so a screen that covers a button
+// blocks its key as it blocks a finger.
 #include "engine/core/Component.h"
+
+namespace eng {
+class GameObject;
+}
 
 class Joystick;
 
 class DesktopControls : public eng::Component {
   public:
     Joystick* moveStick = nullptr;
-    Joystick* buttonStick = nullptr;  // the stick whose gurugi() and shield() the buttons call
+    eng::GameObject* dodgeButton = nullptr;
+    eng::GameObject* shieldButton = nullptr;
 
     void Update() override;
 
   private:
+    void Tap(eng::GameObject* button);
+
     bool holdingMoveStick = false;
 };

@@ -1,5 +1,6 @@
 // Playing without a touch screen: keys hold the move stick and press the buttons; the
 // mouse (a touch anywhere in the arena) aims from the character and attacks on release.
+#include "engine/ui/Image.h"
 #include "tests/game/player/PlayerScene.h"
 
 namespace player_test {
@@ -47,6 +48,23 @@ TEST_F(Desktop, SpaceDodgesAndLeftShiftShields) {
     Frame();
     EXPECT_GT(attackStick->shieldCooldown, 11.95f);
     eng::Input::SetKey("Left Shift", false);
+}
+
+TEST_F(Desktop, AScreenOverTheButtonsBlocksTheirKeys) {
+    // A full-screen panel on top, as the pick and upgrade screens will be.
+    eng::GameObject* panel = scene().Create("Panel", canvas->transform());
+    auto* rect = panel->AddComponent<eng::RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    panel->AddComponent<eng::Image>()->raycastTarget = true;
+    mc->CursorPos = {0, 0};
+    eng::Input::SetKey("Space", true);
+    eng::Input::SetKey("Left Shift", true);
+    Frame();
+    EXPECT_FALSE(mc->isAvoiding);
+    EXPECT_EQ(attackStick->gurugiCooldown, 0);
+    EXPECT_EQ(attackStick->shieldCooldown, 0);
 }
 
 TEST_F(Desktop, TheMouseAimsFromTheCharacterAndAttacksOnRelease) {

@@ -11,7 +11,6 @@
 #include "engine/frame/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 
 namespace console {
 
@@ -94,14 +93,10 @@ Reply Press(const Args& a) {
     if (it == buttons.end()) return Reply::Error("unknown button: " + a[0]);
     eng::GameObject* target = it->second();
     if (!target) return Reply::Error("button not on screen: " + a[0]);
-    auto* rect = target->GetComponent<eng::RectTransform>();
     eng::Scene* scene = eng::Runtime::activeScene();
-    if (!rect || !scene) return Reply::Error("button not on screen: " + a[0]);
-    // A tap: down and up at the button's centre, routed through the UI like a finger.
-    eng::Vec2 at = rect->CanvasCenter();
     constexpr int kConsoleTapId = 1 << 20;
-    eng::UIDispatchTouches(*scene, {{kConsoleTapId, eng::TouchPhase::Began, at},
-                                    {kConsoleTapId, eng::TouchPhase::Ended, at}});
+    if (!scene || !eng::UITapCentre(*scene, *target, kConsoleTapId))
+        return Reply::Error("button not on screen: " + a[0]);
     return Reply::Ok();
 }
 

@@ -3,12 +3,14 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/ProgramState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIWalk.h"
 
 namespace eng {
@@ -144,6 +146,15 @@ void UIProcessEvents(Scene& scene) {
 
 void UIDispatchTouches(Scene& scene, const std::vector<TouchEvent>& touches) {
     Route(scene, touches, [](size_t, Vec2 position) { return UIRaycast(position); });
+}
+
+bool UITapCentre(Scene& scene, const GameObject& element, int pointerId) {
+    const auto* rect = element.GetComponent<RectTransform>();
+    if (!rect) return false;
+    Vec2 at = rect->CanvasCenter();
+    UIDispatchTouches(scene,
+                      {{pointerId, TouchPhase::Began, at}, {pointerId, TouchPhase::Ended, at}});
+    return true;
 }
 
 }  // namespace eng

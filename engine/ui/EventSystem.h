@@ -22,6 +22,10 @@ void UIProcessEvents(Scene& scene);
 // button with a down and an up this way, without running a frame).
 void UIDispatchTouches(Scene& scene, const std::vector<TouchEvent>& touches);
 
+// A tap (a down and an up) by pointer `pointerId` at the centre of `element`'s rect, routed
+// like a finger's: whatever is on top there gets it. False if the element has no rect.
+bool UITapCentre(Scene& scene, const GameObject& element, int pointerId);
+
 // The topmost raycast target under a canvas point, over every shown canvas; null if none.
 GameObject* UIRaycast(Vec2 canvasPoint);
 

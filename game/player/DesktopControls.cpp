@@ -51,11 +51,6 @@ void DesktopControls::Update() {
 }
 
 void DesktopControls::Tap(eng::GameObject* button) {
-    if (!button || !button->activeInHierarchy()) return;
-    auto* rect = button->GetComponent<eng::RectTransform>();
-    if (!rect) return;
-    eng::Vec2 at = rect->CanvasCenter();
-    eng::UIDispatchTouches(*gameObject()->scene(),
-                           {{kKeyboardPointer, eng::TouchPhase::Began, at},
-                            {kKeyboardPointer, eng::TouchPhase::Ended, at}});
+    if (button && button->activeInHierarchy())
+        eng::UITapCentre(*gameObject()->scene(), *button, kKeyboardPointer);
 }

@@ -14,6 +14,7 @@ std::string ReplyLine(const Reply& r) {
     Json j;
     j["ok"] = r.ok;
     if (!r.ok) j["error"] = r.error;
+    if (r.ok && r.fields.is_object()) j.update(r.fields);
     return j.dump();
 }
 }  // namespace

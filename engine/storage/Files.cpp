@@ -18,6 +18,11 @@ std::string dataDirOverride;
 std::string dataPathOverride;
 std::string createdDir;  // the data directory already made (or found) once
 std::string failedDir;   // the data directory already reported as impossible to make
+Files::ChangeObserver changeObserver = nullptr;
+
+void TellChange(const std::string& path) {
+    if (changeObserver) changeObserver(path);
+}
 
 std::string WithSlash(std::string dir) {
     if (dir.empty() || dir.back() != '/') dir += '/';
@@ -171,6 +176,7 @@ bool Files::WriteAllText(const std::string& path, std::string_view text) {
         return false;
     }
     SyncDirectory(DirectoryOf(path));
+    TellChange(path);
     return true;
 }
 
@@ -185,6 +191,7 @@ bool Files::Delete(const std::string& path) {
         return false;
     }
     SyncDirectory(DirectoryOf(path));
+    TellChange(path);
     return true;
 }
 
@@ -195,6 +202,10 @@ bool Files::Copy(const std::string& from, const std::string& to) {
     }
     std::optional<std::string> text = ReadAllText(from);
     return text && WriteAllText(to, *text);
+}
+
+void Files::SetChangeObserver(ChangeObserver observer) {
+    changeObserver = observer;
 }
 
 }  // namespace eng

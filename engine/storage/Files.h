@@ -36,6 +36,12 @@ struct Files {
     static bool Delete(const std::string& path);
     // Atomic copy over `to` (the damaged-save backup). False (and reported) on failure.
     static bool Copy(const std::string& from, const std::string& to);
+
+    // Told the path after every file written or deleted: where the data folder is a copy
+    // (a browser page's, kept in IndexedDB), the platform passes the change on. nullptr:
+    // no one is told.
+    using ChangeObserver = void (*)(const std::string& path);
+    static void SetChangeObserver(ChangeObserver observer);
 };
 
 }  // namespace eng

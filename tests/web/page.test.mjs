@@ -1,0 +1,193 @@
+// The game as a web page in headless Chromium, played with real touches on a phone held
+// sideways: the way into play, both sticks and a button at once, the dash, storage kept
+// across a reload, a refused IndexedDB, and a hidden page. Screenshots go to
+// build/web-test/ to be looked at.
+import assert from 'node:assert/strict';
+import { mkdir } from 'node:fs/promises';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import {
+  Fingers,
+  consoleCommand,
+  launchBrowser,
+  locate,
+  openPhonePage,
+  phone,
+  root,
+  servePage,
+  toastsSeen,
+  waitForGame,
+  waitForState,
+} from './support.mjs';
+
+const shots = path.join(root, 'build/web-test');
+let server;
+let browser;
+
+before(async () => {
+  await mkdir(shots, { recursive: true });
+  server = await servePage();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const inPlay = (s) => s.scene === 'PlayScene' && s.player != null;
+
+// Taps through whatever stands before play (title, lobby, intro) as a player would,
+// with real touches on each screen's button; a screenshot of every screen on the way.
+async function tapIntoPlay(page, fingers) {
+  const seen = [];
+  for (let step = 0; step < 8; ++step) {
+    const state = await consoleCommand(page, 'dump');
+    if (inPlay(state)) return seen;
+    let tapped = false;
+    for (const button of ['title', 'start', 'intro']) {
+      const at = await locate(page, button);
+      if (!at) continue;
+      seen.push(`${state.scene}:${button}`);
+      await page.screenshot({ path: path.join(shots, `${seen.length}-${state.scene}-${button}.png`) });
+      await fingers.tap(1, at.x, at.y);
+      tapped = true;
+      break;
+    }
+    await page.waitForTimeout(tapped ? 400 : 100);
+  }
+  await waitForState(page, inPlay, 'the play scene');
+  return seen;
+}
+
+describe('the page on a phone held sideways', () => {
+  let page;
+  let fingers;
+  let problems;
+
+  before(async () => {
+    ({ page, problems } = await openPhonePage(browser, server.url));
+    fingers = await Fingers.on(page);
+  });
+
+  test('fills the window at the device pixel ratio, nothing scrolls or zooms', async () => {
+    const look = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return {
+        width: c.width,
+        height: c.height,
+        css: [c.clientWidth, c.clientHeight],
+        scroll: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
+        touchAction: getComputedStyle(document.body).touchAction,
+        select: getComputedStyle(document.body).userSelect,
+        portraitOverlay: getComputedStyle(document.getElementById('turn')).display,
+      };
+    });
+    assert.deepEqual(look.css, [phone.width, phone.height]);
+    assert.equal(look.width, phone.width * phone.deviceScaleFactor);
+    assert.equal(look.height, phone.height * phone.deviceScaleFactor);
+    assert.deepEqual(look.scroll, [phone.width, phone.height], 'no scrolling');
+    assert.equal(look.touchAction, 'none');
+    assert.equal(look.select, 'none');
+    assert.equal(look.portraitOverlay, 'none', 'landscape: no "turn your phone" overlay');
+  });
+
+  test('touch through to play; move stick walks, both sticks and a button at once, the dash', async () => {
+    await tapIntoPlay(page, fingers);
+    await consoleCommand(page, 'weapon 0');
+    await consoleCommand(page, 'set player.x 0');
+    await consoleCommand(page, 'set player.y 0');
+
+    const move = await locate(page, 'move');
+    const attack = await locate(page, 'attack');
+    const dodge = await locate(page, 'dodge');
+    assert.ok(move && attack && dodge, 'sticks and the dodge button are on screen');
+
+    // Thumb one pushes the move stick to the right: the character walks right.
+    await fingers.press(10, move.x, move.y);
+    await fingers.slide(10, move.x + move.radius * 0.9, move.y);
+    const walked = await waitForState(page, (s) => s.player.x > 1, 'the character walking right');
+
+    // Thumb two aims left on the attack stick while thumb one still walks; a third finger
+    // taps dodge: all three at once.
+    await fingers.press(11, attack.x, attack.y);
+    await fingers.slide(11, attack.x - attack.radius * 0.9, attack.y);
+    await page.screenshot({ path: path.join(shots, 'play-both-thumbs.png') });
+    await fingers.tap(12, dodge.x, dodge.y);
+    await waitForState(page, (s) => s.player.isAvoiding, 'the dodge with both sticks held');
+    await waitForState(page, (s) => !s.player.isAvoiding, 'the dodge to end', 8000);
+    const rolledTo = (await consoleCommand(page, 'dump')).player.x;
+    await waitForState(page, (s) => s.player.x > rolledTo + 0.5, 'walking on: the move stick stayed held');
+
+    // Lifting the move thumb, then the attack thumb, dashes the way the stick aimed.
+    await fingers.lift(10);
+    await page.waitForTimeout(100);
+    await fingers.lift(11);
+    const dashed = await waitForState(page, (s) => s.player.rolling, 'the dash on release');
+    assert.ok(dashed.player.vx < 0, `dash aimed left, vx ${dashed.player.vx}`);
+    assert.deepEqual(problems, []);
+  });
+
+  test('a preference written before a reload is still there after it', async () => {
+    assert.equal((await consoleCommand(page, 'set pref.STAT21 3')).ok, true);
+    await page.waitForFunction(() => Module.ringoutStored(), null, { timeout: 10000 });
+    await page.reload();
+    await waitForGame(page);
+    const state = await consoleCommand(page, 'dump');
+    assert.equal(state.prefs.STAT21, 3);
+  });
+
+  test('hidden: the sound stops and one frame tells the game; shown: the sound returns', async () => {
+    // The browser's own hiding cannot be asked for headless: the page is told as the
+    // browser tells it, and within one task no animation frame can come between.
+    const setHidden = (hidden) =>
+      page.evaluate((h) => {
+        const frame = () => JSON.parse(Module.ringoutConsole('dump')).frame;
+        const before = frame();
+        Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+        Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+        return frame() - before;
+      }, hidden);
+    const audioIs = (state) =>
+      page.waitForFunction((s) => Module.SDL2.audioContext.state === s, state, { timeout: 5000, polling: 50 });
+    await audioIs('running');
+    assert.equal(await setHidden(true), 1, 'one frame ran on hiding');
+    await audioIs('suspended');
+    assert.equal(await setHidden(false), 0, 'shown: frames come with the animation frame again');
+    await audioIs('running');
+    const shown = (await consoleCommand(page, 'dump')).frame;
+    await waitForState(page, (s) => s.frame > shown + 5, 'frames again once shown');
+  });
+});
+
+test('a browser that refuses IndexedDB still plays and says once that progress is not kept', async () => {
+  const context = await browser.newContext({
+    viewport: { width: phone.width, height: phone.height },
+    deviceScaleFactor: 1,
+    isMobile: true,
+    hasTouch: true,
+  });
+  await context.addInitScript(() => {
+    const refuse = () => {
+      throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+    };
+    Object.defineProperty(window, 'indexedDB', { get: refuse, configurable: true });
+  });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  await page.goto(server.url);
+  await waitForGame(page);
+  await tapIntoPlay(page, await Fingers.on(page));
+  await consoleCommand(page, 'set pref.STAT22 2');
+  const notice = 'Progress will not be kept: this browser refuses to store it.';
+  await waitForState(page, () => toastsSeen(page).includes(notice), 'the notice');
+  await page.waitForTimeout(300);
+  await consoleCommand(page, 'dump');
+  assert.equal(toastsSeen(page).filter((t) => t === notice).length, 1, 'told once');
+  assert.equal((await consoleCommand(page, 'dump')).prefs.STAT22, 2, 'the game runs on in memory');
+  assert.deepEqual(problems, []);
+  await context.close();
+});

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/arena/ArenaArt.h"
+#include "content/player/PlayerContent.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Scene.h"
@@ -109,9 +110,12 @@ void BuildFloor(eng::Scene& scene) {
     auto* sr = go->AddComponent<eng::SpriteRenderer>();
     sr->sprite = FloorPicture();
     sr->sortingOrder = -90;
+    // The character leaves the safe zone when its feet circle stops touching this one: shrunk
+    // and moved by the feet, it lets go exactly where the edge test's circle ends.
     auto* zone = go->AddComponent<eng::CircleCollider2D>();
     zone->isTrigger = true;
-    zone->radius = kArenaRadius;
+    zone->radius = kArenaRadius - kFeetRadius;
+    zone->offset = {0, kArenaEdgeCentreY + kFeetOffsetY};
 }
 
 RoundBanner BuildRoundBanner(eng::Scene& scene, eng::Transform* canvas) {

@@ -91,8 +91,8 @@ eng::GameObject* BuildPlayer(eng::Scene& scene) {
     body->mass = 1;
     body->freezeRotation = true;
     auto* feet = player->AddComponent<eng::CircleCollider2D>();
-    feet->radius = 0.4f;
-    feet->offset = {0, -0.12f};
+    feet->radius = kFeetRadius;
+    feet->offset = {0, kFeetOffsetY};
     player->AddComponent<eng::Animator>(anim::Character());
 
     Picture(Child(scene, "Shadow", player->transform(), {0, -0.64f, 0}), art::Shadow(),

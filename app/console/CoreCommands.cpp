@@ -35,23 +35,40 @@ Reply Seconds(const Args& a) {
     return Reply::Ok();
 }
 
+bool ParsePhase(const std::string& word, eng::TouchPhase& phase) {
+    if (word == "down") {
+        phase = eng::TouchPhase::Began;
+    } else if (word == "move") {
+        phase = eng::TouchPhase::Moved;
+    } else if (word == "up") {
+        phase = eng::TouchPhase::Ended;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 Reply Touch(const Args& a) {
     long long id = 0;
     double x = 0, y = 0;
     if (a.size() != 4 || !ParseInt(a[0], id) || !ParseFloat(a[2], x) || !ParseFloat(a[3], y))
         return Reply::Error("usage: touch ID down|move|up X Y");
     eng::TouchPhase phase;
-    if (a[1] == "down") {
-        phase = eng::TouchPhase::Began;
-    } else if (a[1] == "move") {
-        phase = eng::TouchPhase::Moved;
-    } else if (a[1] == "up") {
-        phase = eng::TouchPhase::Ended;
-    } else {
-        return Reply::Error("touch phase must be down, move or up");
-    }
+    if (!ParsePhase(a[1], phase)) return Reply::Error("touch phase must be down, move or up");
     eng::Input::FeedTouch(
         {static_cast<int>(id), phase, {static_cast<float>(x), static_cast<float>(y)}});
+    return Reply::Ok();
+}
+
+// The left mouse button, which reaches the game as a touch marked as the mouse.
+Reply Mouse(const Args& a) {
+    double x = 0, y = 0;
+    eng::TouchPhase phase;
+    if (a.size() != 3 || !ParsePhase(a[0], phase) || !ParseFloat(a[1], x) || !ParseFloat(a[2], y))
+        return Reply::Error("usage: mouse down|move|up X Y");
+    constexpr int kMouseTouchId = 1 << 19;
+    eng::Input::FeedTouch(
+        {kMouseTouchId, phase, {static_cast<float>(x), static_cast<float>(y)}, true});
     return Reply::Ok();
 }
 
@@ -112,6 +129,7 @@ ConsoleRegistration core([] {
     RegisterCommand("frames", Frames);
     RegisterCommand("seconds", Seconds);
     RegisterCommand("touch", Touch);
+    RegisterCommand("mouse", Mouse);
     RegisterCommand("key", Key);
     RegisterCommand("set", Set);
     RegisterCommand("scene", LoadSceneNow);

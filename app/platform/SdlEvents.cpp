@@ -53,6 +53,7 @@ void SdlEvents::HandleFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
     eng::TouchEvent touch;
     touch.id = id;
     touch.position = ToCanvas({f.x * size.x, f.y * size.y});
+    touch.mouse = f.touchId == SDL_MOUSE_TOUCHID;
     touch.phase = type == SDL_FINGERDOWN ? eng::TouchPhase::Began
                   : type == SDL_FINGERUP ? eng::TouchPhase::Ended
                                          : eng::TouchPhase::Moved;

@@ -3,7 +3,9 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
+#include "app/TempDataDir.h"
 #include "app/console/Console.h"
 #include "app/platform/FramePacer.h"
 #include "app/platform/OffscreenTarget.h"
@@ -119,7 +121,19 @@ int RunWindowed(const Options& o) {
 
 int Run(const Options& o) {
     eng::Random::InitState(o.seed);
-    if (!o.dataDir.empty()) eng::Files::SetDataDir(o.dataDir);
+    std::optional<TempDataDir> scratch;
+    if (!o.dataDir.empty()) {
+        eng::Files::SetDataDir(o.dataDir);
+    } else if (o.console) {
+        scratch.emplace();
+        if (scratch->path().empty()) {
+            std::cerr << "ringout: cannot make a temporary data folder; name one with --data-dir\n";
+            return 1;
+        }
+        eng::Files::SetDataDir(scratch->path());
+        std::cerr << "ringout: no --data-dir: the console uses the fresh data folder "
+                  << scratch->path() << ", removed at exit (--data-dir DIR to use real data)\n";
+    }
     eng::Engine::Init();
     content::Init();
     int status = o.console ? RunConsole(o) : o.headless ? RunHeadless(o) : RunWindowed(o);

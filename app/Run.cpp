@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/frame/Engine.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Canvas.h"
 
 namespace app {
 
@@ -36,9 +37,13 @@ void OpenFirstScene() {
     eng::Runtime::SwitchTo(std::make_unique<eng::Scene>("Empty"));
 }
 
-// Renders the current frame offscreen and writes it as a PNG.
+// Renders the current frame offscreen, at the screen size the UI lays out for, and writes
+// it as a PNG.
 bool WriteScreenshot(OffscreenTarget& target, const std::string& path, std::string& error) {
-    if (!target.isOpen() && !target.Open(error)) return false;
+    const int w = eng::Canvas::screenWidth(), h = eng::Canvas::screenHeight();
+    if ((!target.isOpen() || target.width() != w || target.height() != h) &&
+        !target.Open(error, w, h))
+        return false;
     eng::DrawList list;
     list.width = target.width();
     list.height = target.height();

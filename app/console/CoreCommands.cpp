@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/frame/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
 namespace console {
@@ -96,6 +97,18 @@ Reply SetTimeScale(const std::string&, const std::string& v) {
     return Reply::Ok();
 }
 
+// The screen the UI lays out for and screenshots draw: "WxH" in pixels.
+Reply SetScreen(const std::string&, const std::string& v) {
+    long long w = 0, h = 0;
+    const size_t x = v.find('x');
+    constexpr long long kMaxSide = 8192;
+    if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) ||
+        w < 1 || h < 1 || w > kMaxSide || h > kMaxSide)
+        return Reply::Error("screen takes WIDTHxHEIGHT in pixels, each 1 to 8192");
+    eng::Canvas::SetScreenSize(static_cast<int>(w), static_cast<int>(h));
+    return Reply::Ok();
+}
+
 Reply LoadSceneNow(const Args& a) {
     if (a.size() != 1) return Reply::Error("usage: scene NAME");
     if (!eng::SceneManager::Exists(a[0])) return Reply::Error("unknown scene: " + a[0]);
@@ -136,6 +149,7 @@ ConsoleRegistration core([] {
     RegisterCommand("press", Press);
     RegisterCommand("screenshot", Screenshot);
     RegisterSetKey("timeScale", SetTimeScale);
+    RegisterSetKey("screen", SetScreen);
     eng::SceneManager::SetListener([](const std::string& name) { sceneEvents.push_back(name); });
 });
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/StartupCard.h"
 #include "app/TempDataDir.h"
 #include "app/console/Console.h"
 #include "app/platform/FramePacer.h"
@@ -85,6 +86,14 @@ int RunHeadless(const Options& o) {
     return 0;
 }
 
+void DrawFrame(SdlWindow& window, eng::DrawList& list) {
+    PixelSize size = window.renderer().outputSize();
+    list.width = size.width;
+    list.height = size.height;
+    eng::Engine::Render(list);
+    window.renderer().Draw(list);
+}
+
 int RunWindowed(const Options& o) {
     SdlWindow window;
     std::string error;
@@ -94,22 +103,23 @@ int RunWindowed(const Options& o) {
                      "or with --headless.\n";
         return 1;
     }
+    SdlEvents events(&window);
+    eng::DrawList list;
+    // The first frame the window shows is the card, drawn before the slow start-up work.
+    events.Pump();
+    eng::Runtime::SwitchTo(BuildStartupCard());
+    DrawFrame(window, list);
+    window.Present();
     SdlAudioDevice audio;
     eng::Engine::SetAudioDeviceOpen(audio.Open());
-    SdlEvents events(&window);
     FramePacer pacer(false);
     OpenFirstScene();
-    eng::DrawList list;
     for (long long frame = 1;; ++frame) {
         double dt = pacer.Pace();
         events.Pump();
         if (events.quitRequested()) break;
         eng::Engine::Frame(dt);
-        PixelSize size = window.renderer().outputSize();
-        list.width = size.width;
-        list.height = size.height;
-        eng::Engine::Render(list);
-        window.renderer().Draw(list);
+        DrawFrame(window, list);
         bool last = o.frames >= 0 && frame >= o.frames;
         if (last && !o.screenshot.empty() && !window.renderer().ReadPixelsToPng(o.screenshot)) {
             std::cerr << "ringout: cannot write " << o.screenshot << "\n";

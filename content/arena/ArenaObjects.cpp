@@ -64,9 +64,9 @@ std::shared_ptr<const eng::AnimatorController> BannerController() {
         auto hidden = std::make_shared<eng::AnimationClip>("BannerHidden", 0.1f, true);
         hidden->AddCustom("", FadeTo, {{0, 0}});
         // Short, so that it never hides a monster coming in for long.
-        auto show = std::make_shared<eng::AnimationClip>("BannerShow", 1.3f);
-        show->AddCustom("", FadeTo, {{0, 0}, {0.12f, 1}, {0.95f, 1}, {1.3f, 0}});
-        show->AddScale("", {{0, {1.25f, 1.25f, 1}}, {0.14f, {1, 1, 1}}, {1.3f, {1, 1, 1}}});
+        auto show = std::make_shared<eng::AnimationClip>("BannerShow", 1.1f);
+        show->AddCustom("", FadeTo, {{0, 0}, {0.1f, 1}, {0.8f, 1}, {1.1f, 0}});
+        show->AddScale("", {{0, {1.25f, 1.25f, 1}}, {0.12f, {1, 1, 1}}, {1.1f, {1, 1, 1}}});
         auto c = std::make_shared<eng::AnimatorController>("RoundBanner");
         c->AddTrigger("Start");
         c->AddState("Hidden", hidden).AddState("Start", show);

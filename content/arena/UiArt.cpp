@@ -11,10 +11,11 @@ eng::SpriteRef BannerPicture() {
     static const eng::SpriteRef sprite = [] {
         const int w = 720, h = 128;
         eng::PixelCanvas c(w, h);
-        // A ribbon that fades out to both sides, with thin gold edges.
+        // A ribbon that fades out to both sides, with thin gold edges; light enough to see
+        // a monster through it.
         eng::Gradient fade({{0, Color(0, 0, 0, 0)},
-                            {0.2f, Color(0.06f, 0.05f, 0.1f, 0.85f)},
-                            {0.8f, Color(0.06f, 0.05f, 0.1f, 0.85f)},
+                            {0.2f, Color(0.06f, 0.05f, 0.1f, 0.55f)},
+                            {0.8f, Color(0.06f, 0.05f, 0.1f, 0.55f)},
                             {1, Color(0, 0, 0, 0)}});
         c.FillRect({0, 16}, {float(w), h - 32.0f}, Paint::Linear({0, 0}, {float(w), 0}, fade));
         eng::Gradient gold({{0, Color(1, 0.8f, 0.35f, 0)},

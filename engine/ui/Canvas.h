@@ -3,10 +3,11 @@
 // the screen by the smaller of the two ratios, so the whole reference canvas always fits:
 // it is (screen width, screen height) / scaleFactor reference pixels, at least 1280x720,
 // longer on the side the screen has to spare, origin top left, y down. Elements anchored
-// to the corners and edges keep their sizes and stay apart on any screen. A world-space canvas
-// (bars over a monster) lies in the world at its Transform instead: its RectTransform's size and
-// pivot are in canvas units, which the Transform's scale turns into world units, and Camera::main
-// shows it. Both kinds draw with the UI, over the world's sprites.
+// to the corners and edges keep their sizes and stay apart on any screen. A world-space
+// canvas lies in the world at its Transform instead: its RectTransform's size and pivot
+// are in canvas units, which the Transform's scale turns into world units, and
+// Camera::main shows it. Both kinds draw with the UI, over the world's sprites, unless
+// drawWithWorld puts them in among the sprites.
 #include <algorithm>
 
 #include "engine/core/Component.h"

@@ -12,10 +12,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 
-namespace eng {
-class RectTransform;
-}
-
 class ToastMessageManager : public eng::Component {
   public:
     static ToastMessageManager* TMM;

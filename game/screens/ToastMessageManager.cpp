@@ -93,7 +93,8 @@ void ToastMessageManager::Show(const std::string& str) {
         std::find_if(live.begin(), live.end(), [&](const Shown& s) { return s.text == str; });
     if (same != live.end()) {
         // Again while it shows: the same toast starts over where it is.
-        if (auto* animator = same->toast->GetComponent<eng::Animator>()) animator->Play("Show");
+        if (auto* animator = same->toast->GetComponent<eng::Animator>())
+            animator->Play(animator->currentStateName());
         return;
     }
     while (!live.empty() && static_cast<int>(live.size()) >= maxShown) {

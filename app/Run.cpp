@@ -3,9 +3,12 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "app/StartupCard.h"
+#include "app/TempDataDir.h"
 #include "app/console/Console.h"
 #include "app/platform/OffscreenTarget.h"
 #include "app/platform/Platform.h"
@@ -20,6 +23,7 @@
 #include "engine/core/Time.h"
 #include "engine/frame/Engine.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Canvas.h"
 #include "game/screens/ToastMessageManager.h"
 
 namespace app {
@@ -37,9 +41,13 @@ void OpenFirstScene() {
     eng::Runtime::SwitchTo(std::make_unique<eng::Scene>("Empty"));
 }
 
-// Renders the current frame offscreen and writes it as a PNG.
+// Renders the current frame offscreen, at the screen size the UI lays out for, and writes
+// it as a PNG.
 bool WriteScreenshot(OffscreenTarget& target, const std::string& path, std::string& error) {
-    if (!target.isOpen() && !target.Open(error)) return false;
+    const int w = eng::Canvas::screenWidth(), h = eng::Canvas::screenHeight();
+    if ((!target.isOpen() || target.width() != w || target.height() != h) &&
+        !target.Open(error, w, h))
+        return false;
     eng::DrawList list;
     list.width = target.width();
     list.height = target.height();
@@ -96,6 +104,14 @@ struct WindowedGame {
     int status = 0;
 };
 
+void DrawFrame(WindowedGame& g) {
+    PixelSize size = g.window.renderer().outputSize();
+    g.list.width = size.width;
+    g.list.height = size.height;
+    eng::Engine::Render(g.list);
+    g.window.renderer().Draw(g.list);
+}
+
 // One frame: events, the engine's step, the picture. False when the run is over.
 bool StepWindowed(WindowedGame& g, double dt) {
     g.events.Pump();
@@ -104,11 +120,7 @@ bool StepWindowed(WindowedGame& g, double dt) {
     if (!g.storageNotice.empty() && ToastMessageManager::TMM) {
         ToastMessageManager::SendToastMessage(std::exchange(g.storageNotice, {}));
     }
-    PixelSize size = g.window.renderer().outputSize();
-    g.list.width = size.width;
-    g.list.height = size.height;
-    eng::Engine::Render(g.list);
-    g.window.renderer().Draw(g.list);
+    DrawFrame(g);
     ++g.frame;
     const Options& o = g.options;
     bool last = o.frames >= 0 && g.frame >= o.frames;
@@ -130,6 +142,11 @@ int RunWindowed(const Options& o) {
                      "or with --headless.\n";
         return 1;
     }
+    // The first frame the window shows is the card, drawn before the slow start-up work.
+    game->events.Pump();
+    eng::Runtime::SwitchTo(BuildStartupCard());
+    DrawFrame(*game);
+    game->window.Present();
     eng::Engine::SetAudioDeviceOpen(game->audio.Open());
     OpenFirstScene();
     game->storageNotice = Platform::TakeStorageNotice();
@@ -144,7 +161,19 @@ int RunWindowed(const Options& o) {
 
 int Run(const Options& o) {
     eng::Random::InitState(o.seed);
-    if (!o.dataDir.empty()) eng::Files::SetDataDir(o.dataDir);
+    std::optional<TempDataDir> scratch;
+    if (!o.dataDir.empty()) {
+        eng::Files::SetDataDir(o.dataDir);
+    } else if (o.console) {
+        scratch.emplace();
+        if (scratch->path().empty()) {
+            std::cerr << "ringout: cannot make a temporary data folder; name one with --data-dir\n";
+            return 1;
+        }
+        eng::Files::SetDataDir(scratch->path());
+        std::cerr << "ringout: no --data-dir: the console uses the fresh data folder "
+                  << scratch->path() << ", removed at exit (--data-dir DIR to use real data)\n";
+    }
     eng::Engine::Init();
     content::Init();
     int status = o.console ? RunConsole(o) : o.headless ? RunHeadless(o) : RunWindowed(o);

@@ -124,11 +124,12 @@ export async function waitForState(page, test, what, timeoutMs = 5000) {
 }
 
 // Where `locate NAME` says a finger would press, in page (CSS) pixels. The console's
-// canvas pixels are 720 to the page's height.
+// canvas pixels scale to the page as the UI canvas does: by the smaller of the page's
+// width over 1280 and height over 720.
 export async function locate(page, name) {
   const reply = await consoleCommand(page, `locate ${name}`);
   if (!reply.ok) return null;
-  const scale = (await page.evaluate(() => window.innerHeight)) / 720;
+  const scale = await page.evaluate(() => Math.min(window.innerWidth / 1280, window.innerHeight / 720));
   return { x: reply.x * scale, y: reply.y * scale, radius: (reply.width / 2) * scale };
 }
 

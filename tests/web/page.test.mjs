@@ -138,6 +138,24 @@ describe('the page on a phone held sideways', () => {
     assert.equal(state.prefs.STAT21, 3);
   });
 
+  test('a page closed in the middle of storing keeps the old preferences or the new, whole', async () => {
+    await consoleCommand(page, 'set pref.STAT20 1');
+    await page.waitForFunction(() => Module.ringoutStored(), null, { timeout: 10000 });
+    const log = [];
+    const listen = (message) => log.push(message.text());
+    page.on('console', listen);
+    // The reload begins in the same task as the write, before IndexedDB has the new file.
+    await page.evaluate(() => {
+      Module.ringoutConsole('set pref.STAT20 2');
+      location.reload();
+    });
+    await waitForGame(page);
+    const prefs = (await consoleCommand(page, 'dump')).prefs;
+    page.off('console', listen);
+    assert.ok([1, 2].includes(prefs.STAT20), `STAT20 is ${prefs.STAT20}`);
+    assert.deepEqual(log.filter((line) => /damaged|cannot read/.test(line)), []);
+  });
+
   test('hidden: the sound stops and one frame tells the game; shown: the sound returns', async () => {
     // The browser's own hiding cannot be asked for headless: the page is told as the
     // browser tells it, and within one task no animation frame can come between.

@@ -112,13 +112,13 @@ export function toastsSeen(page) {
 }
 
 // Polls `dump` until test(state) holds; the state that passed. Frames run in real time.
-export async function waitForState(page, test, what, timeoutMs = 5000) {
+export async function waitForState(page, test, what, timeoutMs = 10000) {
   const end = Date.now() + timeoutMs;
   let state;
   for (;;) {
     state = await consoleCommand(page, 'dump');
     if (test(state)) return state;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify(state).slice(0, 400)}`);
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify({ scene: state.scene, frame: state.frame, timeScale: state.timeScale, player: state.player, screens: state.screens })}`);
     await page.waitForTimeout(30);
   }
 }

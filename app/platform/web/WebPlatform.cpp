@@ -62,7 +62,7 @@ std::string Platform::TakeStorageNotice() {
     static bool told = false;
     if (told || !EM_ASM_INT({ return Module.ringoutStorageRefused ? 1 : 0; })) return {};
     told = true;
-    return "Progress will not be kept: this browser refuses to store it.";
+    return "Progress will not be kept in this browser.";
 }
 
 }  // namespace app

@@ -20,6 +20,24 @@ void ToastMessageManager::Awake() {
     TMM = this;
 }
 
+void ToastMessageManager::Start() {
+    for (eng::StorageNotice notice : eng::StorageNotices::Take()) SendToastMessage(NoticeText(notice));
+}
+
+const char* ToastMessageManager::NoticeText(eng::StorageNotice notice) {
+    switch (notice) {
+        case eng::StorageNotice::PrefsUnreadable:
+            return "Progress could not be read: nothing is saved now.";
+        case eng::StorageNotice::PrefsDamaged:
+            return "Damaged progress was found and set aside.";
+        case eng::StorageNotice::SaveUnreadable:
+            return "The saved game could not be read.";
+        case eng::StorageNotice::SaveDamaged:
+            return "The saved game was damaged: a new run starts.";
+    }
+    return "";
+}
+
 void ToastMessageManager::OnDestroy() {
     if (TMM == this) TMM = nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "engine/storage/StorageNotices.h"
 
 class ToastMessageManager : public eng::Component {
   public:
@@ -18,5 +19,11 @@ class ToastMessageManager : public eng::Component {
     static std::vector<std::string> TakeSent();
 
     void Awake() override;
+    // Tells the player, once, of a file of theirs that could not be read or was set aside
+    // (eng::StorageNotices): the first screen with a toast popper shows it.
+    void Start() override;
     void OnDestroy() override;
+
+    // The toast for a storage notice.
+    static const char* NoticeText(eng::StorageNotice notice);
 };

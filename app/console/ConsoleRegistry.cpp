@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "app/ParseNumber.h"
@@ -54,8 +55,9 @@ bool ParseFloatIn(const std::string& s, double lo, double hi, double& out) {
 
 namespace {
 std::string Decimal(double v) {
-    Json j = v;
-    return j.dump();
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
 }
 }  // namespace
 

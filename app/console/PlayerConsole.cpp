@@ -102,7 +102,7 @@ struct PlayerKey {
     double lo, hi;
 };
 constexpr PlayerKey kPlayerKeys[] = {
-    {"player.HP", 0, 1000000}, {"player.SP", 0, 20}, {"player.ST", 0, 8},
+    {"player.HP", 0, 1000000}, {"player.SP", 0, 20},  {"player.ST", 0, 8},
     {"player.x", -50, 50},     {"player.y", -50, 50},
 };
 

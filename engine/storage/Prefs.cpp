@@ -73,11 +73,10 @@ void Load(const std::string& path) {
     if (problem.empty()) return;
     std::optional<std::string> kept = Files::KeepBadCopy(path);
     store.writable = kept.has_value();
-    Debug::LogError("preferences file " + path + " is damaged (" + problem + "); " +
-                    (kept ? "kept as " + *kept
-                          : std::string("no copy could be kept, so it is left as it is")) +
-                    "; going on with " + std::to_string(store.values.size()) +
-                    " readable entries");
+    Debug::LogError(
+        "preferences file " + path + " is damaged (" + problem + "); " +
+        (kept ? "kept as " + *kept : std::string("no copy could be kept, so it is left as it is")) +
+        "; going on with " + std::to_string(store.values.size()) + " readable entries");
     StorageNotices::Post(StorageNotice::PrefsDamaged);
 }
 

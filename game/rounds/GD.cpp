@@ -52,10 +52,10 @@ bool KnownWeapon(int code, int option) {
 void SetAside(const std::string& path, const std::string& why) {
     std::optional<std::string> kept = eng::Files::KeepBadCopy(path);
     if (kept) eng::Files::Delete(path);
-    eng::Debug::LogError("saved game " + path + " cannot be used (" + why + "); " +
-                         (kept ? "kept as " + *kept
-                               : std::string("no copy could be kept, so it is left as it is")) +
-                         "; starting a new run");
+    eng::Debug::LogError(
+        "saved game " + path + " cannot be used (" + why + "); " +
+        (kept ? "kept as " + *kept : std::string("no copy could be kept, so it is left as it is")) +
+        "; starting a new run");
     eng::StorageNotices::Post(eng::StorageNotice::SaveDamaged);
 }
 

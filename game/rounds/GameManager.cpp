@@ -29,7 +29,8 @@ static eng::ResetHook hook([] {
 
 void GameManager::Awake() {
     GM = this;
-    for (int i = 0; i < StatLevels::Count; ++i) statData[static_cast<size_t>(i)] = StatLevels::Read(i);
+    for (int i = 0; i < StatLevels::Count; ++i)
+        statData[static_cast<size_t>(i)] = StatLevels::Read(i);
     isPaused = false;
     eng::Time::timeScale = 1;
     GameData.LD();
@@ -44,7 +45,8 @@ void GameManager::OnDestroy() {
 
 void GameManager::LoadStage(int num) {
     // Tables are by block of twenty rounds: a round outside the run has no map or bosses.
-    if (num < 1 || num > 100) return StageDataDamaged("round " + std::to_string(num), "no such round");
+    if (num < 1 || num > 100)
+        return StageDataDamaged("round " + std::to_string(num), "no such round");
     MoveCharacter* mc = MoveCharacter::MC;
     // Save point: the snapshot is taken before anything else of the round changes.
     if (num >= 10 && num % 10 == 1) {

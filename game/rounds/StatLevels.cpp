@@ -19,7 +19,8 @@ int Read(int index) {
     const int level = Clamp(index, stored);
     if (level != stored)
         eng::Debug::LogWarning("stat level " + key + " = " + std::to_string(stored) +
-                               " is outside 0.." + std::to_string(MaxLevel[static_cast<size_t>(index)]) +
+                               " is outside 0.." +
+                               std::to_string(MaxLevel[static_cast<size_t>(index)]) +
                                "; playing with " + std::to_string(level));
     return level;
 }

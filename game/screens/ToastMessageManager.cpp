@@ -21,7 +21,8 @@ void ToastMessageManager::Awake() {
 }
 
 void ToastMessageManager::Start() {
-    for (eng::StorageNotice notice : eng::StorageNotices::Take()) SendToastMessage(NoticeText(notice));
+    for (eng::StorageNotice notice : eng::StorageNotices::Take())
+        SendToastMessage(NoticeText(notice));
 }
 
 const char* ToastMessageManager::NoticeText(eng::StorageNotice notice) {

@@ -54,8 +54,7 @@ std::optional<Wave> ParseWave(const eng::Json& w, std::string& error) {
     if (!w.contains("step")) wave.step = 360.0 / wave.count;  // a ring by default
     // Bounded before Expand turns them into floats: a round lasts at most MaxTime x 8 s.
     constexpr double kMaxSeconds = stageSaver::MaxTime * 8.0;
-    if (!(wave.at >= 0 && wave.at <= kMaxSeconds && wave.every >= 0 &&
-          wave.every <= kMaxSeconds)) {
+    if (!(wave.at >= 0 && wave.at <= kMaxSeconds && wave.every >= 0 && wave.every <= kMaxSeconds)) {
         error = "at and every must be from 0 to " + std::to_string(static_cast<int>(kMaxSeconds)) +
                 " seconds";
         return std::nullopt;

@@ -132,9 +132,7 @@ TEST_F(SaveGameTest, ADamagedFileStartsANewRunAndIsKeptAside) {
 // Records that parse but name no run the game can play: each is set aside under a copy of
 // its own, the run starts anew and the player hears of it once.
 TEST_F(SaveGameTest, ASaveWithImpossibleValuesIsSetAsideAndANewRunStarts) {
-    auto record = [](const std::string& fields) {
-        return Scramble("{" + fields + "}");
-    };
+    auto record = [](const std::string& fields) { return Scramble("{" + fields + "}"); };
     const std::string good = R"("Tr":[1],"Wd0_0":5,"Wd0_1":2,"Wd1_0":-1,"Wd1_1":-1,)"
                              R"("savedlevel":0,)";
     const std::string cases[] = {

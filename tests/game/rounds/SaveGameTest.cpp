@@ -224,6 +224,22 @@ TEST_F(SaveGameTest, AGoodSaveIsDeletedOnlyOnceItsRoundHasLoaded) {
     EXPECT_FALSE(eng::Files::Exists(RoundKeys::SaveFilePath()));
 }
 
+TEST_F(SaveGameTest, PreferencesThatCannotBeReadAreToldOnceAndLeftAlone) {
+    eng::Debug::SetQuiet(true);
+    // A directory in the file's place reads as an I/O error would.
+    std::filesystem::create_directories(eng::Prefs::FilePath() + "/inside");
+    eng::Prefs::Reload();
+    Open();
+    ToastMessageManager::TakeSent();
+    Step();
+    EXPECT_EQ(ToastMessageManager::TakeSent(),
+              std::vector<std::string>{"Progress could not be read: nothing is saved now."});
+    Open();
+    Step();
+    EXPECT_TRUE(ToastMessageManager::TakeSent().empty()) << "told once a session";
+    EXPECT_TRUE(std::filesystem::is_directory(eng::Prefs::FilePath() + "/inside"));
+}
+
 TEST_F(SaveGameTest, SaveAndQuitWaitsTenRoundsFromTheRunsStart) {
     struct Case {
         int savedLevel;  // the round the run started at (0: a new run)

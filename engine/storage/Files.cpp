@@ -213,7 +213,9 @@ std::optional<std::string> Files::KeepBadCopy(const std::string& path) {
     // Enough numbers for years of damaged files; past them a copy is refused, not overwritten.
     constexpr int kMaxCopies = 1000;
     for (int n = 1; n <= kMaxCopies; ++n) {
-        std::string copy = path + ".bad" + (n == 1 ? std::string() : "." + std::to_string(n));
+        // Appended piece by piece: g++ 12 warns falsely on `"." + std::string` at -O3.
+        std::string copy = path + ".bad";
+        if (n > 1) copy.append(".").append(std::to_string(n));
         ReadResult earlier = Read(copy);
         if (earlier.status == ReadStatus::Read && earlier.text == file.text) return copy;
         if (earlier.status != ReadStatus::Missing) continue;

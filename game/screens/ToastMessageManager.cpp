@@ -28,13 +28,13 @@ void ToastMessageManager::Start() {
 const char* ToastMessageManager::NoticeText(eng::StorageNotice notice) {
     switch (notice) {
         case eng::StorageNotice::PrefsUnreadable:
-            return "Progress could not be read: nothing is saved now.";
+            return "Progress unreadable: defaults.";
         case eng::StorageNotice::PrefsDamaged:
-            return "Damaged progress was found and set aside.";
+            return "Damaged progress was set aside.";
         case eng::StorageNotice::SaveUnreadable:
             return "The saved game could not be read.";
         case eng::StorageNotice::SaveDamaged:
-            return "The saved game was damaged: a new run starts.";
+            return "Saved game damaged: a new run.";
     }
     return "";
 }

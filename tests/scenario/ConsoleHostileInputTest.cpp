@@ -139,7 +139,8 @@ TEST(ConsoleHostileInput, SurvivesThousandsOfRandomAndMalformedLines) {
                                                  "-0x7fffffff1"};
     using Maker = std::function<std::string()>;
     const std::vector<std::pair<const char*, Maker>> hostile = {
-        {"unknown word of random bytes", [&] { return "\xff" + bytes(1 + rng() % 12); }},
+        {"unknown word of random bytes",
+         [&] { return std::string("\xff").append(bytes(1 + rng() % 12)); }},
         {"a known command, a bad number",
          [&] {
              std::string c =

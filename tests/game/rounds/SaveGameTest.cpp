@@ -170,14 +170,15 @@ TEST_F(SaveGameTest, ASaveWithImpossibleValuesIsSetAsideAndANewRunStarts) {
         EXPECT_TRUE(gm.StartingScene->activeSelf());
         EXPECT_FALSE(eng::Files::Exists(path));
         // Every copy stays: the first damaged file may hold the better data.
-        const std::string copy = path + ".bad" + (i == 0 ? "" : "." + std::to_string(i + 1));
+        std::string copy = path + ".bad";
+        if (i > 0) copy.append(".").append(std::to_string(i + 1));
         EXPECT_EQ(eng::Files::ReadAllText(copy), cases[i]);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find("kept as " + copy), std::string::npos) << errors[0];
         ToastMessageManager::TakeSent();
         Step(2);
         EXPECT_EQ(ToastMessageManager::TakeSent(),
-                  std::vector<std::string>{"The saved game was damaged: a new run starts."});
+                  std::vector<std::string>{"Saved game damaged: a new run."});
     }
     EXPECT_EQ(eng::Files::ReadAllText(path + ".bad"), cases[0]);
     eng::Debug::SetSink(nullptr);
@@ -233,7 +234,7 @@ TEST_F(SaveGameTest, PreferencesThatCannotBeReadAreToldOnceAndLeftAlone) {
     ToastMessageManager::TakeSent();
     Step();
     EXPECT_EQ(ToastMessageManager::TakeSent(),
-              std::vector<std::string>{"Progress could not be read: nothing is saved now."});
+              std::vector<std::string>{"Progress unreadable: defaults."});
     Open();
     Step();
     EXPECT_TRUE(ToastMessageManager::TakeSent().empty()) << "told once a session";

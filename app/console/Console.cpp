@@ -43,6 +43,8 @@ std::string Console::Handle(const std::string& line) {
             return JsonLine(BuildDump());
         } catch (const std::exception& e) {
             return ReplyLine(Reply::Error(std::string("dump failed: ") + e.what()));
+        } catch (...) {
+            return ReplyLine(Reply::Error("dump failed"));
         }
     }
     auto it = tables().commands.find(name);

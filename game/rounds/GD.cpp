@@ -2,6 +2,8 @@
 // start of a run.
 #include "game/rounds/GD.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/ProgramState.h"
 #include "engine/core/Random.h"
@@ -41,6 +43,7 @@ std::optional<GD> ReadSave(const std::string& text, std::string& why) {
     }
     why = record.Problem();
     if (!why.empty()) return std::nullopt;
+    record.ClampToRows();
     return record;
 }
 
@@ -61,10 +64,21 @@ void SetAside(const std::string& path, const std::string& why) {
 
 }  // namespace
 
+void GD::ClampToRows() {
+    // A snapshot taken in the frame the character fell holds HP 0 or less: continuing would
+    // open the game-over screen at once. Health above its row is reachable (kills heal).
+    const int hp = std::max(Hp, 1);
+    const int sd = std::clamp(Sd, 0, 20);
+    if (hp != Hp || sd != Sd)
+        eng::Debug::LogWarning("saved game: HP " + std::to_string(Hp) + " and shield " +
+                               std::to_string(Sd) + " taken as " + std::to_string(hp) + " and " +
+                               std::to_string(sd));
+    Hp = hp;
+    Sd = sd;
+}
+
 std::string GD::Problem() const {
     if (Sn < 1 || Sn > 100) return "round " + std::to_string(Sn) + " is not 1 to 100";
-    if (Hp < 1) return "HP " + std::to_string(Hp) + " is no living character";
-    if (Sd < 0 || Sd > 20) return "shield " + std::to_string(Sd) + " is outside its row of 20";
     if (!KnownWeapon(Wd0_0, Wd0_1) || !KnownWeapon(Wd1_0, Wd1_1))
         return "a weapon slot holds an unknown weapon or option";
     if (Wd0_0 == -1 && Wd1_0 == -1) return "both weapon slots are empty";

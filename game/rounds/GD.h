@@ -30,9 +30,11 @@ class GD {
     // round that fails to load leaves the run to continue later.
     static void ContinuedRoundLoaded();
 
-    // Why this record names no playable run (round 1-100, a living character, a shield
-    // within its row, known weapons, options and perks), or empty when it does.
+    // Why this record names no playable run (a round 1-100, known weapons and options, a
+    // weapon in at least one slot, known perks), or empty when it does.
     std::string Problem() const;
+    // HP at least 1 and the shield within its row of 20 pips (logged when changed).
+    void ClampToRows();
 
     bool operator==(const GD&) const = default;
 

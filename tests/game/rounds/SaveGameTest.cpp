@@ -140,9 +140,6 @@ TEST_F(SaveGameTest, ASaveWithImpossibleValuesIsSetAsideAndANewRunStarts) {
         record(good + R"("Sn":120,"Hp":3,"Sd":2,"Re":0)"),
         record(good + R"("Sn":101,"Hp":3,"Sd":2,"Re":0)"),
         record(good + R"("Sn":-21,"Hp":3,"Sd":2,"Re":0)"),
-        record(good + R"("Sn":21,"Hp":0,"Sd":2,"Re":0)"),
-        record(good + R"("Sn":21,"Hp":3,"Sd":-1,"Re":0)"),
-        record(good + R"("Sn":21,"Hp":3,"Sd":21,"Re":0)"),
         record(R"("Tr":[],"Wd0_0":999,"Wd0_1":-1,"Wd1_0":-1,"Wd1_1":-1,"savedlevel":0,)"
                R"("Sn":21,"Hp":3,"Sd":2,"Re":0)"),
         record(R"("Tr":[],"Wd0_0":18,"Wd0_1":-1,"Wd1_0":-1,"Wd1_1":-1,"savedlevel":0,)"
@@ -182,6 +179,19 @@ TEST_F(SaveGameTest, ASaveWithImpossibleValuesIsSetAsideAndANewRunStarts) {
     }
     EXPECT_EQ(eng::Files::ReadAllText(path + ".bad"), cases[0]);
     eng::Debug::SetSink(nullptr);
+}
+
+TEST_F(SaveGameTest, HealthAndShieldOutsideTheirRowsAreClampedOnContinuing) {
+    eng::Debug::SetQuiet(true);
+    // A snapshot of the frame the character fell in, and a shield no row can draw.
+    WriteSave(Scramble(R"({"Tr":[],"Wd0_0":0,"Wd0_1":-1,"Wd1_0":-1,"Wd1_1":-1,"savedlevel":0,)"
+                       R"("Sn":31,"Hp":-2,"Sd":-30,"Re":0})"));
+    GameManager& gm = Open();
+    EXPECT_EQ(gm.StageNum, 31);
+    EXPECT_EQ(GameManager::GameData.Hp, 1);
+    EXPECT_EQ(GameManager::GameData.Sd, 0);
+    Step(2);
+    EXPECT_FALSE(gm.ResultUI->activeSelf()) << "no game over at the start of a continued run";
 }
 
 TEST_F(SaveGameTest, ASaveThatCannotBeSetAsideOrReadIsLeftAsItIs) {

@@ -132,6 +132,17 @@ TEST_F(PrefsTest, ADamagedFileIsReportedKeptAsBadAndReadAsEmpty) {
     }
 }
 
+TEST_F(PrefsTest, ADamagedFileWithNoCopyKeptIsNotWrittenOver) {
+    const std::string damaged = R"({"STAT20":3,"seeds":9)";
+    WriteRaw("prefs.json", damaged);
+    std::filesystem::create_directories(Path("prefs.json.bad.tmp/inside"));  // no copy can be made
+    Prefs::SetInt("STAT21", 1);
+    EXPECT_EQ(Prefs::GetInt("STAT21"), 1);
+    EXPECT_EQ(ReadRaw("prefs.json"), damaged);
+    EXPECT_TRUE(LoggedError("no copy could be kept"));
+    EXPECT_FALSE(LoggedError("kept as"));
+}
+
 TEST_F(PrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     // A directory where the file should be: open works, reading fails (as an I/O error would).
     std::filesystem::create_directories(Path("prefs.json/inside"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -20,8 +21,9 @@ eng::Image32 Picture() {
 // A disk that fills up mid-write: the file size limit makes the write fail the same way,
 // after the file was opened and partly written.
 TEST(PngWriter, AWriteThatCannotFinishIsAFailureAndLeavesNoFile) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "ringout-png-full.png").string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("ringout-png-full-" + std::to_string(getpid()) + ".png"))
+                                 .string();
     std::filesystem::remove(path);
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);

@@ -1,6 +1,8 @@
 // The text scrambler and the stage map format.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -102,7 +104,8 @@ TEST(StageMap, TextsThatAreNoMapsAreRefusedWithAReason) {
 }
 
 TEST(StageMap, ExecuteExportsTheLastDrawnWriterWithAKeyFromTenToSixtyTwo) {
-    const auto dir = std::filesystem::temp_directory_path() / "ringout-stage-export";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("ringout-stage-export-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     eng::Files::SetDataPath(dir.string());
     eng::Debug::SetQuiet(true);

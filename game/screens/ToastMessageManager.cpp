@@ -63,13 +63,13 @@ void ToastMessageManager::Start() {
 const char* ToastMessageManager::NoticeText(eng::StorageNotice notice) {
     switch (notice) {
         case eng::StorageNotice::PrefsUnreadable:
-            return "Progress unreadable: defaults.";
+            return "Progress unreadable.";
         case eng::StorageNotice::PrefsDamaged:
-            return "Damaged progress was set aside.";
+            return "Progress file damaged.";
         case eng::StorageNotice::SaveUnreadable:
-            return "The saved game could not be read.";
+            return "Saved game unreadable.";
         case eng::StorageNotice::SaveDamaged:
-            return "Saved game damaged: a new run.";
+            return "Saved game damaged.";
     }
     return "";
 }

@@ -174,8 +174,7 @@ TEST_F(SaveGameTest, ASaveWithImpossibleValuesIsSetAsideAndANewRunStarts) {
         EXPECT_NE(errors[0].find("kept as " + copy), std::string::npos) << errors[0];
         ToastMessageManager::TakeSent();
         Step(2);
-        EXPECT_EQ(ToastMessageManager::TakeSent(),
-                  std::vector<std::string>{"Saved game damaged: a new run."});
+        EXPECT_EQ(ToastMessageManager::TakeSent(), std::vector<std::string>{"Saved game damaged."});
     }
     EXPECT_EQ(eng::Files::ReadAllText(path + ".bad"), cases[0]);
     eng::Debug::SetSink(nullptr);
@@ -243,8 +242,7 @@ TEST_F(SaveGameTest, PreferencesThatCannotBeReadAreToldOnceAndLeftAlone) {
     Open();
     ToastMessageManager::TakeSent();
     Step();
-    EXPECT_EQ(ToastMessageManager::TakeSent(),
-              std::vector<std::string>{"Progress unreadable: defaults."});
+    EXPECT_EQ(ToastMessageManager::TakeSent(), std::vector<std::string>{"Progress unreadable."});
     Open();
     Step();
     EXPECT_TRUE(ToastMessageManager::TakeSent().empty()) << "told once a session";

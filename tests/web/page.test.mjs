@@ -182,12 +182,12 @@ describe('play by touch on the same phone at pixel ratio 1', () => {
   });
 
   test('a preference written before a reload is still there after it', async () => {
-    assert.equal((await consoleCommand(page, 'set pref.STAT21 3')).ok, true);
+    assert.equal((await consoleCommand(page, 'set pref.STAT21 2')).ok, true);
     await page.waitForFunction(() => Module.ringoutStored(), null, { timeout: 10000 });
     await page.reload();
     await waitForGame(page);
     const state = await consoleCommand(page, 'dump');
-    assert.equal(state.prefs.STAT21, 3);
+    assert.equal(state.prefs.STAT21, 2);
   });
 
   test('a page closed in the middle of storing keeps the old preferences or the new, whole', async () => {

@@ -6,6 +6,7 @@
 #include "content/monsters/MonsterContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/scenes/Scenes.h"
+#include "content/screens/ScreensContent.h"
 #include "content/sound/SoundBank.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -86,7 +87,7 @@ void BuildPlayScene(eng::Scene& scene) {
     gm->StartingScene = BuildScreenSlot(scene, ui, "StartingScene");
     gm->ShowmeStageInfoObject = BuildScreenSlot(scene, ui, "ShowmeStageInfoObject");
     gm->TrapT = traps->transform();
-    gm->ResultUI = BuildScreenSlot(scene, ui, "ResultUI");
+    BuildResultScreen(scene, ui, *gm);
     gm->ForceQuitUI = BuildScreenSlot(scene, ui, "ForceQuitUI");
     gm->WeaponBank = WeaponBank();
     gm->MobPrefab = MobPrefab();
@@ -95,7 +96,6 @@ void BuildPlayScene(eng::Scene& scene) {
     gm->BulletType3 = BulletType3Template();
     // The seed balance shows on the upgrade and result screens.
     gm->Mygoldtxt = BuildSeedLabel(scene, gm->WUUIObject->transform(), "Mygoldtxt");
-    gm->Mygoldtxt2 = BuildSeedLabel(scene, gm->ResultUI->transform(), "Mygoldtxt2");
     gm->RoundTXT = banner.text;
     gm->SRAni = banner.animator;
 }

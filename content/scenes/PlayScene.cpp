@@ -66,6 +66,7 @@ void BuildPlayScene(eng::Scene& scene) {
 
     eng::GameObject* canvas = BuildCanvas(scene, "Canvas", 0);
     BuildPlayerHud(scene, canvas->transform());
+    InPlayButtons buttons = BuildInPlayButtons(scene, canvas->transform());
     RoundBanner banner = BuildRoundBanner(scene, canvas->transform());
     eng::Transform* ui = canvas->transform();
 
@@ -81,21 +82,19 @@ void BuildPlayScene(eng::Scene& scene) {
     gm->BG = bg;
     // Eight boss slots; the boss rounds fill them with their templates.
     gm->Boss.resize(8);
-    gm->WPGObject = BuildScreenSlot(scene, ui, "WPG");
-    gm->WUUIObject = BuildScreenSlot(scene, ui, "WUUI");
+    BuildPickScreen(scene, ui, *gm);
+    BuildUpgradeScreen(scene, ui, *gm);
     gm->BossImgObject = BuildScreenSlot(scene, ui, "BossImg");
     gm->StartingScene = BuildScreenSlot(scene, ui, "StartingScene");
     gm->ShowmeStageInfoObject = BuildScreenSlot(scene, ui, "ShowmeStageInfoObject");
     gm->TrapT = traps->transform();
     BuildResultScreen(scene, ui, *gm);
-    gm->ForceQuitUI = BuildScreenSlot(scene, ui, "ForceQuitUI");
+    BuildPausePanels(scene, ui, *gm, buttons);
     gm->WeaponBank = WeaponBank();
     gm->MobPrefab = MobPrefab();
     gm->Hole = HoleTemplate();
     gm->BulletType2 = BulletType2Template();
     gm->BulletType3 = BulletType3Template();
-    // The seed balance shows on the upgrade and result screens.
-    gm->Mygoldtxt = BuildSeedLabel(scene, gm->WUUIObject->transform(), "Mygoldtxt");
     gm->RoundTXT = banner.text;
     gm->SRAni = banner.animator;
 }

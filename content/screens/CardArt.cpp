@@ -1,6 +1,7 @@
 #include "content/screens/CardArt.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "content/player/PlayerArt.h"
@@ -49,11 +50,12 @@ PixelCanvas Frame(Color accent, bool glow) {
     return c;
 }
 
-eng::SpriteRef Finish(eng::Image32 img, const std::string& name) {
-    return eng::MakeSprite(std::move(img), 100, {0.5f, 0.5f}, name);
+// A card drawn when it is first shown: headless runs never draw most of them.
+eng::SpriteRef Lazy(std::function<eng::Image32()> draw, const std::string& name) {
+    return eng::MakeLazySprite(kCardWidth, kCardHeight, std::move(draw), 100, {0.5f, 0.5f}, name);
 }
 
-eng::SpriteRef DrawWeaponCard(int kind, int rank) {
+eng::Image32 DrawWeaponCard(int kind, int rank) {
     Color accent = kRankColor[static_cast<size_t>(rank)];
     PixelCanvas c = Frame(accent, rank == 2);
     // The rank badge at the top left.
@@ -75,7 +77,7 @@ eng::SpriteRef DrawWeaponCard(int kind, int rank) {
     lettering::Letter(img, std::string("RANK ") + kRankLetter[static_cast<size_t>(rank)],
                       {W / 2, 250}, tag);
     lettering::Paste(img, *player_art::Weapon(kind, rank), {28, 92}, {W - 56, 140}, true);
-    return Finish(std::move(img), "card " + std::string(kKindName[static_cast<size_t>(kind)]));
+    return img;
 }
 
 struct Perk {
@@ -192,7 +194,7 @@ void DrawPerkIcon(PixelCanvas& c, int icon, Color accent) {
     }
 }
 
-eng::SpriteRef DrawPerkCard(int id) {
+eng::Image32 DrawPerkCard(int id) {
     const Perk& p = kPerks[static_cast<size_t>(id)];
     Color accent = Color::RGB(p.accent);
     PixelCanvas c = Frame(accent, false);
@@ -215,7 +217,7 @@ eng::SpriteRef DrawPerkCard(int id) {
     for (const char* ch = p.lines; *ch; ++ch) lines += *ch == '\n';
     float first = lines == 1 ? 340 : 322;
     lettering::Lines(img, p.lines, {W / 2, first}, 34, body);
-    return Finish(std::move(img), std::string("perk ") + p.title);
+    return img;
 }
 
 }  // namespace
@@ -224,7 +226,9 @@ const std::vector<eng::SpriteRef>& WeaponCards() {
     static const std::vector<eng::SpriteRef> cards = [] {
         std::vector<eng::SpriteRef> v;
         for (int kind = 0; kind < 8; ++kind)
-            for (int rank = 0; rank < 3; ++rank) v.push_back(DrawWeaponCard(kind, rank));
+            for (int rank = 0; rank < 3; ++rank)
+                v.push_back(Lazy([kind, rank] { return DrawWeaponCard(kind, rank); },
+                                 std::string("card ") + kKindName[static_cast<size_t>(kind)]));
         return v;
     }();
     return cards;
@@ -233,40 +237,47 @@ const std::vector<eng::SpriteRef>& WeaponCards() {
 const std::vector<eng::SpriteRef>& PerkCards() {
     static const std::vector<eng::SpriteRef> cards = [] {
         std::vector<eng::SpriteRef> v;
-        for (int id = 0; id < static_cast<int>(kPerks.size()); ++id) v.push_back(DrawPerkCard(id));
+        for (int id = 0; id < static_cast<int>(kPerks.size()); ++id)
+            v.push_back(Lazy([id] { return DrawPerkCard(id); },
+                             std::string("perk ") + kPerks[static_cast<size_t>(id)].title));
         return v;
     }();
     return cards;
 }
 
 eng::SpriteRef EmptyCard() {
-    static const eng::SpriteRef sprite = [] {
-        PixelCanvas c = Frame(Color::RGB(0x59607a), false);
-        c.StrokeCircle({W / 2, 165}, 52, 8, Color(1, 1, 1, 0.18f));
-        c.StrokeLine({W / 2 - 34, 199}, {W / 2 + 34, 131}, 8, Color(1, 1, 1, 0.18f));
-        eng::Image32 img = c.Take();
-        Style name;
-        name.size = 28;
-        name.color = Color(1, 1, 1, 0.7f);
-        lettering::Letter(img, "EMPTY SLOT", {W / 2, 50}, name);
-        return Finish(std::move(img), "card empty");
-    }();
+    static const eng::SpriteRef sprite = Lazy(
+        [] {
+            PixelCanvas c = Frame(Color::RGB(0x59607a), false);
+            c.StrokeCircle({W / 2, 165}, 52, 8, Color(1, 1, 1, 0.18f));
+            c.StrokeLine({W / 2 - 34, 199}, {W / 2 + 34, 131}, 8, Color(1, 1, 1, 0.18f));
+            eng::Image32 img = c.Take();
+            Style name;
+            name.size = 28;
+            name.color = Color(1, 1, 1, 0.7f);
+            lettering::Letter(img, "EMPTY SLOT", {W / 2, 50}, name);
+            return img;
+        },
+        "card empty");
     return sprite;
 }
 
 eng::SpriteRef CardBackPicture() {
-    static const eng::SpriteRef sprite = [] {
-        PixelCanvas c(kCardWidth, kCardHeight);
-        Shape body = Shape::RoundedRect({4, 4}, {W - 8, H - 8}, 20);
-        c.Fill(body, Paint::Linear({0, 0}, {W, H}, {Color::RGB(0x3a2a7a), Color::RGB(0x141033)}));
-        for (int i = 0; i < 4; ++i)
-            c.StrokeCircle({W / 2, H / 2}, 30.0f + 26 * i, 5,
-                           Color(1, 0.85f, 0.4f, 0.5f - i * 0.1f));
-        c.Stroke(body, 6, Color::RGB(0xf5d21c));
-        c.Stroke(Shape::RoundedRect({16, 16}, {W - 32, H - 32}, 12), 2,
-                 Color(1, 0.85f, 0.4f, 0.6f));
-        return Finish(c.Take(), "card back");
-    }();
+    static const eng::SpriteRef sprite = Lazy(
+        [] {
+            PixelCanvas c(kCardWidth, kCardHeight);
+            Shape body = Shape::RoundedRect({4, 4}, {W - 8, H - 8}, 20);
+            c.Fill(body,
+                   Paint::Linear({0, 0}, {W, H}, {Color::RGB(0x3a2a7a), Color::RGB(0x141033)}));
+            for (int i = 0; i < 4; ++i)
+                c.StrokeCircle({W / 2, H / 2}, 30.0f + 26 * i, 5,
+                               Color(1, 0.85f, 0.4f, 0.5f - i * 0.1f));
+            c.Stroke(body, 6, Color::RGB(0xf5d21c));
+            c.Stroke(Shape::RoundedRect({16, 16}, {W - 32, H - 32}, 12), 2,
+                     Color(1, 0.85f, 0.4f, 0.6f));
+            return c.Take();
+        },
+        "card back");
     return sprite;
 }
 

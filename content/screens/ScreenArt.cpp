@@ -26,7 +26,7 @@ eng::SpriteRef Cached(std::map<std::pair<int, int>, eng::SpriteRef>& cache, int 
     return s;
 }
 
-eng::SpriteRef DrawWindow(int width, int height) {
+eng::Image32 DrawWindowImage(int width, int height) {
     float w = static_cast<float>(width), h = static_cast<float>(height);
     PixelCanvas c(width, height);
     Shape body = Shape::RoundedRect({8, 8}, {w - 16, h - 16}, 26);
@@ -34,7 +34,14 @@ eng::SpriteRef DrawWindow(int width, int height) {
     c.Fill(body, Paint::Linear({0, 0}, {0, h}, {Color::RGB(0x252c52), Color::RGB(0x10132a)}));
     c.Stroke(body, 4, Color::RGB(0xf5c542, 0.9f));
     c.Stroke(Shape::RoundedRect({16, 16}, {w - 32, h - 32}, 20), 1.5f, Color(1, 1, 1, 0.14f));
-    return eng::MakeSprite(c.Take(), 100, {0.5f, 0.5f}, "window");
+    return c.Take();
+}
+
+// Windows are large: drawn when first shown.
+eng::SpriteRef DrawWindow(int width, int height) {
+    return eng::MakeLazySprite(
+        width, height, [width, height] { return DrawWindowImage(width, height); }, 100,
+        {0.5f, 0.5f}, "window");
 }
 
 eng::SpriteRef DrawPill(int width, int height) {
@@ -89,13 +96,8 @@ eng::SpriteRef SwapPicture(int slot) {
     eng::Image32 img = c.Take();
     // The weapon in hand large, the other one small behind it.
     int held = slot == 1 ? 6 : 5, other = slot == 1 ? 5 : 6;
-    lettering::Paste(img, *player_art::Weapon(other, 0), {54, 22}, {56, 30}, true);
-    lettering::Paste(img, *player_art::Weapon(held, 0), {18, 48}, {92, 44}, true);
-    lettering::Style tag;
-    tag.size = 20;
-    tag.color = Color(1, 1, 1, 1);
-    tag.shadow = Color(0, 0, 0, 0.9f);
-    lettering::Letter(img, slot == 1 ? "LONG" : "SHORT", {64, 114}, tag);
+    lettering::Paste(img, *player_art::Weapon(other, 0), {50, 24}, {60, 30}, true);
+    lettering::Paste(img, *player_art::Weapon(held, 0), {14, 50}, {100, 48}, true);
     s = eng::MakeSprite(std::move(img), 100, {0.5f, 0.5f}, "swap");
     return s;
 }

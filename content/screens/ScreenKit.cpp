@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/screens/CardArt.h"
 #include "content/screens/ScreenArt.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -64,9 +65,7 @@ eng::Text* LabelAt(eng::Scene& scene, const std::string& name, eng::Transform* p
 PillButton Pill(eng::Scene& scene, const std::string& name, eng::Transform* parent, Vec2 position,
                 Vec2 size, const std::string& text, eng::Color tint, std::function<void()> click) {
     eng::GameObject* go = Element(scene, name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    eng::Image* img = Picture(
-        go, screen_art::PillPicture(static_cast<int>(size.x), static_cast<int>(size.y)), true);
-    img->color = tint;
+    Picture(go, screen_art::PillPicture(static_cast<int>(size.x), static_cast<int>(size.y)), true);
     auto* button = go->AddComponent<eng::Button>();
     button->onClick = std::move(click);
     // The picture carries the tint; pressing darkens it.
@@ -77,6 +76,19 @@ PillButton Pill(eng::Scene& scene, const std::string& name, eng::Transform* pare
     eng::Text* t = Label(label, static_cast<int>(size.y * 0.4f), eng::TextAnchor::MiddleCenter);
     t->text = text;
     return {go, t};
+}
+
+eng::Text* CardLabel(eng::Scene& scene, eng::Transform* card) {
+    const float panel = card_art::kCardHeight - card_art::kTextTop;
+    eng::GameObject* go = Element(scene, "OptionTxt", card, {0.5f, 0}, {0.5f, 0}, {0, 16},
+                                  {card_art::kCardWidth - 30.0f, panel - 28});
+    auto* text = go->AddComponent<eng::Text>();
+    text->fontSize = 23;
+    text->bold = true;
+    text->alignment = eng::TextAnchor::MiddleCenter;
+    text->color = eng::Color::RGB(0xf2f4ff);
+    text->lineSpacing = 1.05f;
+    return text;
 }
 
 Screen BuildScreen(eng::Scene& scene, eng::Transform* canvas, const std::string& name,

@@ -46,6 +46,9 @@ PillButton Pill(eng::Scene& scene, const std::string& name, eng::Transform* pare
                 eng::Vec2 position, eng::Vec2 size, const std::string& text, eng::Color tint,
                 std::function<void()> click);
 
+// A card's text label over the dark panel at the bottom of a card picture.
+eng::Text* CardLabel(eng::Scene& scene, eng::Transform* card);
+
 // The full-screen panel of a screen: inactive, with a dimmed backdrop that takes every
 // touch (so the sticks and buttons under it do nothing), and a window in the middle.
 struct Screen {

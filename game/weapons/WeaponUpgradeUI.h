@@ -37,6 +37,8 @@ class WeaponUpgradeUI : public eng::Component {
     // Each time the screen opens: play goes on behind it with the character at the centre,
     // the finished round's traps go, and the upgrade view shows.
     void OnEnable() override;
+    // Seeds a kill pays after it opened the screen still show.
+    void LateUpdate() override { UpdateTxt(); }
 
     void OpenWeaponUpgrade();
     void OpenOptionReroll();

@@ -45,6 +45,7 @@ std::vector<int> Weaponandperkget::PickNUnique(int range, int) {
 
 void Weaponandperkget::SettingATK() {
     isATK = true;
+    if (TitleTxt) TitleTxt->text = "CHOOSE A WEAPON";
     SelectableWeapons = PickNUnique(8, 3);
     // Option 12 is only ever won by a reroll.
     SelectableWeaponOptions = PickNUnique(12, 3);
@@ -71,6 +72,7 @@ void Weaponandperkget::SettingATK() {
 void Weaponandperkget::SettingPerk() {
     SelectablePerks = PickNUnique(12, 3);
     isATK = false;
+    if (TitleTxt) TitleTxt->text = "CHOOSE A PERK";
     for (size_t k = 0; k < 3; ++k) {
         CardImage[k]->sprite = PerkI[static_cast<size_t>(SelectablePerks[k])];
         // The labels keep the last weapon pick's texts; a perk's picture says it all.

@@ -23,6 +23,7 @@ class Weaponandperkget : public eng::Component {
     std::vector<int> SelectableWeapons;
     std::vector<int> SelectableWeaponOptions;
     std::vector<int> SelectablePerks;
+    eng::Text* TitleTxt = nullptr;  // names what the cards offer
 
   private:
     bool isATK = false;

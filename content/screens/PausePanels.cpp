@@ -81,7 +81,10 @@ eng::GameObject* BuildPausePanels(eng::Scene& scene, eng::Transform* canvas, Gam
         manager->Exit();
     }).label->fontSize = 30;
     AddShowAnimation(pause.panel);
-    buttons.pause->GetComponent<eng::Button>()->onClick = [pauser, panel] {
+    // While another screen holds the game (the intro, a pick), pausing over it would let
+    // the resume button release that screen's hold too.
+    buttons.pause->GetComponent<eng::Button>()->onClick = [pauser, panel, manager] {
+        if (manager->isPaused) return;
         panel->SetActive(true);
         pauser->pauseGame();
     };

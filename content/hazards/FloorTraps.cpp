@@ -35,7 +35,7 @@ eng::SpriteRenderer* Picture(eng::GameObject& root, const char* name, eng::Sprit
     return sr;
 }
 
-// The mark pulses, quicker towards the end; the web drops from above, shrinking towards its
+// The mark pulses, quicker towards the end; the web drops from above, opening out to its
 // full size as it falls, lands, lies two seconds and fades.
 std::shared_ptr<const AnimatorController> WebController() {
     static const auto controller = [] {
@@ -50,8 +50,9 @@ std::shared_ptr<const AnimatorController> WebController() {
                          {kWebLands, 1},
                          {kWebLands + 0.05f, 0}});
         clip->AddScale("Mark", {{0, {0.75f, 0.75f, 1}}, {0.25f, {1, 1, 1}}});
-        clip->AddPosition("Web", {{0, {0, 4, 0}}, {0.45f, {0, 4, 0}}, {kWebLands, {0, 0, 0}}});
-        clip->AddScale("Web", {{0.45f, {1.6f, 1.6f, 1}}, {kWebLands, {1, 1, 1}}});
+        clip->AddPosition("Web",
+                          {{0, {0, 2.5f, 0}}, {0.45f, {0, 2.5f, 0}}, {kWebLands, {0, 0, 0}}});
+        clip->AddScale("Web", {{0.45f, {0.45f, 0.45f, 1}}, {kWebLands, {1, 1, 1}}});
         clip->AddCustom("Web", SetAlpha,
                         {{0.45f, 0}, {0.6f, 0.9f}, {kWebLands, 1}, {2.9f, 1}, {3.5f, 0}});
         clip->AddEvent(eng::CallMember(kWebLands, &web::checkifoverlapped));

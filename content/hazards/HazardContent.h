@@ -13,6 +13,16 @@ namespace content {
 eng::Template WebTemplate();
 eng::Template SpikeTemplate();
 
+// The round schedule's traps (GameManager::windTrap, LaserTrap, BulletTrap) and the gun
+// flower's bullet.
+eng::Template WindTrapTemplate();
+eng::Template LaserTrapTemplate();
+eng::Template BulletTrapTemplate();
+eng::Template FlowerBallTemplate();
+
+// Fills the stage-info banner's slot: the sliding panel with its text.
+void BuildStageInfoBanner(eng::GameObject& slot);
+
 // A harmful beam built onto `go`: it runs along the object's +x from its origin, and
 // hurts (component `beam`) only between its animation's BeamActivation and
 // BeamDeactivation, about half a second of a bright flash.

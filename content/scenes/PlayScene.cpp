@@ -86,6 +86,7 @@ void BuildPlayScene(eng::Scene& scene) {
     gm->BossImgObject = BuildScreenSlot(scene, ui, "BossImg");
     gm->StartingScene = BuildScreenSlot(scene, ui, "StartingScene");
     gm->ShowmeStageInfoObject = BuildScreenSlot(scene, ui, "ShowmeStageInfoObject");
+    BuildStageInfoBanner(*gm->ShowmeStageInfoObject);
     gm->TrapT = traps->transform();
     gm->ResultUI = BuildScreenSlot(scene, ui, "ResultUI");
     gm->ForceQuitUI = BuildScreenSlot(scene, ui, "ForceQuitUI");
@@ -96,6 +97,9 @@ void BuildPlayScene(eng::Scene& scene) {
     gm->BulletType3 = BulletType3Template();
     gm->WebPrefab = WebTemplate();
     gm->SpikePrefab = SpikeTemplate();
+    gm->windTrap = WindTrapTemplate();
+    gm->LaserTrap = LaserTrapTemplate();
+    gm->BulletTrap = BulletTrapTemplate();
     // The seed balance shows on the upgrade and result screens.
     gm->Mygoldtxt = BuildSeedLabel(scene, gm->WUUIObject->transform(), "Mygoldtxt");
     gm->Mygoldtxt2 = BuildSeedLabel(scene, gm->ResultUI->transform(), "Mygoldtxt2");

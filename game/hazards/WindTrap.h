@@ -22,7 +22,7 @@ class WindTrap : public eng::Component {
     void OnDestroy() override;
     eng::Routine myroutine();
 
+  private:
     // Sets the wind: the particles' drift and the shared strength.
     void Blow(float w);
-    float phase() const { return angleR; }
 };

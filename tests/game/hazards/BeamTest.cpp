@@ -1,5 +1,6 @@
 // The harmful beam: the half second in which it hurts, one hit per window shared by every
-// beam, no escape by dodging, and the pull towards the centre of the final boss's beam.
+// beam, what a dodge does against it, and the pull towards the centre of the final boss's
+// beam.
 #include "HazardScene.h"
 #include "content/hazards/HazardContent.h"
 #include "engine/anim/Animator.h"
@@ -43,15 +44,44 @@ TEST_F(BeamTest, HurtsOncePerFlashWhileItBurnsAndNotBeforeOrAfter) {
     EXPECT_EQ(Points(), before - 1);
 }
 
-TEST_F(BeamTest, TwoBeamsShareOneWindowAndADodgeDoesNotPassThrough) {
+TEST_F(BeamTest, TwoBeamsShareOneWindow) {
     PlacePlayer(0, 0.1f);
-    mc->isAvoiding = true;
     int before = Points();
     MakeBeam(0);
     MakeBeam(0.2f);
     Seconds(1.0f);
     EXPECT_EQ(Points(), before - 1);
     EXPECT_EQ(Count<beam>(), 2);
+}
+
+// The dodge takes the character's colliders away for 35 frames: a beam cannot touch it
+// then, but it burns whoever it still finds when they come back.
+TEST_F(BeamTest, ADodgeEscapesOnlyIfItOutlastsTheFlash) {
+    struct Case {
+        const char* name;
+        int dodgeLeadFrames;  // frames between the start of the dodge and the beam's
+        bool hit;
+    };
+    for (const Case& c :
+         {Case{"dodge covering the flash", -1, false}, Case{"dodge ending mid-flash", 20, true}}) {
+        SCOPED_TRACE(c.name);
+        PlacePlayer(0, 0);
+        mc->ST = 3;
+        int before = Points();
+        if (c.dodgeLeadFrames > 0) {
+            mc->StartRoutine(mc->Avoid());
+            Frame(c.dodgeLeadFrames);
+        }
+        eng::GameObject* laser = MakeBeam(0);
+        if (c.dodgeLeadFrames < 0) {
+            Frame(1);
+            mc->StartRoutine(mc->Avoid());
+        }
+        Seconds(1.0f);
+        EXPECT_EQ(Points(), c.hit ? before - 1 : before);
+        eng::Destroy(laser);
+        Seconds(0.5f);
+    }
 }
 
 TEST_F(BeamTest, TheFinalBossBeamAlsoPullsThePlayerTowardsTheCentre) {

@@ -15,11 +15,18 @@ static eng::ResetHook hook([] { beam::isAttackDone = true; });
 void beam::BeamActivation() {
     eng::Debug::Log("Activated");
     isAttackDone = false;
+    opened = true;
 }
 
 void beam::BeamDeactivation() {
     eng::Debug::Log("Deactivated");
     isAttackDone = true;
+    opened = false;
+}
+
+void beam::OnDisable() {
+    if (opened) isAttackDone = true;
+    opened = false;
 }
 
 void beam::OnTriggerStay2D(eng::Collider2D* other) {

@@ -12,9 +12,15 @@ class beam : public eng::Component {
     // Animation events.
     void BeamActivation();
     void BeamDeactivation();
+    // A beam removed or hidden in mid-flash closes the window it opened: left open, it would
+    // let every other beam hurt at any touch, burning or not.
+    void OnDisable() override;
 
     // A contact's first step counts as one of the steps it lasts.
     void OnTriggerEnter2D(eng::Collider2D* other) override { OnTriggerStay2D(other); }
     // Dodging does not save the player from a beam.
     void OnTriggerStay2D(eng::Collider2D* other) override;
+
+  private:
+    bool opened = false;  // this beam's flash opened the window, which is still open
 };

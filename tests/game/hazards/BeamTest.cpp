@@ -44,6 +44,16 @@ TEST_F(BeamTest, HurtsOncePerFlashWhileItBurnsAndNotBeforeOrAfter) {
     EXPECT_EQ(Points(), before - 1);
 }
 
+TEST_F(BeamTest, ABeamRemovedMidFlashClosesTheWindowItOpened) {
+    PlacePlayer(0, 5);
+    eng::GameObject* first = MakeBeam(0);
+    Frame(10);
+    ASSERT_FALSE(beam::isAttackDone);
+    eng::Destroy(first);
+    Frame();
+    EXPECT_TRUE(beam::isAttackDone);
+}
+
 TEST_F(BeamTest, TwoBeamsShareOneWindow) {
     PlacePlayer(0, 0.1f);
     int before = Points();

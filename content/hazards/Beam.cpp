@@ -10,9 +10,7 @@
 #include "content/monsters/MobLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/hazards/beam.h"
 
 namespace content {
@@ -86,10 +84,9 @@ void BuildBeam(eng::GameObject& go, const BeamSpec& spec) {
     shape->layer = MobLayers::Thrown;
     go.AddComponent<beam>()->isForFinalboss = spec.isForFinalboss;
 
-    eng::GameObject* picture = go.scene()->Create("Picture", go.transform());
-    auto* sr = picture->AddComponent<eng::SpriteRenderer>();
-    sr->sprite = BeamPicture(spec.glow, spec.width * kGlowOverWidth);
-    sr->sortingOrder = hazards::kBeamOrder;
+    eng::GameObject* picture = hazards::Child(go, "Picture");
+    hazards::Picture(picture, BeamPicture(spec.glow, spec.width * kGlowOverWidth),
+                     hazards::kBeamOrder);
     picture->transform()->SetLocalScale({spec.length, 1, 1});
     Strength(*picture, 0);
     go.AddComponent<eng::Animator>(BeamController(spec.firesOnTrigger));

@@ -8,7 +8,6 @@
 #include "content/hazards/Hazards.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/hazards/spikeTrap.h"
 #include "game/hazards/web.h"
@@ -24,16 +23,6 @@ using namespace hazards;
 // Seconds from placement to the check.
 constexpr float kWebLands = 0.9f;
 constexpr float kSpikesOut = 1.1f;
-
-eng::SpriteRenderer* Picture(eng::GameObject& root, const char* name, eng::SpriteRef sprite,
-                             int order, float alpha) {
-    eng::GameObject* go = root.scene()->Create(name, root.transform());
-    auto* sr = go->AddComponent<eng::SpriteRenderer>();
-    sr->sprite = std::move(sprite);
-    sr->sortingOrder = order;
-    sr->color = sr->color.withAlpha(alpha);
-    return sr;
-}
 
 // The mark pulses, quicker towards the end; the web drops from above, opening out to its
 // full size as it falls, lands, lies two seconds and fades.
@@ -100,10 +89,10 @@ std::shared_ptr<const AnimatorController> SpikeController() {
 eng::Template WebTemplate() {
     return [](eng::GameObject& root) {
         root.name = "WebPrefab";
-        Picture(root, "Mark", hazardart::WebWarning(), kFloorMarkOrder, 0.3f)
+        Picture(Child(root, "Mark"), hazardart::WebWarning(), kFloorMarkOrder, 0.3f)
             ->transform()
             ->SetLocalScale({0.75f, 0.75f, 1});
-        Picture(root, "Web", hazardart::Web(), kFloorTrapOrder, 0);
+        Picture(Child(root, "Web"), hazardart::Web(), kFloorTrapOrder, 0);
         root.AddComponent<web>();
         root.AddComponent<eng::Animator>(WebController());
     };
@@ -112,8 +101,8 @@ eng::Template WebTemplate() {
 eng::Template SpikeTemplate() {
     return [](eng::GameObject& root) {
         root.name = "SpikePrefab";
-        Picture(root, "Mark", hazardart::SpikeWarning(), kFloorMarkOrder, 0.3f);
-        Picture(root, "Spikes", hazardart::Spikes(), kFloorTrapOrder, 0)
+        Picture(Child(root, "Mark"), hazardart::SpikeWarning(), kFloorMarkOrder, 0.3f);
+        Picture(Child(root, "Spikes"), hazardart::Spikes(), kFloorTrapOrder, 0)
             ->transform()
             ->SetLocalScale({1, 0.05f, 1});
         root.AddComponent<spikeTrap>();

@@ -2,6 +2,11 @@
 // What the hazard templates share: their drawing orders and the animation tracks they use.
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+class SpriteRenderer;
+}
 
 namespace content::hazards {
 
@@ -10,6 +15,12 @@ inline constexpr int kFloorTrapOrder = 6;  // webs and spikes, under monsters' s
 inline constexpr int kTrapOrder = 12;      // turrets and the flower's head, over monsters
 inline constexpr int kBeamOrder = 28;      // beams, under what monsters throw
 inline constexpr int kWindOrder = 40;      // the wind's streaks, over the whole arena
+
+// A child of `parent` at its local `at`.
+eng::GameObject* Child(eng::GameObject& parent, const char* name, eng::Vec3 at = {});
+// A picture on `go`, drawn at `order`, starting at `alpha`.
+eng::SpriteRenderer* Picture(eng::GameObject* go, eng::SpriteRef sprite, int order,
+                             float alpha = 1);
 
 // A custom track that sets the alpha of the SpriteRenderer of its target.
 void SetAlpha(eng::GameObject& target, float alpha);

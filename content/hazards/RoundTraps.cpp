@@ -10,7 +10,6 @@
 #include "content/monsters/MobLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -30,21 +29,6 @@ using eng::AnimatorTransition;
 using namespace hazards;
 
 constexpr float kLaserLength = hazardart::kLaserLength;
-
-eng::GameObject* Child(eng::GameObject& parent, const char* name, eng::Vec3 at = {}) {
-    eng::GameObject* go = parent.scene()->Create(name, parent.transform());
-    go->transform()->SetLocalPosition(at);
-    return go;
-}
-
-eng::SpriteRenderer* Picture(eng::GameObject* go, eng::SpriteRef sprite, int order,
-                             float alpha = 1) {
-    auto* sr = go->AddComponent<eng::SpriteRenderer>();
-    sr->sprite = std::move(sprite);
-    sr->sortingOrder = order;
-    sr->color = sr->color.withAlpha(alpha);
-    return sr;
-}
 
 // The turret: it warms up once, then each cycle calls StartBeam at once, its lens glowing
 // brighter until the shot ("shoot"), a flash, and two seconds later the next cycle.

@@ -1,6 +1,6 @@
 // The hazards' part of the console: `spawn trap NAME [X Y]` places a trap as the round
-// schedule or a boss would, and the dump counts the traps and reports the wind, the
-// beams' shared window and the stage-info banner's code.
+// schedule or a boss would, and the dump counts the traps, lists the aim of those that
+// aim, and reports the wind, the beams' shared window and the stage-info banner's code.
 #include "app/console/HazardsConsole.h"
 
 #include <string>
@@ -68,9 +68,41 @@ Reply SpawnTrap(const Args& a) {
 
 namespace {
 
+// The traps that aim, with their aim: a laser's tilt (-180 to 180; its beam runs from the
+// muzzle along -x of the turret turned by it, mirrored for the left-hand one) and the gun
+// flower's heading (0 to 360; it shoots along its up direction turned by it).
+Json AimingTraps(eng::Scene& scene) {
+    Json traps = Json::array();
+    for (auto& o : scene.objects()) {
+        if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+        const char* kind = nullptr;
+        float tilt = 0;
+        if (auto* laser = o->GetComponent<lasertrap>()) {
+            kind = "lasertrap";
+            tilt = laser->Tilt();
+        } else if (o->GetComponent<Gunflower>()) {
+            kind = "Gunflower";
+            tilt = o->transform()->eulerAngles().z;
+        } else {
+            continue;
+        }
+        eng::Vec3 p = o->transform()->position();
+        traps.push_back({{"id", o->id()},
+                         {"kind", kind},
+                         {"x", ConsoleNumber(p.x)},
+                         {"y", ConsoleNumber(p.y)},
+                         {"tilt", ConsoleNumber(tilt)}});
+    }
+    return traps;
+}
+
 void Dump(Json& root) {
     eng::Scene* scene = eng::Runtime::activeScene();
-    if (!scene || scene->name() != "PlayScene") return;
+    if (!scene || scene->name() != "PlayScene") {
+        root["traps"] = nullptr;
+        return;
+    }
+    root["traps"] = AimingTraps(*scene);
     Json objects = Json::object();
     objects["web"] = scene->FindObjectsOfType<web>().size();
     objects["spikeTrap"] = scene->FindObjectsOfType<spikeTrap>().size();

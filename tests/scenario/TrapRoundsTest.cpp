@@ -2,7 +2,9 @@
 // player standing in their way, and the next round clearing the trap.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "RunGame.h"
 
@@ -63,6 +65,56 @@ TEST(TrapRounds, AWindRoundBlowsAndASpikeAndAWebHitAPlayerInTheirWayEvenMidDodge
     EXPECT_TRUE(toasted);
     EXPECT_GT(stuck["statics"]["Stun"].get<double>(), 0);
     EXPECT_EQ(stuck["objects"]["web"], 0);
+}
+
+// A laser round played twice from the same seed: the aim is taken in the first 3.2 s, then
+// the player stands in the line of fire in one run and beside it in the other. A beam that
+// finds no one burns for half a second with its window open; one that finds the player
+// closes it at once, and the player loses a point.
+TEST(TrapRounds, TheLaserOfItsRoundHitsAPlayerStandingInItsLineAndSparesOneBeside) {
+    const std::string prefix =
+        "scene PlayScene\nframes 2\nset player.HP 100\nset StageNum 5\nload 5\nseconds 3.2\ndump\n";
+    const std::vector<std::string> args{"--headless", "--console", "--seed", "4"};
+    auto aimRun = RunGame(args, prefix);
+    ASSERT_EQ(aimRun.exitStatus, 0) << aimRun.stderrText;
+    auto traps = aimRun.Reply(6)["traps"];
+    ASSERT_EQ(traps.size(), 1u);
+    ASSERT_EQ(traps[0]["kind"], "lasertrap");
+    const double side = traps[0]["x"].get<double>() > 0 ? 1 : -1;
+    const double t = traps[0]["tilt"].get<double>() * M_PI / 180;
+    // The beam runs inward from the muzzle, 0.7 units in front of the turret.
+    const double dx = -side * std::cos(t), dy = -std::sin(t);
+    const double x = traps[0]["x"].get<double>() + dx * 6.7, y = dy * 6.7;
+
+    struct Outcome {
+        int openDumps = 0;
+        int pointsLost = 0;
+    };
+    auto play = [&](double px, double py) {
+        std::string script = prefix;
+        const std::string place =
+            "set player.x " + std::to_string(px) + "\nset player.y " + std::to_string(py) + "\n";
+        for (int i = 0; i < 30; ++i) script += place + "frames 6\ndump\n";
+        auto r = RunGame(args, script);
+        EXPECT_EQ(r.exitStatus, 0) << r.stderrText;
+        Outcome o;
+        int first = -1, last = 0;
+        for (const std::string& line : r.lines) {
+            if (line.rfind("{\"frame\"", 0) != 0) continue;
+            auto d = nlohmann::ordered_json::parse(line);
+            int points = d["player"]["HP"].get<int>() + d["player"]["SP"].get<int>();
+            if (first < 0) first = points;
+            last = points;
+            o.openDumps += d["statics"]["isAttackDone"] == false;
+        }
+        o.pointsLost = first - last;
+        return o;
+    };
+    Outcome inLine = play(x, y);
+    Outcome beside = play(x - dy * 2.5, y + dx * 2.5);
+    EXPECT_GE(beside.openDumps, 4) << "the beam burnt its half second through";
+    EXPECT_LE(inLine.openDumps, 1) << "the hit closed the window";
+    EXPECT_GE(inLine.pointsLost, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// What the hazard templates share: their drawing orders and the animation tracks they use.
+// What the hazard templates share: their drawing orders, the pieces they are built of and
+// the animation tracks and events they use.
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
@@ -11,8 +12,8 @@ class SpriteRenderer;
 namespace content::hazards {
 
 inline constexpr int kFloorMarkOrder = 4;  // warning marks, under everything that stands
-inline constexpr int kFloorTrapOrder = 6;  // webs and spikes, under monsters' shadows
-inline constexpr int kTrapOrder = 12;      // turrets and the flower's head, over monsters
+inline constexpr int kFloorTrapOrder = 6;  // webs, spikes and the gun flower, under shadows
+inline constexpr int kTrapOrder = 12;      // turrets, caution marks and the windsock
 inline constexpr int kBeamOrder = 28;      // beams, under what monsters throw
 inline constexpr int kWindOrder = 40;      // the wind's streaks, over the whole arena
 

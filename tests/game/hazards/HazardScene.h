@@ -2,6 +2,7 @@
 // An arena with the character (and its HUD), a shaking camera and a game manager that never
 // starts a round: what a hazard needs to hurt someone. Steps whole frames at 60 Hz.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -23,7 +24,9 @@ class HazardScene : public testing_support::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         eng::Engine::Init();
-        eng::Files::SetDataDir(testing::TempDir() + "ringout-hazards-test");
+        // The process id keeps runs side by side (several checkouts on one machine) apart.
+        eng::Files::SetDataDir(testing::TempDir() + "ringout-hazards-test-" +
+                               std::to_string(getpid()));
         eng::Canvas::SetScreenSize(1280, 720);
         testing_support::MakeShakingCamera(scene());
         gm = testing_support::MakeSleepingGameManager(scene(), "sound");

@@ -11,6 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Text.h"
+#include "game/boss/Boss.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/stageSaver.h"
 #include "game/screens/ToastMessageManager.h"
@@ -29,6 +30,8 @@ static eng::ResetHook hook([] {
 
 void GameManager::Awake() {
     GM = this;
+    // A run that ended while a boss lived must not leave its count to the next one.
+    ::Boss::ResetCounters();
     for (int i = 0; i < 4; ++i)
         statData[static_cast<size_t>(i)] = eng::Prefs::GetInt(RoundKeys::StatKey(i), 0);
     isPaused = false;

@@ -1,0 +1,196 @@
+// The boss templates: body and box, the feet that feel the safe zone's edge, the picture
+// with its shadow and tell glow, the animator, the HP bar at the top of the screen, and the
+// editor values of Boss from the balance table below.
+#include <string>
+
+#include "content/boss/BossArt.h"
+#include "content/boss/BossContent.h"
+#include "content/boss/BossKinds.h"
+#include "content/monsters/MobArt.h"
+#include "content/monsters/MobLayers.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/boss/Boss.h"
+#include "game/common/Tags.h"
+
+namespace content {
+
+namespace {
+
+using bossart::Look;
+using eng::Color;
+
+// Balance, for a player with a rank B weapon and the perks of the round (damage bonus
+// about 0.1 to 0.3, so 15 to 30 a dash hit and about one landed hit in 1.5 s while
+// dodging): each fight lasts about 30 to 90 s. The chase covers 1.92 x MoveAmt units a
+// second, a little under the character's walk, so the player can always step away; the
+// mass sets how far a dash impulse of 15 throws the boss (about 2.5 / mass units) and how
+// little the player's hits push it.
+//
+// | Boss[i] | round | code | boss              | HP   | MoveAmt | mass | why                                                          |
+// |---------|-------|------|-------------------|------|---------|------|--------------------------------------------------------------|
+// | 0       | 20    | 0    | magma toad        |  480 | 0.8     | 3.0  | first boss: slow walk, long crouch before each leap; 30-45 s |
+// | 1       | 40    | 1    | crystal eye       |  420 | 1.2     | 3.0  | shares round 40: rings from the centre, stands to be hit     |
+// | 6       | 40    | 9    | spike beetle      |  420 | 1.0     | 1.2  | shares round 40: light, so its dash carries about 2 units    |
+// | 2       | 60    | 5    | web matriarch     |  650 | 1       | 6.0  | never moves: easy to reach, webs stun; the queen follows     |
+// | 3       | 80    | 3    | iron knight       |  800 | 0.9     | 1.5  | close in it charges after a 0.9 s wind-up; far off it fires  |
+// | 4       | 100   | 2    | boulder armadillo |  600 | 1.1     | 1.0  | shares the last round: a 1 s halt before every roll          |
+// | 7       | 100   | 6    | storm colossus    | 1100 | 1.0     | 1.5  | the last boss: its whole cycle, 60-90 s with the armadillo   |
+//
+// Boss[5] is the queen, a standing monster (see QueenTemplate.cpp). No template carries
+// code 4, whose cycle has no script: it would only walk after the player.
+struct Balance {
+    int HP;
+    float MoveAmt;
+    float mass;
+};
+constexpr Balance kBalance[8] = {
+    {480, 0.8f, 3.0f}, {420, 1.2f, 3.0f}, {650, 1, 6.0f}, {800, 0.9f, 1.5f},
+    {600, 1.1f, 1.0f}, {0, 0, 0},         {420, 1.0f, 1.2f}, {1100, 1.0f, 1.5f},
+};
+
+const bosskinds::Kind kKinds[8] = {
+    {"MAGMA TOAD", Look::Toad, 0, Color::RGB(0xffb02e, 0.8f), {-0.8f, -0.6f}, 0},
+    {"CRYSTAL EYE", Look::Eye, 1, Color::RGB(0xff5ab8, 0.7f), {0, 0.2f}, 1},
+    {"WEB MATRIARCH", Look::Spider, 5, Color::RGB(0xc080ff, 0.7f), {-0.6f, 0}, 0},
+    {"IRON KNIGHT", Look::Knight, 3, Color::RGB(0xff5a3a, 0.75f), {-0.8f, 0.4f}, 0},
+    {"BOULDER ARMADILLO", Look::Armadillo, 2, Color::RGB(0xffd65a, 0.7f), {0, -0.6f}, 1},
+    {"QUEEN", Look::Queen, -1, Color::RGB(0xff5ab8, 0.7f), {0, 0}, 0},
+    {"SPIKE BEETLE", Look::Beetle, 9, Color::RGB(0x39ff6a, 0.7f), {-1.0f, 0.2f}, 2},
+    {"STORM COLOSSUS", Look::Colossus, 6, Color::RGB(0x5ee8ff, 0.75f), {0, -1.4f}, 2},
+};
+
+constexpr int kShadowOrder = 8;
+constexpr int kTellOrder = 9;
+constexpr int kBodyOrder = 12;  // over monsters
+constexpr int kBarOrder = 5;    // over the HUD's canvas, under the toasts
+
+eng::GameObject* Child(eng::GameObject& parent, const char* name, eng::Vec3 local = {}) {
+    eng::GameObject* go = parent.scene()->Create(name, parent.transform());
+    go->transform()->SetLocalPosition(local);
+    return go;
+}
+
+eng::RectTransform* Rect(eng::GameObject* go, eng::Vec2 anchor, eng::Vec2 position,
+                         eng::Vec2 size) {
+    auto* rt = go->AddComponent<eng::RectTransform>();
+    rt->anchorMin = rt->anchorMax = anchor;
+    rt->pivot = {0.5f, 1};
+    rt->anchoredPosition = position;
+    rt->sizeDelta = size;
+    return rt;
+}
+
+// The bar sits under the HUD's rows at the top of the screen: centred for a boss alone,
+// side by side when two share the round.
+eng::Image* BuildHPBar(eng::GameObject& root, const bosskinds::Kind& kind) {
+    eng::GameObject* canvas = Child(root, "HPCanvas");
+    canvas->AddComponent<eng::Canvas>()->sortingOrder = kBarOrder;
+    float width = kind.barSlot == 0 ? 560.0f : 420.0f;
+    float x = kind.barSlot == 0 ? 0.0f : (kind.barSlot == 1 ? -240.0f : 240.0f);
+    eng::GameObject* frame = Child(*canvas, "BossBar");
+    Rect(frame, {0.5f, 1}, {x, -104}, {width, 58});
+
+    eng::GameObject* name = Child(*frame, "Name");
+    Rect(name, {0.5f, 1}, {0, 0}, {width, 28});
+    auto* label = name->AddComponent<eng::Text>();
+    label->text = kind.name;
+    label->fontSize = 24;
+    label->bold = true;
+    label->alignment = eng::TextAnchor::MiddleCenter;
+    label->color = Color::RGB(0xffe9a8);
+    label->effect = eng::Text::Effect::Outline;
+    label->effectColor = Color(0, 0, 0, 0.8f);
+    label->effectDistance = {2, -2};
+
+    eng::GameObject* back = Child(*frame, "Back");
+    Rect(back, {0.5f, 1}, {0, -30}, {width, 26});
+    auto* backImage = back->AddComponent<eng::Image>();
+    backImage->color = Color::RGB(0x14101c, 0.88f);
+    backImage->raycastTarget = false;
+    eng::GameObject* fill = Child(*frame, "Fill");
+    Rect(fill, {0.5f, 1}, {0, -34}, {width - 8, 18});
+    auto* bar = fill->AddComponent<eng::Image>();
+    bar->color = Color::RGB(0xff3b4e);
+    bar->raycastTarget = false;
+    bar->type = eng::Image::Type::Filled;
+    bar->fillMethod = eng::FillMethod::Horizontal;
+    return bar;
+}
+
+eng::Template BossTemplate(int index) {
+    return [index](eng::GameObject& root) {
+        const bosskinds::Kind& kind = kKinds[index];
+        const Balance& balance = kBalance[index];
+        eng::Vec2 box = bossart::SizeOf(kind.look).box;
+        root.name = kind.name;
+        root.tag = Tags::Boss;
+        MobLayers::Configure();
+
+        auto* body = root.AddComponent<eng::Rigidbody2D>();
+        body->mass = balance.mass;
+        body->freezeRotation = true;
+        auto* solid = root.AddComponent<eng::BoxCollider2D>();
+        solid->size = box;
+        solid->layer = MobLayers::Body;
+        // The feet: the boss is stopped as soon as they leave the safe zone.
+        auto* feet = root.AddComponent<eng::CircleCollider2D>();
+        feet->isTrigger = true;
+        feet->radius = 0.15f;
+        feet->offset = {0, -box.y * 0.5f + 0.15f};
+        feet->layer = MobLayers::Sense;
+
+        eng::GameObject* shadow = Child(root, "Shadow", {0, -box.y * 0.5f, 0});
+        auto* shadowPicture = shadow->AddComponent<eng::SpriteRenderer>();
+        shadowPicture->sprite = mobart::Shadow();
+        shadowPicture->sortingOrder = kShadowOrder;
+        shadow->transform()->SetLocalScale({box.x / 0.9f, box.x / 0.9f, 1});
+        eng::GameObject* tell = Child(root, "Tell", {kind.tellAt.x, kind.tellAt.y, 0});
+        auto* glow = tell->AddComponent<eng::SpriteRenderer>();
+        glow->sprite = bossart::Glow(kind.tell);
+        glow->sortingOrder = kTellOrder;
+        tell->transform()->SetLocalScale({0, 0, 1});
+        eng::GameObject* picture = Child(root, "Body");
+        auto* sr = picture->AddComponent<eng::SpriteRenderer>();
+        sr->sprite = bossart::Body(kind.look, false);
+        sr->sortingOrder = kBodyOrder;
+
+        root.AddComponent<eng::Animator>(BossController(index));
+        auto* boss = root.AddComponent<Boss>();
+        boss->code = kind.code;
+        boss->HP = balance.HP;
+        boss->MoveAmt = balance.MoveAmt;
+        if (kind.code == 0)
+            boss->Auxillaries = {FireBombTemplate(), FireballTemplate()};
+        else
+            boss->Auxillaries = {BossBulletTemplate()};
+        boss->HPBar = BuildHPBar(root, kind);
+    };
+}
+
+}  // namespace
+
+namespace bosskinds {
+
+const Kind& Of(int index) {
+    return kKinds[index];
+}
+
+}  // namespace bosskinds
+
+std::vector<eng::Template> BossTemplates() {
+    std::vector<eng::Template> out;
+    for (int i = 0; i < 8; ++i) out.push_back(i == 5 ? QueenTemplate() : BossTemplate(i));
+    return out;
+}
+
+}  // namespace content

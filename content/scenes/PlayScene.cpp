@@ -3,6 +3,7 @@
 // need (the character and the toast popper before the manager).
 #include "content/arena/ArenaArt.h"
 #include "content/arena/ArenaObjects.h"
+#include "content/hazards/HazardContent.h"
 #include "content/monsters/MonsterContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/scenes/Scenes.h"
@@ -93,6 +94,8 @@ void BuildPlayScene(eng::Scene& scene) {
     gm->Hole = HoleTemplate();
     gm->BulletType2 = BulletType2Template();
     gm->BulletType3 = BulletType3Template();
+    gm->WebPrefab = WebTemplate();
+    gm->SpikePrefab = SpikeTemplate();
     // The seed balance shows on the upgrade and result screens.
     gm->Mygoldtxt = BuildSeedLabel(scene, gm->WUUIObject->transform(), "Mygoldtxt");
     gm->Mygoldtxt2 = BuildSeedLabel(scene, gm->ResultUI->transform(), "Mygoldtxt2");

@@ -4,6 +4,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/boss/BossArt.h"
 #include "content/boss/BossContent.h"
@@ -31,6 +33,8 @@ void SetSprite(eng::GameObject& go, const eng::SpriteRef& sprite) {
 // One clip of a boss: which picture, how the body is squashed, lifted and tilted, its tint,
 // and how big the tell glow is, each keyed over the clip.
 struct ClipSpec {
+    ClipSpec(std::string n, float len, bool loops, eng::SpriteRef pic)
+        : name(std::move(n)), length(len), loop(loops), picture(std::move(pic)) {}
     std::string name;
     float length;
     bool loop;

@@ -40,7 +40,8 @@ void BurningEye(Kit& k, float x, float y, float r, Color iris, bool angry) {
     k.Fill(k.Circle(x, y, r), angry ? Lighter(iris, 0.5f) : C(0xfbfbf4));
     k.Fill(k.Circle(x - r * 0.3f, y, r * 0.55f), angry ? C(0xffffff) : iris);
     k.Fill(k.Circle(x - r * 0.3f, y, r * 0.25f), kInk);
-    if (angry) k.Fill(k.Line(x - r * 1.2f, y + r * 0.5f, x + r * 1.1f, y + r * 1.3f, r * 0.5f), kInk);
+    if (angry)
+        k.Fill(k.Line(x - r * 1.2f, y + r * 0.5f, x + r * 1.1f, y + r * 1.3f, r * 0.5f), kInk);
 }
 
 void Toad(Kit& k, bool angry) {  // the magma toad: leaps, breathes fire, lays gas bombs
@@ -75,8 +76,8 @@ void Eye(Kit& k, bool angry) {  // the crystal eye: rings of bullets from the ce
     for (int i = 0; i < 5; ++i) {  // shards orbiting under it
         float a = (static_cast<float>(i) * 72 + 18) * eng::kDeg2Rad;
         float x = std::cos(a) * 110, y = 40 + std::sin(a) * 22;
-        k.Body(k.Poly({{x - 14, y}, {x, y + 34}, {x + 14, y}, {x, y - 30}}), C(0xc9fbff), crystalDark,
-               3);
+        k.Body(k.Poly({{x - 14, y}, {x, y + 34}, {x + 14, y}, {x, y - 30}}), C(0xc9fbff),
+               crystalDark, 3);
     }
     Shape gem = k.Poly({{0, 40}, {104, 150}, {72, 256}, {0, 290}, {-72, 256}, {-104, 150}});
     k.Body(gem, crystal, crystalDark, 6);
@@ -96,7 +97,7 @@ void Beetle(Kit& k, bool angry) {  // the spike beetle: dashes and leaves spikes
     for (float x : {-80.0f, -10.0f, 60.0f}) k.Fill(k.Line(x, 40, x - 26, 0, 12), kInk);  // legs
     Shape back = k.Ellipse(30, 96, 120, 82);
     k.Body(back, shell, shellDark, 6);
-    k.Fill(k.Line(30, 176, 30, 22, 6), shellDark);  // the split of the wing cases
+    k.Fill(k.Line(30, 176, 30, 22, 6), shellDark);    // the split of the wing cases
     for (float x : {-40.0f, 10.0f, 60.0f, 110.0f}) {  // spikes along the back
         float y = 160 - std::abs(x - 30) * 0.45f;
         k.Body(k.Poly({{x - 14, y}, {x + 14, y}, {x + 2, y + 40}}), C(0xfff4d6), C(0xb0a070), 3);
@@ -118,7 +119,7 @@ void Armadillo(Kit& k, bool angry) {  // the boulder armadillo: rolls at the pla
     k.Body(shell, plate, plateDark, 6);
     for (float x : {-60.0f, -10.0f, 40.0f, 90.0f}) k.Fill(k.Line(x, 40, x + 10, 196, 6), plateDark);
     k.Fill(k.Ellipse(-20, 170, 40, 14), Color(1, 1, 1, 0.25f));
-    k.Body(k.Ellipse(-132, 80, 46, 36, -15), skin, Darker(skin, 0.45f));  // head
+    k.Body(k.Ellipse(-132, 80, 46, 36, -15), skin, Darker(skin, 0.45f));     // head
     k.Body(k.Ellipse(-110, 124, 14, 26, 20), skin, Darker(skin, 0.45f), 3);  // ear
     BurningEye(k, -138, 92, 10, C(0x7a3a00), angry);
     k.Fill(k.Circle(-174, 70, 6), kInk);
@@ -156,11 +157,12 @@ void Knight(Kit& k, bool angry) {  // the iron knight: charges close in, fires i
     k.Body(k.Box(40, 130, 110, 170, 12), C(0x5a6a80), C(0x1e2836), 4);
     k.Fill(k.Circle(110, 150, 16), angry ? C(0xffd65a) : kInk);
     k.Body(k.Box(-46, 206, 42, 300, 26), steel, steelDark);  // helmet
-    k.Fill(k.Box(-42, 244, 30, 262, 5), kInk);  // visor
+    k.Fill(k.Box(-42, 244, 30, 262, 5), kInk);               // visor
     Color visor = angry ? C(0xff5a3a) : C(0x7dfcff);
     k.Fill(k.Box(-36, 249, -8, 257, 3), visor);
     k.Fill(k.Box(0, 249, 24, 257, 3), visor);
-    k.Body(k.Poly({{0, 300}, {20, 300}, {70, 360}, {40, 360}}), red, Darker(red, 0.5f), 3);  // plume
+    k.Body(k.Poly({{0, 300}, {20, 300}, {70, 360}, {40, 360}}), red, Darker(red, 0.5f),
+           3);  // plume
     // The shield in front.
     Shape shield = k.Poly({{-120, 240}, {-40, 240}, {-40, 120}, {-80, 70}, {-120, 120}});
     k.Body(shield, C(0xe8eef6), C(0x6c7a89), 6);
@@ -178,7 +180,7 @@ void Colossus(Kit& k, bool angry) {  // the storm colossus: the last boss
              {{-60, 250, -20, 200}, {-20, 200, 10, 230}, {10, 230, 60, 160}, {-40, 150, 30, 110}}})
         k.Fill(k.Line(x0, y0, x1, y1, 9), rune);
     k.Fill(k.Circle(0, 190, 22), rune);
-    k.Body(k.Box(-56, 280, 52, 360, 24), stone, stoneDark);  // head
+    k.Body(k.Box(-56, 280, 52, 360, 24), stone, stoneDark);                             // head
     k.Body(k.Poly({{-56, 340}, {-40, 356}, {-92, 420}}), C(0xfff4d6), C(0xc9b48a), 4);  // horns
     k.Body(k.Poly({{40, 356}, {52, 340}, {84, 420}}), C(0xfff4d6), C(0xc9b48a), 4);
     for (float x : {-36.0f, -8.0f, 20.0f})  // crown
@@ -200,7 +202,8 @@ void Queen(Kit& k, bool angry) {  // the queen: stands while her beam sweeps the
     k.Eye(8, 226, 7);
     k.Mouth(-6, 206, 16);
     if (angry) k.Fill(k.Line(-28, 238, 18, 236, 4), kInk);
-    Shape crown = k.Poly({{-34, 250}, {30, 250}, {38, 290}, {18, 268}, {-2, 296}, {-22, 268}, {-42, 290}});
+    Shape crown =
+        k.Poly({{-34, 250}, {30, 250}, {38, 290}, {18, 268}, {-2, 296}, {-22, 268}, {-42, 290}});
     k.Body(crown, gold, C(0xa07010), 4);
     k.Fill(k.Circle(-2, 270, 6), C(0x5ee8ff));
 }
@@ -272,7 +275,8 @@ eng::SpriteRef BeamHolder() {
         c.Glow(Shape::Circle({52, 52}, 30), 16,
                Paint::Radial({52, 52}, 46, {C(0xffb8f0), C(0xe0509a).withAlpha(0)}));
         c.Fill(Shape::Circle({52, 52}, 30).Expanded(3), kInk);
-        c.Fill(Shape::Circle({52, 52}, 30), Paint::Radial({44, 42}, 36, {C(0xffe8a8), C(0xd08a10)}));
+        c.Fill(Shape::Circle({52, 52}, 30),
+               Paint::Radial({44, 42}, 36, {C(0xffe8a8), C(0xd08a10)}));
         c.Fill(Shape::Ellipse({52, 52}, {20, 14}), C(0xfbfbf4));
         c.Fill(Shape::Circle({52, 52}, 9), C(0xe0207a));
         c.Fill(Shape::Circle({52, 52}, 4), kInk);
@@ -313,7 +317,8 @@ eng::SpriteRef Fireball() {
         c.Glow(Shape::Ellipse({44, 24}, {18, 14}), 10,
                Paint::Radial({44, 24}, 30, {C(0xfff2a0), C(0xff5a14).withAlpha(0)}));
         c.Fill(Shape::Polygon({{6, 24}, {34, 10}, {34, 38}}), C(0xff7a1a).withAlpha(0.8f));
-        c.Fill(Shape::Ellipse({44, 24}, {16, 13}), Paint::Radial({48, 22}, 16, {C(0xfffbe0), C(0xff8a1a)}));
+        c.Fill(Shape::Ellipse({44, 24}, {16, 13}),
+               Paint::Radial({48, 22}, 16, {C(0xfffbe0), C(0xff8a1a)}));
         return Make(c, 60, "fireball");
     }();
     return s;
@@ -324,7 +329,8 @@ eng::SpriteRef GasBomb() {
         PixelCanvas c(96, 96);
         c.Fill(Shape::Ellipse({48, 78}, {34, 10}), Color(0, 0, 0, 0.35f));
         c.Fill(Shape::Circle({48, 50}, 30).Expanded(4), kInk);
-        c.Fill(Shape::Circle({48, 50}, 30), Paint::Radial({38, 40}, 36, {C(0xc6ff6a), C(0x3f8a1a)}));
+        c.Fill(Shape::Circle({48, 50}, 30),
+               Paint::Radial({38, 40}, 36, {C(0xc6ff6a), C(0x3f8a1a)}));
         c.Fill(Shape::Segment({48, 20}, {58, 8}, 5), C(0x6a4a2a));
         c.Fill(Shape::Circle({60, 7}, 5), C(0xffd65a));
         // A skull: this one goes off.
@@ -367,8 +373,7 @@ eng::SpriteRef BigShot() {
 
 eng::SpriteRef Glow(Color colour) {
     PixelCanvas c(64, 64);
-    c.Fill(Shape::Circle({32, 32}, 32),
-           Paint::Radial({32, 32}, 32, {colour, colour.withAlpha(0)}));
+    c.Fill(Shape::Circle({32, 32}, 32), Paint::Radial({32, 32}, 32, {colour, colour.withAlpha(0)}));
     return eng::MakeSprite(c.Take(), 64, {0.5f, 0.5f}, "glow");
 }
 
@@ -392,8 +397,8 @@ eng::SpriteRef BannerPicture(int round) {
     const Plate& p = plates[round];
     const int w = 640, h = 200;
     PixelCanvas c(w, h);
-    Shape ribbon = Shape::Polygon({{30, 40}, {w - 30.0f, 40}, {w - 4.0f, 100}, {w - 30.0f, 160},
-                                   {30, 160}, {4, 100}});
+    Shape ribbon = Shape::Polygon(
+        {{30, 40}, {w - 30.0f, 40}, {w - 4.0f, 100}, {w - 30.0f, 160}, {30, 160}, {4, 100}});
     c.Fill(ribbon.Expanded(6), kInk.withAlpha(0.9f));
     c.Fill(ribbon, Paint::Linear({0, 40}, {0, 160}, {C(p.light), C(p.dark)}));
     c.Stroke(ribbon.Expanded(-8), 3, C(0xffd65a).withAlpha(0.8f));

@@ -20,12 +20,12 @@ eng::SpriteRef Body(Look look, bool angry);
 eng::SpriteRef Curled();  // the armadillo rolled into a ball
 
 eng::SpriteRef BeamHolder();
-eng::SpriteRef BeamRay();       // 1 x 1 world unit, stretched by its object's scale
-eng::SpriteRef WarningLine();   // likewise: the thin line the beam will follow
+eng::SpriteRef BeamRay();      // 1 x 1 world unit, stretched by its object's scale
+eng::SpriteRef WarningLine();  // likewise: the thin line the beam will follow
 eng::SpriteRef Fireball();
 eng::SpriteRef GasBomb();
 eng::SpriteRef Blast();
-eng::SpriteRef BigShot();  // the bosses' bullet
+eng::SpriteRef BigShot();                // the bosses' bullet
 eng::SpriteRef Glow(eng::Color colour);  // a soft disc of 1 world unit, for tells
 
 // The banner's pictures, in round order (20, 40, 60, 80, 100).

@@ -84,7 +84,8 @@ bossdetected* BuildBossBanner(eng::Scene& scene, eng::GameObject* slot) {
 
     auto* detected = slot->AddComponent<bossdetected>();
     detected->Img = img;
-    for (int round = 0; round < 5; ++round) detected->Images.push_back(bossart::BannerPicture(round));
+    for (int round = 0; round < 5; ++round)
+        detected->Images.push_back(bossart::BannerPicture(round));
     slot->AddComponent<eng::Animator>(BannerController());
     return detected;
 }

@@ -120,12 +120,17 @@ std::shared_ptr<const AnimatorController> Make(int index) {
     std::vector<std::string> cues;
     if (code == 0) {
         ClipSpec leap{"Skill", 1.1f, false, angry};
-        leap.scale = {{0, {1, 1, 1}},          {0.6f, {1.18f, 0.78f, 1}}, {0.7f, {0.86f, 1.2f, 1}},
-                      {0.86f, {1.2f, 0.8f, 1}}, {1.1f, {1, 1, 1}}};
+        leap.scale = {{0, {1, 1, 1}},
+                      {0.6f, {1.18f, 0.78f, 1}},
+                      {0.7f, {0.86f, 1.2f, 1}},
+                      {0.86f, {1.2f, 0.8f, 1}},
+                      {1.1f, {1, 1, 1}}};
         leap.lift = {{0, {0, 0, 0}}, {0.66f, {0, 0, 0}}, {0.76f, {0, 1.4f, 0}}, {0.86f, {0, 0, 0}}};
         leap.tell = {{0, 0.4f}, {0.62f, big * 1.3f}, {0.66f, 0}};
         ClipSpec breath{"Attack", 0.6f, false, angry};
-        breath.scale = {{0, {1, 1, 1}}, {0.25f, {0.92f, 1.08f, 1}}, {0.35f, {1.1f, 0.92f, 1}},
+        breath.scale = {{0, {1, 1, 1}},
+                        {0.25f, {0.92f, 1.08f, 1}},
+                        {0.35f, {1.1f, 0.92f, 1}},
                         {0.6f, {1, 1, 1}}};
         breath.tell = {{0, 0.2f}, {0.25f, big}, {0.4f, 0}};
         ClipSpec toss{"Skill2", 0.6f, false, angry};
@@ -137,14 +142,18 @@ std::shared_ptr<const AnimatorController> Make(int index) {
         cues = {"Skill", "Attack", "Skill2"};
     } else if (code == 1) {
         ClipSpec charge{"Skill", 0.6f, false, angry};
-        charge.scale = {{0, {1, 1, 1}}, {0.3f, {1.12f, 1.12f, 1}}, {0.4f, {0.95f, 0.95f, 1}},
+        charge.scale = {{0, {1, 1, 1}},
+                        {0.3f, {1.12f, 1.12f, 1}},
+                        {0.4f, {0.95f, 0.95f, 1}},
                         {0.6f, {1, 1, 1}}};
         charge.tell = {{0, 0.5f}, {0.3f, big * 1.4f}, {0.36f, 0}};
         ctl->AddState("Skill", Build(charge));
         cues = {"Skill"};
     } else if (code == 6) {
         ClipSpec jump{"Skill", 1.1f, false, angry};
-        jump.scale = {{0, {1.12f, 0.86f, 1}}, {0.15f, {0.9f, 1.12f, 1}}, {0.6f, {1.2f, 0.8f, 1}},
+        jump.scale = {{0, {1.12f, 0.86f, 1}},
+                      {0.15f, {0.9f, 1.12f, 1}},
+                      {0.6f, {1.2f, 0.8f, 1}},
                       {1.1f, {1, 1, 1}}};
         jump.lift = {{0, {0, 0, 0}}, {0.3f, {0, 1.2f, 0}}, {0.6f, {0, 0, 0}}};
         jump.tell = {{0, 0}, {0.45f, 0}, {0.6f, big}, {0.9f, 0}};

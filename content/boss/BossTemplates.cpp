@@ -36,15 +36,18 @@ using eng::Color;
 // mass sets how far a dash impulse of 15 throws the boss (about 2.5 / mass units) and how
 // little the player's hits push it.
 //
-// | Boss[i] | round | code | boss              | HP   | MoveAmt | mass | why                                                          |
+// | Boss[i] | round | code | boss              | HP   | MoveAmt | mass | why |
 // |---------|-------|------|-------------------|------|---------|------|--------------------------------------------------------------|
-// | 0       | 20    | 0    | magma toad        |  480 | 0.8     | 3.0  | first boss: slow walk, long crouch before each leap; 30-45 s |
-// | 1       | 40    | 1    | crystal eye       |  420 | 1.2     | 3.0  | shares round 40: rings from the centre, stands to be hit     |
-// | 6       | 40    | 9    | spike beetle      |  420 | 1.0     | 1.2  | shares round 40: light, so its dash carries about 2 units    |
-// | 2       | 60    | 5    | web matriarch     |  650 | 1       | 6.0  | never moves: easy to reach, webs stun; the queen follows     |
-// | 3       | 80    | 3    | iron knight       |  800 | 0.9     | 1.5  | close in it charges after a 0.9 s wind-up; far off it fires  |
-// | 4       | 100   | 2    | boulder armadillo |  600 | 1.1     | 1.0  | shares the last round: a 1 s halt before every roll          |
-// | 7       | 100   | 6    | storm colossus    | 1100 | 1.0     | 1.5  | the last boss: its whole cycle, 60-90 s with the armadillo   |
+// | 0       | 20    | 0    | magma toad        |  480 | 0.8     | 3.0  | first boss: slow walk,
+// long crouch before each leap; 30-45 s | | 1       | 40    | 1    | crystal eye       |  420 | 1.2
+// | 3.0  | shares round 40: rings from the centre, stands to be hit     | | 6       | 40    | 9 |
+// spike beetle      |  420 | 1.0     | 1.2  | shares round 40: light, so its dash carries about 2
+// units    | | 2       | 60    | 5    | web matriarch     |  650 | 1       | 6.0  | never moves:
+// easy to reach, webs stun; the queen follows     | | 3       | 80    | 3    | iron knight       |
+// 800 | 0.9     | 1.5  | close in it charges after a 0.9 s wind-up; far off it fires  | | 4       |
+// 100   | 2    | boulder armadillo |  600 | 1.1     | 1.0  | shares the last round: a 1 s halt
+// before every roll          | | 7       | 100   | 6    | storm colossus    | 1100 | 1.0     | 1.5
+// | the last boss: its whole cycle, 60-90 s with the armadillo   |
 //
 // Boss[5] is the queen, a standing monster (see QueenTemplate.cpp). No template carries
 // code 4, whose cycle has no script: it would only walk after the player.
@@ -54,7 +57,7 @@ struct Balance {
     float mass;
 };
 constexpr Balance kBalance[8] = {
-    {480, 0.8f, 3.0f}, {420, 1.2f, 3.0f}, {650, 1, 6.0f}, {800, 0.9f, 1.5f},
+    {480, 0.8f, 3.0f}, {420, 1.2f, 3.0f}, {650, 1, 6.0f},    {800, 0.9f, 1.5f},
     {600, 1.1f, 1.0f}, {0, 0, 0},         {420, 1.0f, 1.2f}, {1100, 1.0f, 1.5f},
 };
 

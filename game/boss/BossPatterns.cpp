@@ -88,7 +88,10 @@ eng::Routine Boss::PatternLoop() {
     co_await eng::WaitSeconds(6.5f);
     for (;;) {
         Pattern += 1;
-        co_await Script(10 * code + Pattern);
+        const int V = 10 * code + Pattern;
+        // Only the boss's own scripts: code 4's counter grows without end and must not
+        // run into another code's (V 51, 61, ...).
+        if (V / 10 == code) co_await Script(V);
         TempVec = {0, 0};
         co_await eng::NextFrame();
     }

@@ -30,25 +30,32 @@ using bossart::Look;
 using eng::Color;
 
 // Balance, for a player with a rank B weapon and the perks of the round (damage bonus
-// about 0.1 to 0.3, so 15 to 30 a dash hit and about one landed hit in 1.5 s while
-// dodging): each fight lasts about 30 to 90 s. The chase covers 1.92 x MoveAmt units a
-// second, a little under the character's walk, so the player can always step away; the
-// mass sets how far a dash impulse of 15 throws the boss (about 2.5 / mass units) and how
-// little the player's hits push it.
+// about 0.1 to 0.3, so 15 to 30 a dash hit). Stamina comes back at about half a dash a
+// second, so a player who keeps attacking lands about one hit in 1.5 to 2 s between
+// dodges: 10 to 16 damage a second, and each fight lasts about 30 to 90 s. The chase
+// covers 1.92 x MoveAmt units a second, well under the character's 4.5, so the player can
+// always step away; the mass sets how far a dash impulse of 15 throws the boss (about
+// 2.5 / mass units) and how little the player's hits push it.
 //
-// | Boss[i] | round | code | boss              | HP   | MoveAmt | mass | why |
-// |---------|-------|------|-------------------|------|---------|------|--------------------------------------------------------------|
-// | 0       | 20    | 0    | magma toad        |  480 | 0.8     | 3.0  | first boss: slow walk,
-// long crouch before each leap; 30-45 s | | 1       | 40    | 1    | crystal eye       |  420 | 1.2
-// | 3.0  | shares round 40: rings from the centre, stands to be hit     | | 6       | 40    | 9 |
-// spike beetle      |  420 | 1.0     | 1.2  | shares round 40: light, so its dash carries about 2
-// units    | | 2       | 60    | 5    | web matriarch     |  650 | 1       | 6.0  | never moves:
-// easy to reach, webs stun; the queen follows     | | 3       | 80    | 3    | iron knight       |
-// 800 | 0.9     | 1.5  | close in it charges after a 0.9 s wind-up; far off it fires  | | 4       |
-// 100   | 2    | boulder armadillo |  600 | 1.1     | 1.0  | shares the last round: a 1 s halt
-// before every roll          | | 7       | 100   | 6    | storm colossus    | 1100 | 1.0     | 1.5
-// | the last boss: its whole cycle, 60-90 s with the armadillo   |
+// clang-format off
+// | Boss[i] | round | code | boss              |   HP | MoveAmt | mass |
+// |---------|-------|------|-------------------|------|---------|------|
+// | 0       |  20   | 0    | magma toad        |  480 | 0.8     | 3.0  |
+// | 1       |  40   | 1    | crystal eye       |  420 | 1.2     | 3.0  |
+// | 6       |  40   | 9    | spike beetle      |  420 | 1.0     | 1.2  |
+// | 2       |  60   | 5    | web matriarch     |  650 | -       | 6.0  |
+// | 3       |  80   | 3    | iron knight       |  800 | 0.9     | 1.5  |
+// | 4       | 100   | 2    | boulder armadillo |  600 | 1.1     | 1.0  |
+// | 7       | 100   | 6    | storm colossus    | 1100 | 1.0     | 1.5  |
+// clang-format on
 //
+// Why: the toad comes first, so it walks slowly and crouches long before each leap (about
+// 35 s). Round 40's two share the fight (about 60 s together): the eye stands at the
+// centre to be hit between its rings; the beetle is light, so its dash carries about two
+// units. The matriarch never moves, so it is easy to reach but has more hit points, and
+// its webs stun; the queen follows. The knight charges close in only after a 0.9 s
+// wind-up and fires far off, and is the longest single fight. The last round's armadillo
+// halts for a second before every roll; the colossus runs its whole cycle for 60 to 90 s.
 // Boss[5] is the queen, a standing monster (see QueenTemplate.cpp). No template carries
 // code 4, whose cycle has no script: it would only walk after the player.
 struct Balance {

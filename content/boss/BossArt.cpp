@@ -149,13 +149,14 @@ void Spider(Kit& k, bool angry) {  // the web matriarch: stands and throws webs
 
 void Knight(Kit& k, bool angry) {  // the iron knight: charges close in, fires its cannon far off
     Color steel = C(0xb8c6d8), steelDark = C(0x3a4a60), red = C(0xc8283c), gold = C(0xf2c14e);
+    // The shield, slung on its back.
+    Shape shield = k.Poly({{40, 250}, {120, 250}, {120, 130}, {80, 80}, {40, 130}});
+    k.Body(shield, C(0xe8eef6), C(0x6c7a89), 6);
+    k.Fill(k.Poly({{80, 230}, {100, 190}, {80, 110}, {60, 190}}), red);
     k.Body(k.Box(-50, 0, -12, 80, 10), steelDark, Darker(steelDark, 0.4f), 4);
     k.Body(k.Box(12, 0, 50, 80, 10), steelDark, Darker(steelDark, 0.4f), 4);
     k.Body(k.Box(-66, 70, 66, 210, 30), steel, steelDark);
     k.Fill(k.Box(-66, 120, 66, 134), gold);
-    // The cannon arm, behind.
-    k.Body(k.Box(40, 130, 110, 170, 12), C(0x5a6a80), C(0x1e2836), 4);
-    k.Fill(k.Circle(110, 150, 16), angry ? C(0xffd65a) : kInk);
     k.Body(k.Box(-46, 206, 42, 300, 26), steel, steelDark);  // helmet
     k.Fill(k.Box(-42, 244, 30, 262, 5), kInk);               // visor
     Color visor = angry ? C(0xff5a3a) : C(0x7dfcff);
@@ -163,10 +164,11 @@ void Knight(Kit& k, bool angry) {  // the iron knight: charges close in, fires i
     k.Fill(k.Box(0, 249, 24, 257, 3), visor);
     k.Body(k.Poly({{0, 300}, {20, 300}, {70, 360}, {40, 360}}), red, Darker(red, 0.5f),
            3);  // plume
-    // The shield in front.
-    Shape shield = k.Poly({{-120, 240}, {-40, 240}, {-40, 120}, {-80, 70}, {-120, 120}});
-    k.Body(shield, C(0xe8eef6), C(0x6c7a89), 6);
-    k.Fill(k.Poly({{-80, 220}, {-60, 180}, {-80, 100}, {-100, 180}}), red);
+    // The cannon arm, held out in front.
+    k.Body(k.Circle(-30, 170, 30), steel, steelDark, 4);
+    k.Body(k.Box(-136, 146, -20, 190, 14), C(0x5a6a80), C(0x1e2836), 5);
+    k.Body(k.Box(-150, 140, -124, 196, 8), C(0x8a9ab0), C(0x2a3646), 4);
+    k.Fill(k.Circle(-150, 168, 17), angry ? C(0xffd65a) : kInk);
 }
 
 void Colossus(Kit& k, bool angry) {  // the storm colossus: the last boss
@@ -211,7 +213,7 @@ void Queen(Kit& k, bool angry) {  // the queen: stands while her beam sweeps the
 const Art kArts[kLooks] = {
     {320, 230, {3.0f, 2.0f}, Toad},     {260, 300, {2.2f, 2.6f}, Eye},
     {340, 200, {3.0f, 1.9f}, Beetle},   {360, 220, {2.8f, 2.0f}, Armadillo},
-    {420, 240, {3.0f, 2.0f}, Spider},   {280, 370, {2.0f, 3.0f}, Knight},
+    {420, 240, {3.0f, 2.0f}, Spider},   {340, 370, {2.0f, 3.0f}, Knight},
     {320, 430, {2.8f, 3.6f}, Colossus}, {200, 300, {1.5f, 2.4f}, Queen},
 };
 
@@ -361,12 +363,13 @@ eng::SpriteRef Blast() {
 
 eng::SpriteRef BigShot() {
     static const eng::SpriteRef s = [] {
-        PixelCanvas c(40, 40);
-        c.Glow(Shape::Circle({20, 20}, 9), 8,
-               Paint::Radial({20, 20}, 18, {C(0xfff0ff), C(0xc040ff).withAlpha(0)}));
-        c.Fill(Shape::Circle({20, 20}, 9).Expanded(2), C(0x3a0a5a));
-        c.Fill(Shape::Circle({20, 20}, 9), Paint::Radial({17, 17}, 10, {C(0xffffff), C(0xd070ff)}));
-        return Make(c, 100, "bossbullet");
+        PixelCanvas c(64, 64);
+        c.Glow(Shape::Circle({32, 32}, 16), 14,
+               Paint::Radial({32, 32}, 30, {C(0xfff0ff), C(0xc040ff).withAlpha(0)}));
+        c.Fill(Shape::Circle({32, 32}, 16).Expanded(3), C(0x3a0a5a));
+        c.Fill(Shape::Circle({32, 32}, 16),
+               Paint::Radial({27, 27}, 18, {C(0xffffff), C(0xd070ff)}));
+        return Make(c, 80, "bossbullet");
     }();
     return s;
 }

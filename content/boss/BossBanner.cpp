@@ -65,7 +65,7 @@ eng::RectTransform* Rect(eng::GameObject* go, eng::Vec2 position, eng::Vec2 size
 
 bossdetected* BuildBossBanner(eng::Scene& scene, eng::GameObject* slot) {
     eng::GameObject* banner = scene.Create("Banner", slot->transform());
-    Rect(banner, {1400, 130}, {640, 270});
+    Rect(banner, {1400, 20}, {640, 270});
     eng::GameObject* picture = scene.Create("Img", banner->transform());
     Rect(picture, {0, 30}, {640, 200});
     auto* img = picture->AddComponent<eng::Image>();

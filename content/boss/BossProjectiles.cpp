@@ -77,7 +77,7 @@ eng::Template BossBulletTemplate() {
         BulletType2Template()(root);
         root.name = "BossBullet";
         root.GetComponent<eng::SpriteRenderer>()->sprite = bossart::BigShot();
-        root.GetComponent<eng::CircleCollider2D>()->radius = 0.16f;
+        root.GetComponent<eng::CircleCollider2D>()->radius = 0.22f;
     };
 }
 

@@ -69,10 +69,10 @@ constexpr Balance kBalance[8] = {
 };
 
 const bosskinds::Kind kKinds[8] = {
-    {"MAGMA TOAD", Look::Toad, 0, Color::RGB(0xffb02e, 0.8f), {-0.8f, -0.6f}, 0},
-    {"CRYSTAL EYE", Look::Eye, 1, Color::RGB(0xff5ab8, 0.7f), {0, 0.2f}, 1},
+    {"MAGMA TOAD", Look::Toad, 0, Color::RGB(0xffb02e, 0.8f), {-0.85f, 0}, 0},
+    {"CRYSTAL EYE", Look::Eye, 1, Color::RGB(0xff5ab8, 0.7f), {0, 0.38f}, 1},
     {"WEB MATRIARCH", Look::Spider, 5, Color::RGB(0xc080ff, 0.7f), {-0.6f, 0}, 0},
-    {"IRON KNIGHT", Look::Knight, 3, Color::RGB(0xff5a3a, 0.75f), {-0.8f, 0.4f}, 0},
+    {"IRON KNIGHT", Look::Knight, 3, Color::RGB(0xff5a3a, 0.85f), {-1.5f, 0.18f}, 0},
     {"BOULDER ARMADILLO", Look::Armadillo, 2, Color::RGB(0xffd65a, 0.7f), {0, -0.6f}, 1},
     {"QUEEN", Look::Queen, -1, Color::RGB(0xff5ab8, 0.7f), {0, 0}, 0},
     {"SPIKE BEETLE", Look::Beetle, 9, Color::RGB(0x39ff6a, 0.7f), {-1.0f, 0.2f}, 2},
@@ -80,8 +80,8 @@ const bosskinds::Kind kKinds[8] = {
 };
 
 constexpr int kShadowOrder = 8;
-constexpr int kTellOrder = 9;
 constexpr int kBodyOrder = 12;  // over monsters
+constexpr int kTellOrder = 13;  // the glow of a strike to come, over the body
 constexpr int kBarOrder = 5;    // over the HUD's canvas, under the toasts
 
 eng::GameObject* Child(eng::GameObject& parent, const char* name, eng::Vec3 local = {}) {

@@ -13,6 +13,9 @@
 #include "game/boss/bossdetected.h"
 #include "game/common/gotosetting.h"
 #include "game/monsters/QueenMob.h"
+#include "game/projectiles/Explosion.h"
+#include "game/projectiles/FireBomb.h"
+#include "game/projectiles/Fireball.h"
 #include "game/rounds/Seeds.h"
 
 namespace boss_test {
@@ -259,6 +262,36 @@ TEST_F(BossCore, ABossThatLeavesTheSafeZoneIsStoppedAtItsEdge) {
     // past x = 6.96.
     EXPECT_LT(furthest, 7.2f);
     EXPECT_GT(furthest, 6.8f);
+}
+
+TEST_F(BossCore, ANewPlaySceneForgetsTheBossesAndBombsOfARunThatEndedMidFight) {
+    Spawn(0, 20);
+    Frame();
+    Boss::GasBombCnt = 2;
+    ASSERT_EQ(Boss::bosscnt, 1);
+    eng::SceneManager::LoadSceneNow("PlayScene");  // left for the lobby, then back
+    EXPECT_EQ(Boss::bosscnt, 0);
+    EXPECT_EQ(Boss::GasBombCnt, 0);
+}
+
+TEST_F(BossCore, TheToadsFireballSetsOffItsGasBombAndTheBlastHurtsWhoIsNear) {
+    Boss* toad = Spawn(0, 20);
+    Frame();
+    Boss::GasBombCnt = 1;
+    eng::Instantiate(toad->Auxillaries[0], {3, 1, 0}, eng::Quat::identity());
+    eng::GameObject* fire =
+        eng::Instantiate(toad->Auxillaries[1], {0, 1, 0}, eng::Quat::identity());
+    fire->GetComponent<Fireball>()->Rotation = eng::Quat::identity();  // along +x
+    Hold({3, -1.2f});  // 0.2 from where the blast goes off, 2 below the bomb
+    int points = mc->HP + mc->SP;
+    Seconds(0.6f);
+    EXPECT_EQ(Count<FireBomb>(), 0u);
+    EXPECT_EQ(Boss::GasBombCnt, 0);
+    ASSERT_EQ(Count<Explosion>(), 1u);
+    Seconds(0.3f);
+    EXPECT_EQ(mc->HP + mc->SP, points - 1) << "its animation called Explode";
+    Seconds(1);
+    EXPECT_EQ(Count<Explosion>(), 0u);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/boss/Boss.h"
+#include "game/boss/BossFade.h"
 #include "game/common/Tags.h"
 
 namespace content {
@@ -184,6 +185,7 @@ eng::Template BossTemplate(int index) {
         else
             boss->Auxillaries = {BossBulletTemplate()};
         boss->HPBar = BuildHPBar(root, kind);
+        root.AddComponent<BossFade>()->picture = sr;
     };
 }
 

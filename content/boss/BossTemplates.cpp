@@ -101,40 +101,39 @@ eng::RectTransform* Rect(eng::GameObject* go, eng::Vec2 anchor, eng::Vec2 positi
     return rt;
 }
 
-// The bar sits under the HUD's rows at the top of the screen: centred for a boss alone,
-// side by side when two share the round.
+// The bar sits at the top of the screen, right of the toasts under the HUD's rows, with
+// the boss's name written on it; two bosses of one round have one bar each, one above the
+// other.
 eng::Image* BuildHPBar(eng::GameObject& root, const bosskinds::Kind& kind) {
     eng::GameObject* canvas = Child(root, "HPCanvas");
     canvas->AddComponent<eng::Canvas>()->sortingOrder = kBarOrder;
-    float width = kind.barSlot == 0 ? 560.0f : 420.0f;
-    float x = kind.barSlot == 0 ? 0.0f : (kind.barSlot == 1 ? -240.0f : 240.0f);
+    const float width = 500, height = 32;
+    float y = kind.barSlot == 2 ? -138.0f : -100.0f;
     eng::GameObject* frame = Child(*canvas, "BossBar");
-    Rect(frame, {0.5f, 1}, {x, -104}, {width, 58});
+    Rect(frame, {0.5f, 1}, {50, y}, {width, height});
+    auto* back = frame->AddComponent<eng::Image>();
+    back->color = Color::RGB(0x14101c, 0.88f);
+    back->raycastTarget = false;
 
-    eng::GameObject* name = Child(*frame, "Name");
-    Rect(name, {0.5f, 1}, {0, 0}, {width, 28});
-    auto* label = name->AddComponent<eng::Text>();
-    label->text = kind.name;
-    label->fontSize = 24;
-    label->bold = true;
-    label->alignment = eng::TextAnchor::MiddleCenter;
-    label->color = Color::RGB(0xffe9a8);
-    label->effect = eng::Text::Effect::Outline;
-    label->effectColor = Color(0, 0, 0, 0.8f);
-    label->effectDistance = {2, -2};
-
-    eng::GameObject* back = Child(*frame, "Back");
-    Rect(back, {0.5f, 1}, {0, -30}, {width, 26});
-    auto* backImage = back->AddComponent<eng::Image>();
-    backImage->color = Color::RGB(0x14101c, 0.88f);
-    backImage->raycastTarget = false;
     eng::GameObject* fill = Child(*frame, "Fill");
-    Rect(fill, {0.5f, 1}, {0, -34}, {width - 8, 18});
+    Rect(fill, {0.5f, 1}, {0, -4}, {width - 8, height - 8});
     auto* bar = fill->AddComponent<eng::Image>();
-    bar->color = Color::RGB(0xff3b4e);
+    bar->color = Color::RGB(0xd8283c);
     bar->raycastTarget = false;
     bar->type = eng::Image::Type::Filled;
     bar->fillMethod = eng::FillMethod::Horizontal;
+
+    eng::GameObject* name = Child(*frame, "Name");
+    Rect(name, {0.5f, 1}, {0, 0}, {width, height});
+    auto* label = name->AddComponent<eng::Text>();
+    label->text = kind.name;
+    label->fontSize = 21;
+    label->bold = true;
+    label->alignment = eng::TextAnchor::MiddleCenter;
+    label->color = Color::RGB(0xfff4d6);
+    label->effect = eng::Text::Effect::Outline;
+    label->effectColor = Color(0, 0, 0, 0.85f);
+    label->effectDistance = {2, -2};
     return bar;
 }
 

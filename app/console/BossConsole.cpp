@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/console/ConsoleRegistry.h"
+#include "app/console/KillCommand.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -16,8 +17,7 @@ namespace console {
 namespace {
 
 // Every living boss loses its hit points; its own loop then runs its death at its next step.
-Reply Kill(const Args& a) {
-    if (a.size() != 1 || a[0] != "bosses") return Reply::Error("usage: kill bosses");
+Reply KillBosses() {
     eng::Scene* scene = eng::Runtime::activeScene();
     if (!scene || scene->name() != "PlayScene") return Reply::Error("open PlayScene first");
     for (Boss* boss : scene->FindObjectsOfType<Boss>()) {
@@ -63,7 +63,7 @@ void Dump(Json& root) {
 }
 
 ConsoleRegistration bosses([] {
-    RegisterCommand("kill", Kill);
+    RegisterKillTarget("bosses", KillBosses);
     RegisterDump(Dump);
 });
 

@@ -87,7 +87,9 @@ TEST(BossRounds, RoundOneHundredBringsTwoBossesAndTheLastOneClearsTheGame) {
     EXPECT_EQ(after["statics"]["bosscnt"], 0);
     EXPECT_TRUE(after["statics"]["isEnding"].get<bool>());
     EXPECT_TRUE(after["screens"]["ResultUI"].get<bool>());
-    EXPECT_EQ(r.Reply(r.lines.size() - 1)["error"], "usage: kill bosses");
+    std::string usage = r.Reply(r.lines.size() - 1)["error"];
+    EXPECT_EQ(usage.rfind("usage: kill ", 0), 0u) << usage;
+    EXPECT_NE(usage.find("bosses"), std::string::npos) << usage;
 }
 
 TEST(BossRounds, TheMatriarchsDeathBringsTheQueen) {

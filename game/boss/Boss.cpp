@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProgramState.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -24,6 +25,11 @@ static eng::ResetHook hook([] { Boss::ResetCounters(); });
 namespace {
 
 const eng::Quat kTurned = eng::Quat::Euler(0, 180, 0);
+
+// The steps counted in frames stand still while a screen holds the game.
+bool Playing() {
+    return eng::Time::timeScale > 0;
+}
 
 // The push of a rolling touch on the player: at its first step, and on each later one.
 float TouchPush(int code, bool begins) {
@@ -119,6 +125,7 @@ eng::Routine Boss::CoolDown() {
             MyTransform->SetPosition(at);
         }
         co_await eng::NextFrame();
+        co_await eng::WaitUntil(Playing);
     }
 }
 
@@ -137,6 +144,7 @@ eng::Routine Boss::GoToPlayer() {
             }
         }
         co_await eng::NextFrame();
+        co_await eng::WaitUntil(Playing);
     }
 }
 
@@ -144,6 +152,7 @@ eng::Routine Boss::SpeedDown() {
     for (;;) {
         MyRB->SetVelocity(MyRB->velocity() * 0.9f);
         co_await eng::NextFrame();
+        co_await eng::WaitUntil(Playing);
     }
 }
 

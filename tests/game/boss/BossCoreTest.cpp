@@ -263,6 +263,21 @@ TEST_F(BossCore, ABossThatLeavesTheSafeZoneIsStoppedAtItsEdge) {
     EXPECT_GT(furthest, 6.3f) << "stopped at the edge, not before it";
 }
 
+TEST_F(BossCore, AHeldGameHoldsTheChaseTheLeapAndTheSlowdown) {
+    Boss* toad = Spawn(0, 20);
+    Seconds(2);  // walking
+    auto* body = toad->GetComponent<eng::Rigidbody2D>();
+    body->SetVelocity({1, 0});
+    eng::Vec3 at = toad->transform()->position();
+    eng::Time::timeScale = 0;  // a screen holds the game
+    Frame(30);
+    EXPECT_EQ(toad->transform()->position(), at);
+    EXPECT_EQ(body->velocity(), eng::Vec2(1, 0));
+    eng::Time::timeScale = 1;
+    Frame(2);
+    EXPECT_NE(toad->transform()->position(), at);
+}
+
 TEST_F(BossCore, ANewPlaySceneForgetsTheBossesAndBombsOfARunThatEndedMidFight) {
     Spawn(0, 20);
     Frame();

@@ -3,6 +3,7 @@
 // the banner, the round loading their deaths lead to. The player stands where a test puts
 // it and cannot lose; a boss's first frame runs with the next Frame().
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -35,7 +36,8 @@ class BossScene : public testing_support::EngineTest {
         (void)ready;
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         dataDir_ = std::filesystem::temp_directory_path() /
-                   ("ringout-boss-" + std::string(info->test_suite_name()) + "-" + info->name());
+                   ("ringout-boss-" + std::string(info->test_suite_name()) + "-" + info->name() +
+                    "-" + std::to_string(getpid()));
         std::filesystem::remove_all(dataDir_);
         eng::Files::SetDataDir(dataDir_.string());
         eng::Random::InitState(7);

@@ -130,9 +130,15 @@ describe('play by touch on the same phone at pixel ratio 1', () => {
 
   test('touch through to play; move stick walks, both sticks and a button at once, the dash', async () => {
     await tapIntoPlay(page, fingers);
-    // On a slow machine the monsters have long to fight: the character is healed between
-    // the steps, so that the round is not lost.
-    const heal = () => consoleCommand(page, 'set player.HP 3');
+    // The monsters would fight on meanwhile: at every look they fall and the character is
+    // healed and rested (a dash takes a full stamina), so that nothing but the fingers
+    // decides what happens, however slow the machine.
+    const heal = async () => {
+      await consoleCommand(page, 'kill mobs');
+      await consoleCommand(page, 'set player.HP 3');
+      await consoleCommand(page, 'set player.ST 3');
+    };
+    const until = (test, what) => waitForState(page, test, what, 10000, heal);
     await consoleCommand(page, 'weapon 0');
     await consoleCommand(page, 'set player.x 0');
     await consoleCommand(page, 'set player.y 0');
@@ -146,7 +152,7 @@ describe('play by touch on the same phone at pixel ratio 1', () => {
     // stick's centre it stands.
     await fingers.press(10, move.x, move.y);
     await fingers.slide(10, move.x + move.radius * 0.9, move.y);
-    await waitForState(page, (s) => s.player.x > 1, 'the character walking right');
+    await until((s) => s.player.x > 1, 'the character walking right');
     await fingers.slide(10, move.x, move.y);
 
     // Thumb two aims left on the attack stick while thumb one stays down and walks on.
@@ -156,16 +162,17 @@ describe('play by touch on the same phone at pixel ratio 1', () => {
     await consoleCommand(page, 'set player.x 0');
     await consoleCommand(page, 'set player.y 0');
     await fingers.slide(10, move.x + move.radius * 0.9, move.y);
-    await waitForState(page, (s) => s.player.x > 0.5, 'walking with both thumbs down');
+    await until((s) => s.player.x > 0.5, 'walking with both thumbs down');
 
     // Lifting the move thumb, then the attack thumb, dashes the way the stick aimed.
     await fingers.lift(10);
     await page.waitForTimeout(100);
     await heal();
+    const before = (await consoleCommand(page, 'dump')).player.x;
     await fingers.lift(11);
-    const dashed = await waitForState(page, (s) => s.player.rolling, 'the dash on release');
-    assert.ok(dashed.player.vx < 0, `dash aimed left, vx ${dashed.player.vx}`);
-    await waitForState(page, (s) => !s.player.rolling, 'the dash to end');
+    // The dash lasts a few frames: its trace is where it carried the character.
+    await until((s) => s.player.x < before - 1, 'the dash carrying the character left');
+    await until((s) => !s.player.rolling, 'the dash to end');
 
     // Both thumbs on their sticks again, and a third finger taps dodge: three at once.
     await heal();
@@ -175,7 +182,7 @@ describe('play by touch on the same phone at pixel ratio 1', () => {
     await fingers.press(11, attack.x, attack.y);
     await fingers.slide(11, attack.x + attack.radius * 0.5, attack.y);
     await fingers.tap(12, dodge.x, dodge.y);
-    await waitForState(page, (s) => s.player.isAvoiding, 'the dodge with both sticks held');
+    await until((s) => s.player.isAvoiding, 'the dodge with both sticks held');
     await fingers.lift(10);
     await fingers.lift(11);
     assert.deepEqual(problems, []);
@@ -208,7 +215,7 @@ describe('play by touch on the same phone at pixel ratio 1', () => {
     assert.deepEqual(log.filter((line) => /damaged|cannot read/.test(line)), []);
   });
 
-  test('hidden: the sound stops and one frame tells the game; shown: the sound returns', async () => {
+  test('hidden: the game pauses, the sound stops; shown again: still paused, the sound back', async () => {
     // The browser's own hiding cannot be asked for headless: the page is told as the
     // browser tells it, and within one task no animation frame can come between.
     const setHidden = (hidden) =>
@@ -222,13 +229,18 @@ describe('play by touch on the same phone at pixel ratio 1', () => {
       }, hidden);
     const audioIs = (state) =>
       page.waitForFunction((s) => Module.SDL2.audioContext.state === s, state, { timeout: 5000, polling: 50 });
+    await tapIntoPlay(page, fingers);
     await audioIs('running');
     assert.equal(await setHidden(true), 1, 'one frame ran on hiding');
+    const hidden = await consoleCommand(page, 'dump');
+    assert.equal(hidden.screens.Pause, true, 'the pause panel is up');
+    assert.equal(hidden.game.isPaused, true);
     await audioIs('suspended');
     assert.equal(await setHidden(false), 0, 'shown: frames come with the animation frame again');
     await audioIs('running');
-    const shown = (await consoleCommand(page, 'dump')).frame;
-    await waitForState(page, (s) => s.frame > shown + 5, 'frames again once shown');
+    const shown = await waitForState(page, (s) => s.frame > hidden.frame + 10, 'frames again once shown');
+    assert.equal(shown.screens.Pause, true, 'still paused, never running');
+    assert.equal(shown.player.x, hidden.player.x);
   });
 });
 

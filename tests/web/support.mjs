@@ -112,10 +112,12 @@ export function toastsSeen(page) {
 }
 
 // Polls `dump` until test(state) holds; the state that passed. Frames run in real time.
-export async function waitForState(page, test, what, timeoutMs = 10000) {
+// `eachPoll`, if given, runs before every look (a test's set-up that must keep holding).
+export async function waitForState(page, test, what, timeoutMs = 10000, eachPoll = null) {
   const end = Date.now() + timeoutMs;
   let state;
   for (;;) {
+    if (eachPoll) await eachPoll();
     state = await consoleCommand(page, 'dump');
     if (test(state)) return state;
     if (Date.now() > end) throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify({ scene: state.scene, frame: state.frame, timeScale: state.timeScale, player: state.player, screens: state.screens })}`);

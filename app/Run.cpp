@@ -11,6 +11,7 @@
 #include "app/platform/SdlEvents.h"
 #include "app/platform/SdlWindow.h"
 #include "content/Content.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -96,7 +97,7 @@ int RunWindowed(const Options& o) {
     for (long long frame = 1;; ++frame) {
         double dt = pacer.Pace();
         events.Pump();
-        if (events.quitRequested()) break;
+        if (events.quitRequested() || eng::Application::quitRequested()) break;
         eng::Engine::Frame(dt);
         PixelSize size = window.renderer().outputSize();
         list.width = size.width;

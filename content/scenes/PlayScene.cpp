@@ -83,7 +83,7 @@ void BuildPlayScene(eng::Scene& scene) {
     gm->WPGObject = BuildScreenSlot(scene, ui, "WPG");
     gm->WUUIObject = BuildScreenSlot(scene, ui, "WUUI");
     gm->BossImgObject = BuildScreenSlot(scene, ui, "BossImg");
-    gm->StartingScene = BuildScreenSlot(scene, ui, "StartingScene");
+    gm->StartingScene = BuildIntroPopup(scene, ui);
     gm->ShowmeStageInfoObject = BuildScreenSlot(scene, ui, "ShowmeStageInfoObject");
     gm->TrapT = traps->transform();
     gm->ResultUI = BuildScreenSlot(scene, ui, "ResultUI");

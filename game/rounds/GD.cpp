@@ -40,20 +40,29 @@ void GD::SV(const GD& gd) {
     GameManager::abc = stageSaver::Bhappy(eng::JsonText(gd), RoundKeys::SaveFileValue);
 }
 
+std::optional<GD> GD::ReadSaveFile() {
+    auto text = eng::Files::ReadAllText(RoundKeys::SaveFilePath());
+    return text ? ReadSave(*text) : std::nullopt;
+}
+
+void GD::KeepDamagedSaveAside() {
+    const std::string path = RoundKeys::SaveFilePath();
+    eng::Debug::LogError("saved game " + path + " cannot be read; kept as " + path +
+                         ".bad, starting a new run");
+    if (eng::Files::Copy(path, path + ".bad")) eng::Files::Delete(path);
+}
+
 void GD::LD() {
+    // A clear belongs to the run that made it; the next run ends on its own result.
+    gotosetting::isEnding = false;
     const std::string path = RoundKeys::SaveFilePath();
     if (eng::Files::Exists(path) && eng::Prefs::GetBool(RoundKeys::IsContinueKey, false)) {
-        auto text = eng::Files::ReadAllText(path);
-        auto record = text ? ReadSave(*text) : std::nullopt;
-        if (record) {
+        if (auto record = ReadSaveFile()) {
             Continue(*record);
             eng::Files::Delete(path);
             return;
         }
-        // Nothing is lost: the damaged file moves aside and a new run starts.
-        eng::Debug::LogError("saved game " + path + " cannot be read; kept as " + path +
-                             ".bad, starting a new run");
-        if (eng::Files::Copy(path, path + ".bad")) eng::Files::Delete(path);
+        KeepDamagedSaveAside();
     }
     NewRun();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The saved-game record: the run's perks, both weapon slots, the round and the player's
 // state. Written (scrambled) to the one saved-game file at a save-and-quit.
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -23,6 +24,11 @@ class GD {
     void SV(const GD& gd);
     // Continues the saved run (and deletes its file) or sets up a new one.
     void LD();
+
+    // The run in the saved-game file; nullopt when there is no file or it cannot be read.
+    static std::optional<GD> ReadSaveFile();
+    // A saved game that cannot be read is never lost: it moves aside to ".bad".
+    static void KeepDamagedSaveAside();
 
     bool operator==(const GD&) const = default;
 

@@ -13,7 +13,7 @@ namespace content {
 
 eng::GameObject* BuildIntroPopup(eng::Scene& scene, eng::Transform* canvas) {
     eng::GameObject* popup = menu::Stretch(scene, "StartingScene", canvas);
-    popup->AddComponent<eng::Image>()->color = eng::Color(0.01f, 0.02f, 0.05f, 0.82f);
+    popup->AddComponent<eng::Image>()->color = eng::Color(0.01f, 0.02f, 0.05f, 0.88f);
     eng::Transform* t = popup->transform();
 
     eng::GameObject* story = menu::Stretch(scene, "Story", t);
@@ -23,9 +23,13 @@ eng::GameObject* BuildIntroPopup(eng::Scene& scene, eng::Transform* canvas) {
                                  {1100, 200}, 46, "", {1, 1, 1, 0});
     intro->Text->lineSpacing = 1.2f;
     intro->OBjs[0] = intro->Text->gameObject();
-    intro->OBjs[1] = menu::AddLabel(scene, "Heading", story->transform(), {0.5f, 1}, {0, -90},
-                                    {900, 60}, 40, "RINGOUT", menu::kGold)
-                         ->gameObject();
+    // A gold rule under the line, gone with it when the start button comes.
+    eng::GameObject* rule =
+        menu::Element(scene, "Rule", story->transform(), {0.5f, 0.5f}, {0, -110}, {420, 4});
+    auto* gold = rule->AddComponent<eng::Image>();
+    gold->color = menu::kGold.withAlpha(0.8f);
+    gold->raycastTarget = false;
+    intro->OBjs[1] = rule;
 
     eng::GameObject* ready = menu::Stretch(scene, "Ready", story->transform());
     menu::AddLabel(scene, "Heading", ready->transform(), {0.5f, 0.5f}, {0, 110}, {1000, 80}, 64,

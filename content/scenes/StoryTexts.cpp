@@ -16,15 +16,17 @@ std::string CreditsText() {
     return "<size=64>RINGOUT</size>\n"
            "Thank you for playing!\n"
            "\n"
-           "<size=40>MADE WITH</size>\n"
-           "SDL 2  -  Copyright (C) 1997-2021 Sam Lantinga  -  zlib licence\n"
-           "Box2D  -  Copyright (C) 2006-2020 Erin Catto  -  MIT licence\n"
-           "nlohmann-json  -  Copyright (C) 2013-2022 Niels Lohmann  -  MIT licence\n"
-           "stb  -  Sean Barrett  -  public domain\n"
-           "DejaVu fonts  -  Copyright (C) 2003 Bitstream, Inc.  -  Bitstream Vera licence\n"
+           "<size=36>MADE WITH</size>\n"
+           "<size=32>SDL 2</size>   Copyright \u00a9 1997-2021 Sam Lantinga \u00b7 zlib licence\n"
+           "<size=32>Box2D</size>   Copyright \u00a9 2006-2020 Erin Catto \u00b7 MIT licence\n"
+           "<size=32>nlohmann-json</size>   Copyright \u00a9 2013-2022 Niels Lohmann \u00b7 MIT "
+           "licence\n"
+           "<size=32>stb</size>   Sean Barrett \u00b7 public domain\n"
+           "<size=32>DejaVu fonts</size>   Copyright \u00a9 2003 Bitstream, Inc. \u00b7 Bitstream "
+           "Vera licence\n"
            "Bitstream Vera is a trademark of Bitstream, Inc.\n"
            "\n"
-           "<size=26>Permission notices and licence texts: NOTICES.txt</size>";
+           "The licence texts come with the game in NOTICES.txt.";
 }
 
 }  // namespace content

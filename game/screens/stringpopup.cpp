@@ -59,5 +59,8 @@ void stringpopup::NowStartGame() {
     if (MoveCharacter::MC && MoveCharacter::MC->ShowmeWeaponInfoObject)
         MoveCharacter::MC->ShowmeWeaponInfoObject->SetActive(true);
     gm->BGMSource->SetVolume(1);
-    eng::Destroy(transform()->parent()->gameObject());
+    eng::GameObject* popup = transform()->parent()->gameObject();
+    // The manager forgets the popup it is about to lose.
+    if (gm->StartingScene == popup) gm->StartingScene = nullptr;
+    eng::Destroy(popup);
 }

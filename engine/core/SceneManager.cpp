@@ -21,6 +21,7 @@ std::string pendingName;
 std::shared_ptr<AsyncOperation> pendingAsync;
 size_t asyncStepsDone = 0;
 bool asyncReady = false;
+bool asyncShownReady = false;
 // A function-local static: listeners register during static initialisation.
 std::function<void(const std::string&)>& Listener() {
     static std::function<void(const std::string&)> listener;
@@ -86,6 +87,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     pendingAsync = op;
     asyncStepsDone = 0;
     asyncReady = false;
+    asyncShownReady = false;
     return op;
 }
 
@@ -110,14 +112,18 @@ void SceneManager::SetListener(std::function<void(const std::string&)> l) {
 bool SceneManager::ProcessPending() {
     if (pendingName.empty()) return false;
     if (pendingAsync && !asyncReady) {
-        // One step a frame; the frame after the last one switches, so whoever watches the
-        // progress sees it reach 0.9 first.
+        // One step a frame.
         const std::vector<Step>& steps = Preparations()[pendingName];
         if (asyncStepsDone < steps.size()) steps[asyncStepsDone++]();
         asyncReady = asyncStepsDone >= steps.size();
         pendingAsync->progress = asyncReady ? 0.9f
                                             : 0.9f * static_cast<float>(asyncStepsDone) /
                                                   static_cast<float>(steps.size());
+        return false;
+    }
+    if (pendingAsync && !asyncShownReady) {
+        // One more frame, drawn with whatever watches the progress showing it at its end.
+        asyncShownReady = true;
         return false;
     }
     std::string name = std::move(pendingName);
@@ -136,6 +142,7 @@ void SceneManager::Reset() {
     pendingAsync.reset();
     asyncStepsDone = 0;
     asyncReady = false;
+    asyncShownReady = false;
 }
 
 }  // namespace eng

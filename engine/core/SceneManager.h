@@ -36,8 +36,8 @@ class SceneManager {
     // Switches at once: the new scene's objects are created and awake on return.
     static bool LoadSceneNow(const std::string& name);
     // Runs the scene's preparation one step a frame, at each frame's end, with progress
-    // rising to 0.9; the frame after the last step (at once without preparation) it
-    // switches. A later request replaces one under way.
+    // rising to 0.9 (at once without preparation); the second frame after that it switches,
+    // so a bar drawn from the progress is seen full. A later request replaces one under way.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     // The progress of the background load under way; nullopt when none runs.
     static std::optional<float> loadingProgress();

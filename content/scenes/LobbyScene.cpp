@@ -47,18 +47,19 @@ eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* ui, StatManager* s
     menu::Picture(scene, "Icon", t, kCentre, {0, 132}, {84, 84}, card.icon)
         ->GetComponent<eng::Image>()
         ->color = card.tint;
-    sm->PlusTxt[k] = menu::AddLabel(scene, "PlusTxt", t, kCentre, {96, 160}, {80, 44}, 32, "+0",
-                                    menu::kGold);
+    sm->PlusTxt[k] =
+        menu::AddLabel(scene, "PlusTxt", t, kCentre, {96, 160}, {80, 44}, 32, "+0", menu::kGold);
     menu::AddLabel(scene, "Name", t, kCentre, {0, 66}, {260, 44}, 34, card.name);
     if (i < 3) {
-        sm->MyStatTxt[k] = menu::AddLabel(scene, "MyStatTxt", t, kCentre, {0, 14}, {200, 64}, 60, "");
+        sm->MyStatTxt[k] =
+            menu::AddLabel(scene, "MyStatTxt", t, kCentre, {0, 14}, {200, 64}, 60, "");
         menu::AddLabel(scene, "Unit", t, kCentre, {0, -34}, {260, 36}, 28, card.unit, menu::kPale);
     } else {
         menu::AddLabel(scene, "Unit", t, kCentre, {0, -8}, {260, 80}, 28, card.unit, menu::kPale);
     }
-    eng::GameObject* buy = menu::Button(scene, std::string("StatButton") + std::to_string(i), t,
-                                        kCentre, {0, -134}, {226, 88}, "", menu::Plate::Primary,
-                                        [sm, i] { sm->Upgrade(i); });
+    eng::GameObject* buy =
+        menu::Button(scene, std::string("StatButton") + std::to_string(i), t, kCentre, {0, -134},
+                     {226, 88}, "", menu::Plate::Primary, [sm, i] { sm->Upgrade(i); });
     eng::Text* price = ButtonLabel(buy);
     price->GetComponent<eng::RectTransform>()->anchoredPosition = {18, 0};
     sm->UpgradeTxt[k] = price;
@@ -77,8 +78,8 @@ struct Dialog {
 Dialog BuildContinueDialog(eng::Scene& scene, eng::Transform* ui, Open* start, Open* yes,
                            Open* no) {
     eng::GameObject* dialog = menu::Modal(scene, "CheckBox", ui);
-    eng::Transform* panel = menu::Panel(scene, "Panel", dialog->transform(), kCentre, {0, 0},
-                                        {760, 420})->transform();
+    eng::Transform* panel =
+        menu::Panel(scene, "Panel", dialog->transform(), kCentre, {0, 0}, {760, 420})->transform();
     menu::AddLabel(scene, "Heading", panel, kCentre, {0, 140}, {700, 64}, 52, "CONTINUE?",
                    menu::kGold);
     start->SavedRoundTxt =
@@ -107,7 +108,8 @@ LoadingBar BuildLoadingBar(eng::Scene& scene, eng::Transform* ui) {
     eng::Transform* t = veil->transform();
     menu::AddLabel(scene, "Heading", t, kCentre, {0, 70}, {700, 64}, 48, "LOADING", menu::kGold);
     menu::Panel(scene, "Track", t, kCentre, {0, 0}, {740, 56});
-    eng::GameObject* fillObj = menu::Element(scene, "LoadingFillAmt", t, kCentre, {0, 0}, {712, 28});
+    eng::GameObject* fillObj =
+        menu::Element(scene, "LoadingFillAmt", t, kCentre, {0, 0}, {712, 28});
     auto* fill = fillObj->AddComponent<eng::Image>();
     fill->color = eng::Color::RGB(0xff8a3a);
     fill->raycastTarget = false;
@@ -115,7 +117,8 @@ LoadingBar BuildLoadingBar(eng::Scene& scene, eng::Transform* ui) {
     fill->fillMethod = eng::FillMethod::Horizontal;
     fill->fillOrigin = 0;
     fill->fillAmount = 0;
-    eng::Text* percent = menu::AddLabel(scene, "LoadingTXT", t, kCentre, {-60, -70}, {160, 56}, 44, "");
+    eng::Text* percent =
+        menu::AddLabel(scene, "LoadingTXT", t, kCentre, {-60, -70}, {160, 56}, 44, "");
     percent->alignment = eng::TextAnchor::MiddleRight;
     menu::AddLabel(scene, "Percent", t, kCentre, {50, -70}, {60, 56}, 44, "%")->alignment =
         eng::TextAnchor::MiddleLeft;
@@ -124,8 +127,8 @@ LoadingBar BuildLoadingBar(eng::Scene& scene, eng::Transform* ui) {
 
 Dialog BuildQuitDialog(eng::Scene& scene, eng::Transform* ui) {
     eng::GameObject* dialog = menu::Modal(scene, "QuitDialog", ui);
-    eng::Transform* panel = menu::Panel(scene, "Panel", dialog->transform(), kCentre, {0, 0},
-                                        {680, 340})->transform();
+    eng::Transform* panel =
+        menu::Panel(scene, "Panel", dialog->transform(), kCentre, {0, 0}, {680, 340})->transform();
     menu::AddLabel(scene, "Heading", panel, kCentre, {0, 100}, {640, 64}, 48, "LEAVE THE GAME?",
                    menu::kGold);
     menu::AddLabel(scene, "Note", panel, kCentre, {0, 30}, {640, 40}, 28,
@@ -153,8 +156,8 @@ void BuildLobbyScene(eng::Scene& scene) {
     auto* sm = scene.Create("StatManager")->AddComponent<StatManager>();
     eng::GameObject* wallet = menu::Panel(scene, "Wallet", ui, {1, 1}, {-150, -66}, {240, 76});
     menu::Picture(scene, "Seed", wallet->transform(), {0, 0.5f}, {42, 0}, {48, 48}, SeedIcon());
-    eng::Text* money =
-        menu::AddLabel(scene, "MoneyTxt", wallet->transform(), kCentre, {22, 0}, {160, 60}, 40, "0");
+    eng::Text* money = menu::AddLabel(scene, "MoneyTxt", wallet->transform(), kCentre, {22, 0},
+                                      {160, 60}, 40, "0");
     sm->MoneyTxt.push_back(money);
 
     namespace art = hud_art;
@@ -173,9 +176,8 @@ void BuildLobbyScene(eng::Scene& scene) {
     eng::GameObject* startButton =
         menu::Button(scene, "StartButton", ui, {0.5f, 0}, {0, 86}, {380, 110}, "START",
                      menu::Plate::Primary, [start] { start->CheckifFileExists(); });
-    eng::GameObject* quitButton =
-        menu::Button(scene, "QuitButton", ui, {0, 1}, {100, -66}, {150, 68}, "QUIT",
-                     menu::Plate::Secondary, nullptr);
+    eng::GameObject* quitButton = menu::Button(scene, "QuitButton", ui, {0, 1}, {100, -66},
+                                               {150, 68}, "QUIT", menu::Plate::Secondary, nullptr);
 
     auto* yes = scene.Create("Continue")->AddComponent<Open>();
     yes->isContinue = true;

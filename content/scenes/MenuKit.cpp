@@ -91,9 +91,8 @@ eng::Text* Label(eng::GameObject* go, int fontSize, const std::string& text, Col
     return label;
 }
 
-eng::Text* AddLabel(eng::Scene& scene, const std::string& name, eng::Transform* parent,
-                    Vec2 anchor, Vec2 position, Vec2 size, int fontSize, const std::string& text,
-                    Color color) {
+eng::Text* AddLabel(eng::Scene& scene, const std::string& name, eng::Transform* parent, Vec2 anchor,
+                    Vec2 position, Vec2 size, int fontSize, const std::string& text, Color color) {
     return Label(Element(scene, name, parent, anchor, position, size), fontSize, text, color);
 }
 
@@ -108,8 +107,8 @@ eng::GameObject* Picture(eng::Scene& scene, const std::string& name, eng::Transf
 }
 
 eng::GameObject* Button(eng::Scene& scene, const std::string& name, eng::Transform* parent,
-                        Vec2 anchor, Vec2 position, Vec2 size, const std::string& text,
-                        Plate plate, std::function<void()> onClick) {
+                        Vec2 anchor, Vec2 position, Vec2 size, const std::string& text, Plate plate,
+                        std::function<void()> onClick) {
     eng::GameObject* go = Element(scene, name, parent, anchor, position, size);
     go->AddComponent<eng::Image>()->sprite = PlatePicture(size, plate);
     const int fontSize = static_cast<int>(std::min(44.0f, size.y * 0.42f));
@@ -157,8 +156,7 @@ eng::SpriteRef PlatePicture(Vec2 size, Plate plate) {
 eng::SpriteRef PanelPicture(Vec2 size) {
     static std::map<std::pair<int, int>, eng::SpriteRef> drawn;
     eng::SpriteRef& sprite = drawn[{static_cast<int>(size.x), static_cast<int>(size.y)}];
-    if (!sprite)
-        sprite = Draw(size, 26, Paint(kNavy.withAlpha(0.92f)), Color(1, 1, 1, 0.28f), 2);
+    if (!sprite) sprite = Draw(size, 26, Paint(kNavy.withAlpha(0.92f)), Color(1, 1, 1, 0.28f), 2);
     return sprite;
 }
 

@@ -29,13 +29,13 @@ void BuildTitleScene(eng::Scene& scene) {
     eng::Transform* ui = menu::Canvas(scene, "Canvas", 0)->transform();
     const eng::Vec2 top{0.5f, 1};
     menu::AddLabel(scene, "Logo", ui, top, {0, -118}, {1100, 170}, 140, "RINGOUT", menu::kGold);
-    menu::AddLabel(scene, "Tagline", ui, top, {0, -214}, {1100, 50}, 34,
-                   "Shove them off the edge.", menu::kPale);
+    menu::AddLabel(scene, "Tagline", ui, top, {0, -214}, {1100, 50}, 34, "Shove them off the edge.",
+                   menu::kPale);
 
     eng::GameObject* lobby = scene.Create("Open");
     auto* open = lobby->AddComponent<Open>();
-    open->HighscoreTxt = menu::AddLabel(scene, "HighscoreTxt", ui, {0.5f, 0}, {0, 36},
-                                        {800, 50}, 32, "");
+    open->HighscoreTxt =
+        menu::AddLabel(scene, "HighscoreTxt", ui, {0.5f, 0}, {0, 36}, {800, 50}, 32, "");
     eng::GameObject* start =
         menu::Button(scene, "TitleButton", ui, {0.5f, 0}, {0, 122}, {360, 104}, "START",
                      menu::Plate::Primary, [open] { open->OpenScene(); });

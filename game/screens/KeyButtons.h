@@ -11,7 +11,7 @@
 class KeyButtons : public eng::Component {
   public:
     struct Binding {
-        std::vector<std::string> keys;                  // SDL key names
+        std::vector<std::string> keys;                   // SDL key names
         std::vector<eng::Ref<eng::GameObject>> buttons;  // topmost first
     };
     std::vector<Binding> bindings;

@@ -17,8 +17,7 @@
 #include "game/screens/ToastMessageManager.h"
 
 void Open::Awake() {
-    if (HighscoreTxt)
-        HighscoreTxt->text = "MY BEST : STAGE " + std::to_string(Seeds::BestRound());
+    if (HighscoreTxt) HighscoreTxt->text = "MY BEST : STAGE " + std::to_string(Seeds::BestRound());
 }
 
 bool Open::MayOpen() const {
@@ -37,7 +36,8 @@ void Open::CheckifFileExists() {
         // Only a run that will load is offered; a damaged file goes aside and a new run starts.
         if (auto saved = GD::ReadSaveFile()) {
             if (SavedRoundTxt)
-                SavedRoundTxt->text = "Your run is saved at ROUND " + std::to_string(saved->Sn) + ".";
+                SavedRoundTxt->text =
+                    "Your run is saved at ROUND " + std::to_string(saved->Sn) + ".";
             CheckBox->SetActive(true);
             return;
         }

@@ -6,6 +6,7 @@
 #include "content/monsters/MonsterContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/scenes/Scenes.h"
+#include "content/screens/ScreensContent.h"
 #include "content/sound/SoundBank.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -65,6 +66,7 @@ void BuildPlayScene(eng::Scene& scene) {
 
     eng::GameObject* canvas = BuildCanvas(scene, "Canvas", 0);
     BuildPlayerHud(scene, canvas->transform());
+    InPlayButtons buttons = BuildInPlayButtons(scene, canvas->transform());
     RoundBanner banner = BuildRoundBanner(scene, canvas->transform());
     eng::Transform* ui = canvas->transform();
 
@@ -80,22 +82,19 @@ void BuildPlayScene(eng::Scene& scene) {
     gm->BG = bg;
     // Eight boss slots; the boss rounds fill them with their templates.
     gm->Boss.resize(8);
-    gm->WPGObject = BuildScreenSlot(scene, ui, "WPG");
-    gm->WUUIObject = BuildScreenSlot(scene, ui, "WUUI");
+    BuildPickScreen(scene, ui, *gm);
+    BuildUpgradeScreen(scene, ui, *gm);
     gm->BossImgObject = BuildScreenSlot(scene, ui, "BossImg");
     gm->StartingScene = BuildIntroPopup(scene, ui);
     gm->ShowmeStageInfoObject = BuildScreenSlot(scene, ui, "ShowmeStageInfoObject");
     gm->TrapT = traps->transform();
-    gm->ResultUI = BuildScreenSlot(scene, ui, "ResultUI");
-    gm->ForceQuitUI = BuildScreenSlot(scene, ui, "ForceQuitUI");
+    BuildResultScreen(scene, ui, *gm);
+    BuildPausePanels(scene, ui, *gm, buttons);
     gm->WeaponBank = WeaponBank();
     gm->MobPrefab = MobPrefab();
     gm->Hole = HoleTemplate();
     gm->BulletType2 = BulletType2Template();
     gm->BulletType3 = BulletType3Template();
-    // The seed balance shows on the upgrade and result screens.
-    gm->Mygoldtxt = BuildSeedLabel(scene, gm->WUUIObject->transform(), "Mygoldtxt");
-    gm->Mygoldtxt2 = BuildSeedLabel(scene, gm->ResultUI->transform(), "Mygoldtxt2");
     gm->RoundTXT = banner.text;
     gm->SRAni = banner.animator;
 }

@@ -65,3 +65,8 @@ std::string_view WeaponInfoText(int kind) {
     if (kind < 0 || kind >= static_cast<int>(kTexts.size())) return "";
     return kTexts[static_cast<size_t>(kind)];
 }
+
+std::string CardText(int code, int option) {
+    return "ATK " + std::to_string(weaponjungbo(code)) + " | " + WeaponRange(code) +
+           std::string(OptionCardLine(option));
+}

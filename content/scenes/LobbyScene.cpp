@@ -92,7 +92,7 @@ Dialog BuildContinueDialog(eng::Scene& scene, eng::Transform* ui, Open* start, O
     menu::Button(scene, "NoButton", panel, kCentre, {175, -112}, {320, 100}, "NEW RUN",
                  menu::Plate::Secondary, [no] { no->OpenScene2(); });
     eng::GameObject* back =
-        menu::Button(scene, "DialogBack", panel, {1, 1}, {-78, -48}, {124, 64}, "BACK",
+        menu::Button(scene, "Back", panel, {1, 1}, {-78, -48}, {124, 64}, "BACK",
                      menu::Plate::Secondary, [dialog] { dialog->SetActive(false); });
     return {dialog, confirm, back};
 }
@@ -137,7 +137,7 @@ Dialog BuildQuitDialog(eng::Scene& scene, eng::Transform* ui) {
         menu::Button(scene, "QuitYes", panel, kCentre, {-150, -82}, {260, 96}, "QUIT",
                      menu::Plate::Primary, [] { eng::Application::Quit(); });
     eng::GameObject* stay =
-        menu::Button(scene, "QuitNo", panel, kCentre, {150, -82}, {260, 96}, "STAY",
+        menu::Button(scene, "Back", panel, kCentre, {150, -82}, {260, 96}, "STAY",
                      menu::Plate::Secondary, [dialog] { dialog->SetActive(false); });
     return {dialog, quit, stay};
 }
@@ -179,9 +179,9 @@ void BuildLobbyScene(eng::Scene& scene) {
     eng::GameObject* quitButton = menu::Button(scene, "QuitButton", ui, {0, 1}, {100, -66},
                                                {150, 68}, "QUIT", menu::Plate::Secondary, nullptr);
 
-    auto* yes = scene.Create("Continue")->AddComponent<Open>();
+    auto* yes = scene.Create("ContinueAnswer")->AddComponent<Open>();
     yes->isContinue = true;
-    auto* no = scene.Create("NewRun")->AddComponent<Open>();
+    auto* no = scene.Create("NewRunAnswer")->AddComponent<Open>();
     Dialog checkBox = BuildContinueDialog(scene, ui, start, yes, no);
     LoadingBar bar = BuildLoadingBar(scene, ui);
     for (Open* open : {start, yes, no}) {

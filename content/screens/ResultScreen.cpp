@@ -11,6 +11,8 @@
 #include "game/common/gotosetting.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ContinueUI.h"
+#include "game/screens/KeyButtons.h"
+#include "game/screens/ResultHeading.h"
 #include "game/screens/TimedHelpers.h"
 
 namespace content {
@@ -50,8 +52,16 @@ eng::GameObject* BuildResultScreen(eng::Scene& scene, eng::Transform* canvas, Ga
                            [offer] { offer->Continue(); });
     cont.label->text = "CONTINUE\n<size=24><color=#FFF3C4>30 SEEDS</color></size>";
     cont.label->lineSpacing = 0.95f;
-    Pill(scene, "Result", w, {150, -90}, {290, 96}, "LOBBY", kBlue,
-         [result] { result->GotoSetting(); });
+    PillButton leave = Pill(scene, "Result", w, {150, -90}, {290, 96}, "LOBBY", kBlue,
+                            [result] { result->GotoSetting(); });
+    auto* heading = s.panel->AddComponent<ResultHeading>();
+    heading->Title = title;
+    heading->ButtonLabel = leave.label;
+    heading->ContinueButton = cont.object;
+    heading->gameOverColor = title->color;
+    heading->clearColor = Color::RGB(0xffd25a);
+    s.panel->AddComponent<KeyButtons>()->bindings.push_back(
+        {KeyButtons::EnterKeys(), {leave.object}});
 
     // Shown for a moment when the balance is short; it hides itself even while the game
     // is held.

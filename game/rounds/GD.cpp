@@ -53,8 +53,6 @@ void GD::KeepDamagedSaveAside() {
 }
 
 void GD::LD() {
-    // A clear belongs to the run that made it; the next run ends on its own result.
-    gotosetting::isEnding = false;
     const std::string path = RoundKeys::SaveFilePath();
     if (eng::Files::Exists(path) && eng::Prefs::GetBool(RoundKeys::IsContinueKey, false)) {
         if (auto record = ReadSaveFile()) {

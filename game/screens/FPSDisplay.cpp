@@ -19,10 +19,14 @@ void FPSDisplay::OnGUI() {
     if (!shown) return;
     const int w = eng::Canvas::screenWidth();
     const int h = eng::Canvas::screenHeight() * 2 / 100;
+    eng::GUI::Label({0, 0, static_cast<float>(w), static_cast<float>(h)}, Text(deltaTime), h,
+                    eng::Color(0, 0, 0.5f, 1), eng::TextAnchor::UpperLeft);
+}
+
+std::string FPSDisplay::Text(float deltaTime) {
     const float ms = deltaTime * 1000.0f;
     const float fps = deltaTime > 0 ? 1.0f / deltaTime : 0.0f;
     char text[64];
     std::snprintf(text, sizeof text, "%.1f ms (%.0f fps)", ms, fps);
-    eng::GUI::Label({0, 0, static_cast<float>(w), static_cast<float>(h)}, text, h,
-                    eng::Color(0, 0, 0.5f, 1), eng::TextAnchor::UpperLeft);
+    return text;
 }

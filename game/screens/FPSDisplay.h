@@ -1,6 +1,8 @@
 #pragma once
 // The frame-time overlay: a smoothed frame duration, drawn at the top of the screen while
 // it is shown (off by default; F3 toggles it on a desktop).
+#include <string>
+
 #include "engine/core/Component.h"
 
 class FPSDisplay : public eng::Component {
@@ -10,4 +12,7 @@ class FPSDisplay : public eng::Component {
 
     void Update() override;
     void OnGUI() override;
+
+    // "{ms:0.0} ms ({fps:0.} fps)" for a frame duration in seconds.
+    static std::string Text(float deltaTime);
 };

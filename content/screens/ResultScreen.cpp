@@ -46,6 +46,7 @@ eng::GameObject* BuildResultScreen(eng::Scene& scene, eng::Transform* canvas, Ga
 
     // The seed balance at the top right of the screen, as on the upgrade screen.
     gm.Mygoldtxt2 = BuildSeedLabel(scene, s.panel->transform(), "Mygoldtxt2");
+    KeepClearOfPauseButton(gm.Mygoldtxt2);
     auto* offer = s.panel->AddComponent<ContinueUI>();
     offer->seedtext = gm.Mygoldtxt2;
 

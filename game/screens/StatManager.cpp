@@ -22,6 +22,13 @@ void Show(const eng::Ref<eng::Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
 
+// "+{0}": built by appending, since g++ 12 at -O2 warns falsely on `"+" + std::string`.
+std::string Plus(int level) {
+    std::string text("+");
+    text.append(std::to_string(level));
+    return text;
+}
+
 }  // namespace
 
 void StatManager::SetMN(int v) {
@@ -49,7 +56,7 @@ void StatManager::Setting() {
         const size_t k = static_cast<size_t>(i);
         const int level = statData[k];
         eng::Prefs::SetInt(RoundKeys::StatKey(i), level);
-        Show(PlusTxt[k], "+" + std::to_string(level));
+        Show(PlusTxt[k], Plus(level));
         const int price = GUC(i, level);
         Show(UpgradeTxt[k], price == -1 ? std::string("MAX") : std::to_string(price));
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/rounds/RoundKeys.h"
 #include "game/rounds/Seeds.h"
+#include "game/rounds/StatLevels.h"
 #include "game/screens/ToastMessageManager.h"
 
 StatManager* StatManager::SM = nullptr;
@@ -40,8 +41,8 @@ void StatManager::SetMN(int v) {
 void StatManager::Start() {
     if (SM && SM != this) eng::Destroy(SM->gameObject());
     SM = this;
-    for (int i = 0; i < kStats; ++i)
-        statData[static_cast<size_t>(i)] = eng::Prefs::GetInt(RoundKeys::StatKey(i), 0);
+    // Read as play reads them: a level beyond what the lobby sells is taken at its maximum.
+    for (int i = 0; i < kStats; ++i) statData[static_cast<size_t>(i)] = StatLevels::Read(i);
     SetMN(Seeds::Balance());
     Setting();
     eng::DontDestroyOnLoad(gameObject());

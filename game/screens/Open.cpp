@@ -45,10 +45,7 @@ void Open::CheckifFileExists() {
             return;
         }
         for (eng::StorageNotice notice : eng::StorageNotices::Take())
-            ToastMessageManager::SendToastMessage(
-                notice == eng::StorageNotice::SaveDamaged
-                    ? "Saved game could not be read; it was kept aside."
-                    : ToastMessageManager::NoticeText(notice));
+            ToastMessageManager::SendToastMessage(ToastMessageManager::NoticeText(notice));
     }
     eng::Prefs::SetBool(RoundKeys::IsContinueKey, false);
     OpenScene2();

@@ -123,6 +123,14 @@ TEST_F(InPlayButtons, AScreenOnTopBlocksThePauseButtonAndTheKeys) {
     EXPECT_EQ(MoveCharacter::MC->transform()->position(), at) << "the stick is under the screen";
 }
 
+TEST_F(InPlayButtons, PausingDoesNotTakeOverAnotherScreensHold) {
+    gm->isPaused = true;  // as the intro holds the game
+    eng::Time::timeScale = 0;
+    Tap("PauseButton");
+    EXPECT_FALSE(PanelShown());
+    EXPECT_TRUE(gm->isPaused);
+}
+
 TEST_F(InPlayButtons, SwapTradesTheSlotsAndItsPicture) {
     gm->MyWeapon = {WeaponData(5, -1), WeaponData(6, 2)};
     Swap::isZero = true;

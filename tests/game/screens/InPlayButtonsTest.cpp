@@ -145,7 +145,10 @@ TEST_F(InPlayButtons, SwapTradesTheSlotsAndItsPicture) {
     EXPECT_TRUE(Swap::isZero);
     EXPECT_EQ(swap->MyImage->sprite, swap->ImagePool[0]);
 
+    EXPECT_EQ(swap->MyImage->color.a, 1);
     gm->MyWeapon[1] = WeaponData(-1);
+    Step();
+    EXPECT_LT(swap->MyImage->color.a, 1) << "faded: there is nothing to swap to";
     Tap("SwapButton");
     EXPECT_EQ(MoveCharacter::MC->code, 5) << "an empty slot is not taken up";
     EXPECT_TRUE(Swap::isZero);

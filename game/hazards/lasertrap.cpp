@@ -30,7 +30,9 @@ void lasertrap::StartBeam() {
 // tells which, and its x axis then gives the tilt. Reading Euler angles back would not do:
 // the same turn has two sets of them.
 float lasertrap::Tilt() const {
-    eng::Quat q = myT->localRotation();
+    // Its own transform, not myT: the console reads the tilt of a trap placed this frame,
+    // before its Start has filled myT.
+    eng::Quat q = transform()->localRotation();
     bool mirrored = (q * eng::Vec3{0, 0, 1}).z < 0;
     eng::Vec3 x = q * eng::Vec3{1, 0, 0};
     return std::atan2(x.y, mirrored ? -x.x : x.x) * eng::kRad2Deg;

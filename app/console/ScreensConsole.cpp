@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <map>
-
 #include "app/console/ConsoleRegistry.h"
 #include "app/console/KillCommand.h"
 #include "engine/core/GameObject.h"
@@ -63,19 +61,6 @@ Reply KillMobs() {
     return Reply::Ok();
 }
 
-std::map<std::string, KillFn>& killTargets() {
-    static std::map<std::string, KillFn> targets;
-    return targets;
-}
-
-Reply Kill(const Args& a) {
-    std::string names;
-    for (auto& [name, fn] : killTargets()) names += (names.empty() ? "" : "|") + name;
-    auto it = a.size() == 1 ? killTargets().find(a[0]) : killTargets().end();
-    if (it == killTargets().end()) return Reply::Error("usage: kill " + names);
-    return it->second();
-}
-
 bool Shown(const eng::GameObject* go) {
     return go && go->activeSelf();
 }
@@ -118,7 +103,6 @@ void Dump(Json& root) {
 }
 
 ConsoleRegistration screens([] {
-    RegisterCommand("kill", Kill);
     RegisterKillTarget("mobs", KillMobs);
     RegisterDump(Dump);
     struct Binding {
@@ -150,9 +134,5 @@ ConsoleRegistration screens([] {
 });
 
 }  // namespace
-
-void RegisterKillTarget(const std::string& target, KillFn fn) {
-    killTargets()[target] = std::move(fn);
-}
 
 }  // namespace console

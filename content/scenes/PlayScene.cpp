@@ -3,6 +3,7 @@
 // need (the character and the toast popper before the manager).
 #include "content/arena/ArenaArt.h"
 #include "content/arena/ArenaObjects.h"
+#include "content/boss/BossContent.h"
 #include "content/hazards/HazardContent.h"
 #include "content/monsters/MonsterContent.h"
 #include "content/player/PlayerContent.h"
@@ -87,11 +88,11 @@ void BuildPlayScene(eng::Scene& scene) {
     gm->SoundSource = effects;
     gm->BGImg = Backdrops();
     gm->BG = bg;
-    // Eight boss slots; the boss rounds fill them with their templates.
-    gm->Boss.resize(8);
+    gm->Boss = BossTemplates();
     BuildPickScreen(scene, ui, *gm);
     BuildUpgradeScreen(scene, ui, *gm);
     gm->BossImgObject = BuildScreenSlot(scene, ui, "BossImg");
+    gm->BossImg = BuildBossBanner(scene, gm->BossImgObject);
     gm->StartingScene = BuildIntroPopup(scene, ui);
     gm->ShowmeStageInfoObject = BuildScreenSlot(scene, ui, "ShowmeStageInfoObject");
     BuildStageInfoBanner(*gm->ShowmeStageInfoObject);

@@ -30,8 +30,7 @@ void lasertrap::StartBeam() {
 // tells which, and its x axis then gives the tilt. Reading Euler angles back would not do:
 // the same turn has two sets of them.
 float lasertrap::Tilt() const {
-    // Its own transform, not myT: the console reads the tilt of a trap placed this frame,
-    // before its Start has filled myT.
+    // The own transform, not myT: the console reads a trap placed this frame, before Start.
     eng::Quat q = transform()->localRotation();
     bool mirrored = (q * eng::Vec3{0, 0, 1}).z < 0;
     eng::Vec3 x = q * eng::Vec3{1, 0, 0};

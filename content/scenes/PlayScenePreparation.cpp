@@ -1,8 +1,9 @@
 // What the play scene needs made before it opens, in steps of about equal weight for the
-// lobby's loading bar: the pictures of the arena, the monsters and the player, the
-// synthesised music and effects, and the animator controllers. Each step only makes what
+// lobby's loading bar: the pictures of the arena, the monsters, the bosses and the player,
+// the synthesised music and effects, and the animator controllers. Each step only makes what
 // is not made yet, so a second load runs through them at once.
 #include "content/arena/ArenaArt.h"
+#include "content/boss/BossArt.h"
 #include "content/monsters/FxArt.h"
 #include "content/monsters/MobArt.h"
 #include "content/monsters/MonsterContent.h"
@@ -69,6 +70,21 @@ void PlayerWeapons() {
     WeaponAnimatorBank();
 }
 
+void BossBody(int look) {
+    for (bool angry : {false, true}) bossart::Body(static_cast<bossart::Look>(look), angry);
+}
+
+void BossThrows() {
+    bossart::Curled();
+    bossart::BeamHolder();
+    bossart::BeamRay();
+    bossart::WarningLine();
+    bossart::Fireball();
+    bossart::GasBomb();
+    bossart::Blast();
+    bossart::BigShot();
+}
+
 void HudPictures() {
     namespace art = hud_art;
     art::HeartPip();
@@ -97,6 +113,10 @@ std::vector<eng::SceneManager::Step> PlayScenePreparation() {
     steps.push_back(MonsterExtras);
     steps.push_back(CharacterPictures);
     steps.push_back(PlayerWeapons);
+    for (int look = 0; look < bossart::kLooks; ++look) steps.push_back([look] { BossBody(look); });
+    steps.push_back(BossThrows);
+    // The banners of the five boss rounds.
+    for (int boss = 0; boss < 5; ++boss) steps.push_back([boss] { bossart::BannerPicture(boss); });
     steps.push_back(HudPictures);
     return steps;
 }

@@ -16,6 +16,7 @@
 #include "app/platform/SdlEvents.h"
 #include "app/platform/SdlWindow.h"
 #include "content/Content.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -111,7 +112,7 @@ void DrawFrame(WindowedGame& g) {
 // One frame: events, the engine's step, the picture. False when the run is over.
 bool StepWindowed(WindowedGame& g, double dt) {
     g.events.Pump();
-    if (g.events.quitRequested()) return false;
+    if (g.events.quitRequested() || eng::Application::quitRequested()) return false;
     eng::Engine::Frame(dt);
     if (!g.storageNotice.empty() && ToastMessageManager::TMM) {
         ToastMessageManager::SendToastMessage(std::exchange(g.storageNotice, {}));

@@ -12,9 +12,11 @@ namespace content {
 
 void Init() {
     eng::Resources::Register(StageMaps());
+    eng::SceneManager::Register("Title", BuildTitleScene);
+    eng::SceneManager::Register("Setting", BuildLobbyScene);
     eng::SceneManager::Register("PlayScene", BuildPlayScene);
-    if (!eng::SceneManager::Exists("Setting"))
-        eng::SceneManager::Register("Setting", BuildSettingPlaceholder);
+    eng::SceneManager::RegisterPreparation("PlayScene", PlayScenePreparation());
+    eng::SceneManager::Register("Ending", BuildEndingScene);
 }
 
 }  // namespace content

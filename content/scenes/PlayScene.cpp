@@ -93,7 +93,7 @@ void BuildPlayScene(eng::Scene& scene) {
     BuildUpgradeScreen(scene, ui, *gm);
     gm->BossImgObject = BuildScreenSlot(scene, ui, "BossImg");
     gm->BossImg = BuildBossBanner(scene, gm->BossImgObject);
-    gm->StartingScene = BuildScreenSlot(scene, ui, "StartingScene");
+    gm->StartingScene = BuildIntroPopup(scene, ui);
     gm->ShowmeStageInfoObject = BuildScreenSlot(scene, ui, "ShowmeStageInfoObject");
     BuildStageInfoBanner(*gm->ShowmeStageInfoObject);
     gm->TrapT = traps->transform();

@@ -102,23 +102,29 @@ void GD::SV(const GD& gd) {
     GameManager::abc = stageSaver::Bhappy(eng::JsonText(gd), RoundKeys::SaveFileValue);
 }
 
-void GD::LD() {
+std::optional<GD> GD::CheckSaveFile() {
     const std::string path = RoundKeys::SaveFilePath();
+    if (!eng::Files::Exists(path)) return std::nullopt;
+    eng::Files::ReadResult file = eng::Files::Read(path);
+    if (file.status == eng::Files::ReadStatus::Read) {
+        std::string why;
+        if (auto record = ReadSave(file.text, why)) return record;
+        SetAside(path, why);
+    } else {
+        eng::Debug::LogError("saved game " + path +
+                             " cannot be read; it is left as it is; starting a new run");
+        eng::StorageNotices::Post(eng::StorageNotice::SaveUnreadable);
+    }
+    return std::nullopt;
+}
+
+void GD::LD() {
     continuedFile.clear();
-    if (eng::Files::Exists(path) && eng::Prefs::GetBool(RoundKeys::IsContinueKey, false)) {
-        eng::Files::ReadResult file = eng::Files::Read(path);
-        if (file.status == eng::Files::ReadStatus::Read) {
-            std::string why;
-            if (auto record = ReadSave(file.text, why)) {
-                Continue(*record);
-                continuedFile = path;
-                return;
-            }
-            SetAside(path, why);
-        } else {
-            eng::Debug::LogError("saved game " + path +
-                                 " cannot be read; it is left as it is; starting a new run");
-            eng::StorageNotices::Post(eng::StorageNotice::SaveUnreadable);
+    if (eng::Prefs::GetBool(RoundKeys::IsContinueKey, false)) {
+        if (auto record = CheckSaveFile()) {
+            Continue(*record);
+            continuedFile = RoundKeys::SaveFilePath();
+            return;
         }
     }
     NewRun();

@@ -1,6 +1,7 @@
 #pragma once
 // The saved-game record: the run's perks, both weapon slots, the round and the player's
 // state. Written (scrambled) to the one saved-game file at a save-and-quit.
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -35,6 +36,11 @@ class GD {
     std::string Problem() const;
     // HP at least 1 and the shield within its row of 20 pips (logged when changed).
     void ClampToRows();
+
+    // The run in the saved-game file, checked as LD checks it; nullopt when there is no
+    // file or it will not load, which is then dealt with as LD deals with it (a damaged file
+    // set aside, an unreadable one left alone, the notice posted).
+    static std::optional<GD> CheckSaveFile();
 
     bool operator==(const GD&) const = default;
 

@@ -21,10 +21,10 @@ std::vector<Json> Dumps(const scenario::RunResult& r) {
     return out;
 }
 
-// A new run, held by nothing, at boss round `round`.
+// A new run past its intro, held by nothing, at boss round `round`.
 std::string AtRound(int round) {
-    return "scene PlayScene\nframes 2\npress intro\nset StageNum " + std::to_string(round) +
-           "\nload " + std::to_string(round) + "\nframes 1\ndump\n";
+    return "scene PlayScene\nseconds 16.5\npress intro\nframes 2\nset StageNum " +
+           std::to_string(round) + "\nload " + std::to_string(round) + "\nframes 1\ndump\n";
 }
 
 }  // namespace

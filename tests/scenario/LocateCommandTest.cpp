@@ -26,12 +26,12 @@ TEST(LocateCommand, ATouchAtTheLocatedPointPressesTheElement) {
         return std::to_string(r["x"].get<double>()) + " " + std::to_string(r["y"].get<double>());
     };
     auto pressed = RunGame({"--headless", "--console"},
-                           "scene PlayScene\nframes 2\nweapon 0\n"
+                           "scene PlayScene\nseconds 16.5\npress intro\nframes 2\nweapon 0\n"
                            "touch 7 down " +
                                at(dodge) + "\ntouch 7 up " + at(dodge) + "\nframes 1\ndump\n");
     ASSERT_EQ(pressed.exitStatus, 0) << pressed.stderrText;
-    ASSERT_EQ(pressed.lines.size(), 7u);
-    auto player = pressed.Reply(6)["player"];
+    ASSERT_EQ(pressed.lines.size(), 9u);
+    auto player = pressed.Reply(8)["player"];
     EXPECT_TRUE(player["isAvoiding"].get<bool>()) << "the dodge button dodges";
     EXPECT_LT(player["ST"].get<double>(), player["MaxST"].get<double>() - 0.9) << "for a stamina";
 }

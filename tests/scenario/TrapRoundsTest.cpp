@@ -18,27 +18,29 @@ int Points(const nlohmann::ordered_json& d) {
 
 TEST(TrapRounds, ALaserRoundPlacesItsTrapAndBannerAndTheNextRoundClearsThem) {
     auto r = RunGame({"--headless", "--console", "--seed", "3"},
-                     "scene PlayScene\nframes 2\nset StageNum 5\nload 5\nframes 1\ndump\n"
+                     "scene PlayScene\nseconds 16.5\npress intro\nframes 2\nset StageNum 5\nload "
+                     "5\nframes 1\ndump\n"
                      "seconds 3.1\ndump\nset StageNum 6\nload 6\nframes 1\ndump\n"
                      "spawn trap fan\n");
     ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
-    ASSERT_EQ(r.lines.size(), 13u);
-    auto placed = r.Reply(5);
+    ASSERT_EQ(r.lines.size(), 15u);
+    auto placed = r.Reply(7);
     EXPECT_EQ(placed["objects"]["lasertrap"], 1);
     EXPECT_EQ(placed["screens"]["StageInfo"], true);
     EXPECT_EQ(placed["statics"]["stageInfoCode"], 1);
-    EXPECT_EQ(r.Reply(7)["screens"]["StageInfo"], false) << "the banner hides after its slide";
-    EXPECT_EQ(r.Reply(7)["objects"]["lasertrap"], 1);
-    auto next = r.Reply(11);
+    EXPECT_EQ(r.Reply(9)["screens"]["StageInfo"], false) << "the banner hides after its slide";
+    EXPECT_EQ(r.Reply(9)["objects"]["lasertrap"], 1);
+    auto next = r.Reply(13);
     EXPECT_EQ(next["objects"]["lasertrap"], 0);
     EXPECT_EQ(next["screens"]["StageInfo"], false);
-    EXPECT_EQ(r.Reply(12)["ok"], false);
+    EXPECT_EQ(r.Reply(14)["ok"], false);
 }
 
 TEST(TrapRounds, AWindRoundBlowsAndASpikeAndAWebHitAPlayerInTheirWayEvenMidDodge) {
     auto r =
         RunGame({"--headless", "--console", "--seed", "5"},
-                "scene PlayScene\nframes 2\nset player.HP 50\nset StageNum 3\nload 3\n"
+                "scene PlayScene\nseconds 16.5\npress intro\nframes 2\nset player.HP 50\nset "
+                "StageNum 3\nload 3\n"
                 "frames 2\ndump\n"
                 // Spikes under the player and far from it; a dodge as they rise.
                 "set player.x 0\nset player.y 0\nspawn trap spike\nspawn trap spike -4 -4\n"
@@ -46,20 +48,20 @@ TEST(TrapRounds, AWindRoundBlowsAndASpikeAndAWebHitAPlayerInTheirWayEvenMidDodge
                 // A web lands on the player.
                 "seconds 1\nset player.x 0\nset player.y 0\nspawn trap web\nseconds 1\ndump\n");
     ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
-    auto wind = r.Reply(6);
+    auto wind = r.Reply(8);
     EXPECT_EQ(wind["objects"]["WindTrap"], 1);
     EXPECT_NE(wind["statics"]["windXinfluence"], 0);
     EXPECT_EQ(wind["statics"]["stageInfoCode"], 0);
     EXPECT_EQ(wind["screens"]["StageInfo"], true);
 
-    auto before = r.Reply(11);
-    EXPECT_EQ(r.Reply(15)["player"]["isAvoiding"], true);
-    auto after = r.Reply(17);
+    auto before = r.Reply(13);
+    EXPECT_EQ(r.Reply(17)["player"]["isAvoiding"], true);
+    auto after = r.Reply(19);
     EXPECT_EQ(before["objects"]["spikeTrap"], 2);
     EXPECT_EQ(after["objects"]["spikeTrap"], 1) << "the spikes that hit are gone, the others stand";
     EXPECT_LE(Points(after), Points(before) - 1);
 
-    auto stuck = r.Reply(23);
+    auto stuck = r.Reply(25);
     bool toasted = false;
     for (const auto& t : stuck["events"]["toasts"]) toasted |= t == "STUCKED!";
     EXPECT_TRUE(toasted);
@@ -67,17 +69,18 @@ TEST(TrapRounds, AWindRoundBlowsAndASpikeAndAWebHitAPlayerInTheirWayEvenMidDodge
     EXPECT_EQ(stuck["objects"]["web"], 0);
 }
 
-// A laser round played twice from the same seed: the aim is taken in the first 3.2 s, then
-// the player stands in the line of fire in one run and beside it in the other. A beam that
+// A laser round played twice from the same seed, past the intro: the aim is taken in the first 3.2
+// s, then the player stands in the line of fire in one run and beside it in the other. A beam that
 // finds no one burns for half a second with its window open; one that finds the player
 // closes it at once, and the player loses a point.
 TEST(TrapRounds, TheLaserOfItsRoundHitsAPlayerStandingInItsLineAndSparesOneBeside) {
     const std::string prefix =
-        "scene PlayScene\nframes 2\nset player.HP 100\nset StageNum 5\nload 5\nseconds 3.2\ndump\n";
+        "scene PlayScene\nseconds 16.5\npress intro\nframes 2\nset player.HP 100\nset StageNum "
+        "5\nload 5\nseconds 3.2\ndump\n";
     const std::vector<std::string> args{"--headless", "--console", "--seed", "4"};
     auto aimRun = RunGame(args, prefix);
     ASSERT_EQ(aimRun.exitStatus, 0) << aimRun.stderrText;
-    auto traps = aimRun.Reply(6)["traps"];
+    auto traps = aimRun.Reply(8)["traps"];
     ASSERT_EQ(traps.size(), 1u);
     ASSERT_EQ(traps[0]["kind"], "lasertrap");
     const double side = traps[0]["x"].get<double>() > 0 ? 1 : -1;

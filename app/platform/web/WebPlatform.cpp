@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include "app/platform/Platform.h"
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Files.h"
@@ -49,6 +50,8 @@ void OnDataChanged(const std::string& path) {
 
 void Platform::RunFrameLoop(FrameFn frame) {
     ringout_link_sdl_helpers();
+    // A page cannot close its tab: the menus offer no way to leave.
+    eng::Application::SetCanQuit(false);
     frameFn = std::move(frame);
     eng::Files::SetChangeObserver(OnDataChanged);
     emscripten_set_main_loop(OnAnimationFrame, 0, true);

@@ -1,0 +1,23 @@
+#pragma once
+// Desktop keys for a screen's buttons: each binding taps, through the UI as a finger would,
+// the first of its buttons that is on screen, so a panel on top takes the key before what
+// lies under it. Enter takes a screen's main button, Escape its way back.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class KeyButtons : public eng::Component {
+  public:
+    struct Binding {
+        std::vector<std::string> keys;                   // SDL key names
+        std::vector<eng::Ref<eng::GameObject>> buttons;  // topmost first
+    };
+    std::vector<Binding> bindings;
+
+    // Enter and the keypad's Enter.
+    static std::vector<std::string> EnterKeys() { return {"Return", "Keypad Enter"}; }
+
+    void Update() override;
+};

@@ -1,6 +1,6 @@
 // The console's side of the journey through the scenes: the title, lobby, continue dialog,
-// stat upgrade and intro buttons; the continue dialog's state and the background load's
-// progress in the dump.
+// stat upgrade and intro buttons; a cleared run for the credits; the continue dialog's
+// state and the background load's progress in the dump.
 #include <string>
 
 #include "app/console/ConsoleRegistry.h"
@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "game/common/gotosetting.h"
 
 namespace console {
 
@@ -19,6 +20,14 @@ bool DialogShown() {
     for (auto& o : scene->objects())
         if (!o->isDestroyed() && o->name == "CheckBox" && o->activeInHierarchy()) return true;
     return false;
+}
+
+// Test set-up: a run that counts as cleared, as when the final boss has fallen.
+Reply SetIsEnding(const std::string&, const std::string& value) {
+    if (value != "true" && value != "false" && value != "1" && value != "0")
+        return Reply::Error("isEnding must be true or false");
+    gotosetting::isEnding = value == "true" || value == "1";
+    return Reply::Ok();
 }
 
 void Dump(Json& root) {
@@ -40,6 +49,7 @@ ConsoleRegistration journey([] {
         RegisterButton("stat" + std::to_string(i), [object] { return FindActiveButton(object); });
     }
     RegisterButton("intro", [] { return FindActiveButton("IntroStart"); });
+    RegisterSetKey("isEnding", SetIsEnding);
     RegisterDump(Dump);
 });
 

@@ -12,11 +12,13 @@ namespace content {
 void BuildEndingScene(eng::Scene& scene) {
     scene.Create("Main Camera")->AddComponent<eng::Camera>()->backgroundColor = {0, 0, 0, 1};
     eng::Transform* ui = menu::Canvas(scene, "Canvas", 0)->transform();
-    eng::Text* credits = menu::AddLabel(scene, "CreditsText", ui, {0.5f, 0.5f}, {0, 0}, {1200, 680},
-                                        30, CreditsText(), {0, 0, 0, 1});
+    eng::Text* credits = menu::AddLabel(scene, "CreditsText", ui, {0.5f, 0.5f}, {0, 0}, {1240, 680},
+                                        28, CreditsText(), {0, 0, 0, 1});
     credits->effect = eng::Text::Effect::None;
     credits->lineSpacing = 1.15f;
-    scene.Create("Credits")->AddComponent<scenechanger>()->Text = credits;
+    auto* roll = scene.Create("Credits")->AddComponent<scenechanger>();
+    roll->Text = credits;
+    roll->TheEndFontSize = 64;
 }
 
 }  // namespace content

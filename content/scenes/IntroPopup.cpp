@@ -35,7 +35,7 @@ eng::GameObject* BuildIntroPopup(eng::Scene& scene, eng::Transform* canvas) {
     menu::AddLabel(scene, "Heading", ready->transform(), {0.5f, 0.5f}, {0, 110}, {1000, 80}, 64,
                    "ROUND 1", menu::kGold);
     menu::AddLabel(scene, "Hint", ready->transform(), {0.5f, 0.5f}, {0, 30}, {1100, 50}, 32,
-                   "Left stick moves. Drag the right stick to aim, let go to dash.", menu::kPale);
+                   "Left stick moves. Drag the right stick to aim, let go to attack.", menu::kPale);
     eng::GameObject* start =
         menu::Button(scene, "IntroStart", ready->transform(), {0.5f, 0.5f}, {0, -90}, {360, 108},
                      "START", menu::Plate::Primary, [intro] { intro->NowStartGame(); });

@@ -138,6 +138,14 @@ void Lines(Image32& image, std::string_view text, Vec2 at, float lineHeight, con
     }
 }
 
+void Layer(Image32& below, const Image32& above) {
+    for (int y = 0; y < std::min(below.height, above.height); ++y)
+        for (int x = 0; x < std::min(below.width, above.width); ++x) {
+            Color c = Unpack(above.pixels[static_cast<size_t>(y) * above.width + x]);
+            Over(below, x, y, c.withAlpha(1), c.a);
+        }
+}
+
 void Paste(Image32& image, const eng::Sprite& sprite, Vec2 min, Vec2 size, bool mirror) {
     const Image32* src = eng::Textures::Get(sprite.texture);
     if (!src || sprite.pixelWidth <= 0 || sprite.pixelHeight <= 0) return;

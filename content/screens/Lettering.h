@@ -22,6 +22,8 @@ void Letter(eng::Image32& image, std::string_view text, eng::Vec2 at, const Styl
 // Lines separated by '\n', the first baseline through `at`, `lineHeight` apart.
 void Lines(eng::Image32& image, std::string_view text, eng::Vec2 at, float lineHeight,
            const Style& style);
+// `above` (the same size) composited over `below`.
+void Layer(eng::Image32& below, const eng::Image32& above);
 // A sprite's picture scaled to fit inside the box (min, size), centred; mirrored if asked.
 void Paste(eng::Image32& image, const eng::Sprite& sprite, eng::Vec2 min, eng::Vec2 size,
            bool mirror = false);

@@ -48,14 +48,14 @@ InPlayButtons BuildInPlayButtons(eng::Scene& scene, eng::Transform* canvas) {
     // Top right, clear of the seed counter's place and far from both thumbs.
     eng::GameObject* pause = RoundButton(scene, group->transform(), "PauseButton", {1, 1},
                                          {-70, -62}, screen_art::PauseIcon(), 0.5f);
-    // Above the shield button, off the floor: in reach of the right thumb.
-    eng::GameObject* swap = RoundButton(scene, group->transform(), "SwapButton", {1, 0},
-                                        {-185, 532}, screen_art::SwapPicture(0), 0.9f);
-    auto* swapper = swap->GetComponent<eng::Button>()->gameObject()->AddComponent<Swap>();
+    // Above the shield button, off the floor: in reach of the right thumb. Its picture is
+    // its own image, which shows the slot in hand.
+    eng::GameObject* swap = Element(scene, "SwapButton", group->transform(), {1, 0}, {0.5f, 0.5f},
+                                    {-185, 532}, {kRoundButton, kRoundButton});
+    Picture(swap, screen_art::SwapPicture(0), true);
+    auto* swapper = swap->AddComponent<Swap>();
     swapper->ImagePool = {screen_art::SwapPicture(0), screen_art::SwapPicture(1)};
-    // The swap picture is the icon's; the disc stays the button's own.
-    swapper->MyImage = swap->transform()->GetChild(0)->gameObject()->GetComponent<eng::Image>();
-    swap->GetComponent<eng::Button>()->onClick = [swapper] { swapper->swap(); };
+    swap->AddComponent<eng::Button>()->onClick = [swapper] { swapper->swap(); };
     group->AddComponent<FPSDisplay>();
     auto* keys = group->AddComponent<ScreenKeys>();
     keys->pauseButton = pause;

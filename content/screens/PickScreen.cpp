@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/rounds/GameManager.h"
+#include "game/screens/TapGuard.h"
 #include "game/weapons/Weaponandperkget.h"
 
 namespace content {
@@ -38,6 +39,8 @@ eng::GameObject* BuildPickScreen(eng::Scene& scene, eng::Transform* canvas, Game
     }
     Pill(scene, "Pass", s.window, {0, -268}, {240, 76}, "PASS", kGrey, [pick] { pick->Pass(); });
     AddShowAnimation(s.panel, "show");
+    // A tap meant for the round that just ended does not take a card.
+    s.panel->AddComponent<TapGuard>()->seconds = 0.35f;
     gm.WPG = pick;
     gm.WPGObject = s.panel;
     gm.nullCardImage = card_art::EmptyCard();

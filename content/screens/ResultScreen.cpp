@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/gotosetting.h"
 #include "game/rounds/GameManager.h"
@@ -45,6 +46,7 @@ eng::GameObject* BuildResultScreen(eng::Scene& scene, eng::Transform* canvas, Ga
 
     // The seed balance at the top right of the screen, as on the upgrade screen.
     gm.Mygoldtxt2 = BuildSeedLabel(scene, s.panel->transform(), "Mygoldtxt2");
+    KeepClearOfPauseButton(gm.Mygoldtxt2);
     auto* offer = s.panel->AddComponent<ContinueUI>();
     offer->seedtext = gm.Mygoldtxt2;
 
@@ -60,6 +62,12 @@ eng::GameObject* BuildResultScreen(eng::Scene& scene, eng::Transform* canvas, Ga
     heading->ContinueButton = cont.object;
     heading->gameOverColor = title->color;
     heading->clearColor = Color::RGB(0xffd25a);
+    heading->Stage = result->Stage;
+    heading->roundSize = result->Stage->fontSize;
+    heading->clearSize = 58;
+    heading->LeaveButton = leave.object->GetComponent<eng::RectTransform>();
+    heading->besideContinue = heading->LeaveButton->anchoredPosition;
+    heading->alone = {0, heading->besideContinue.y};
     s.panel->AddComponent<KeyButtons>()->bindings.push_back(
         {KeyButtons::EnterKeys(), {leave.object}});
 

@@ -86,18 +86,23 @@ eng::SpriteRef SwapPicture(int slot) {
     eng::SpriteRef& s = pictures[slot == 1 ? 1 : 0];
     if (s) return s;
     const int size = 128;
-    PixelCanvas c(size, size);
+    // The HUD's round button under it, like the dodge and shield buttons.
+    eng::Image32 img;
+    img.width = img.height = size;
+    img.pixels.assign(static_cast<size_t>(size) * size, 0);
+    lettering::Paste(img, *hud_art::ButtonDisc(), {0, 0}, {size, size});
     // Two arrows chasing each other round the disc: this button trades the slots.
+    PixelCanvas c(size, size);
     const Color arrow = Color::RGB(0xffe08a);
-    c.StrokeArc({64, 64}, 50, 200, 320, 7, arrow);
-    c.StrokeArc({64, 64}, 50, 20, 140, 7, arrow);
-    c.FillPolygon({{109, 42}, {120, 64}, {96, 60}}, arrow);
-    c.FillPolygon({{19, 86}, {8, 64}, {32, 68}}, arrow);
-    eng::Image32 img = c.Take();
+    c.StrokeArc({64, 64}, 44, 200, 320, 6, arrow);
+    c.StrokeArc({64, 64}, 44, 20, 140, 6, arrow);
+    c.FillPolygon({{100, 44}, {110, 64}, {89, 60}}, arrow);
+    c.FillPolygon({{28, 84}, {18, 64}, {39, 68}}, arrow);
+    lettering::Layer(img, c.Take());
     // The weapon in hand large, the other one small behind it.
     int held = slot == 1 ? 6 : 5, other = slot == 1 ? 5 : 6;
-    lettering::Paste(img, *player_art::Weapon(other, 0), {50, 24}, {60, 30}, true);
-    lettering::Paste(img, *player_art::Weapon(held, 0), {14, 50}, {100, 48}, true);
+    lettering::Paste(img, *player_art::Weapon(other, 0), {52, 30}, {50, 26}, true);
+    lettering::Paste(img, *player_art::Weapon(held, 0), {22, 52}, {84, 40}, true);
     s = eng::MakeSprite(std::move(img), 100, {0.5f, 0.5f}, "swap");
     return s;
 }

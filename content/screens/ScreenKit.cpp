@@ -78,12 +78,17 @@ PillButton Pill(eng::Scene& scene, const std::string& name, eng::Transform* pare
     return {go, t};
 }
 
+void KeepClearOfPauseButton(eng::Text* seedLabel) {
+    eng::Transform* counter = seedLabel->transform()->parent();
+    counter->gameObject()->GetComponent<eng::RectTransform>()->anchoredPosition = {-132, -22};
+}
+
 eng::Text* CardLabel(eng::Scene& scene, eng::Transform* card) {
     const float panel = card_art::kCardHeight - card_art::kTextTop;
     eng::GameObject* go = Element(scene, "OptionTxt", card, {0.5f, 0}, {0.5f, 0}, {0, 16},
                                   {card_art::kCardWidth - 30.0f, panel - 28});
     auto* text = go->AddComponent<eng::Text>();
-    text->fontSize = 23;
+    text->fontSize = 21;
     text->bold = true;
     text->alignment = eng::TextAnchor::MiddleCenter;
     text->color = eng::Color::RGB(0xf2f4ff);

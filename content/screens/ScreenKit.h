@@ -46,6 +46,10 @@ PillButton Pill(eng::Scene& scene, const std::string& name, eng::Transform* pare
                 eng::Vec2 position, eng::Vec2 size, const std::string& text, eng::Color tint,
                 std::function<void()> click);
 
+// Moves a seed counter (BuildSeedLabel's) left of the HUD's pause button, which shows
+// dimmed under a screen.
+void KeepClearOfPauseButton(eng::Text* seedLabel);
+
 // A card's text label over the dark panel at the bottom of a card picture.
 eng::Text* CardLabel(eng::Scene& scene, eng::Transform* card);
 

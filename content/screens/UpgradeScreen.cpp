@@ -63,14 +63,14 @@ eng::GameObject* BuildView(eng::Scene& scene, eng::Transform* window, WeaponUpgr
                          u->WeaponUpgrade(idx);
                  });
         buy.label->alignment = eng::TextAnchor::MiddleLeft;
-        buy.label->fontSize = 26;
-        buy.label->gameObject()->GetComponent<eng::RectTransform>()->anchoredPosition = {28, 0};
+        buy.label->fontSize = 25;
+        buy.label->gameObject()->GetComponent<eng::RectTransform>()->anchoredPosition = {24, 0};
         // The price at the right end of the button, after a seed.
         eng::GameObject* seed = Element(scene, "Seed", buy.object->transform(), {1, 0.5f},
-                                        {1, 0.5f}, {-104, 0}, {32, 32});
+                                        {1, 0.5f}, {-90, 0}, {32, 32});
         eng::Image* icon = Picture(seed, SeedIcon());
         eng::Text* cost = Label(Element(scene, "Cost", buy.object->transform(), {1, 0.5f},
-                                        {1, 0.5f}, {-18, 0}, {84, 60}),
+                                        {1, 0.5f}, {-8, 0}, {80, 60}),
                                 26, eng::TextAnchor::MiddleLeft, Color::RGB(0xfff3c4));
         auto* tag = buy.object->AddComponent<PriceTag>();
         tag->price = cost;
@@ -108,6 +108,7 @@ eng::GameObject* BuildUpgradeScreen(eng::Scene& scene, eng::Transform* canvas, G
     Pill(scene, "UpgradeDone", s.window, {470, -300}, {250, 76}, "NEXT ROUND",
          kGold * Color(0.85f, 0.6f, 0.2f, 1), [ui] { ui->DisableMe(); });
     gm.Mygoldtxt = BuildSeedLabel(scene, s.panel->transform(), "Mygoldtxt");
+    KeepClearOfPauseButton(gm.Mygoldtxt);
     ui->MyGoldTXT = gm.Mygoldtxt;
     AddShowAnimation(s.panel, "show");
     gm.WUUI = ui;

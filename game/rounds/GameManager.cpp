@@ -40,6 +40,8 @@ void GameManager::Awake() {
 
 void GameManager::OnDestroy() {
     if (GM == this) GM = nullptr;
+    // A screen that held the game (pause, result) does not hold the next scene.
+    eng::Time::timeScale = 1;
 }
 
 void GameManager::LoadStage(int num) {

@@ -19,7 +19,11 @@ void FPSDisplay::OnGUI() {
     if (!shown) return;
     const int w = eng::Canvas::screenWidth();
     const int h = eng::Canvas::screenHeight() * 2 / 100;
-    eng::GUI::Label({0, 0, static_cast<float>(w), static_cast<float>(h)}, Text(deltaTime), h,
+    const std::string text = Text(deltaTime);
+    // A pale copy a pixel off keeps the dark blue figures readable over a dark sky.
+    eng::GUI::Label({1, 1, static_cast<float>(w), static_cast<float>(h)}, text, h,
+                    eng::Color(1, 1, 1, 0.7f), eng::TextAnchor::UpperLeft);
+    eng::GUI::Label({0, 0, static_cast<float>(w), static_cast<float>(h)}, text, h,
                     eng::Color(0, 0, 0.5f, 1), eng::TextAnchor::UpperLeft);
 }
 

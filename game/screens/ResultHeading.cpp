@@ -1,6 +1,7 @@
 #include "game/screens/ResultHeading.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/gotosetting.h"
 
@@ -12,4 +13,6 @@ void ResultHeading::OnEnable() {
     }
     if (ButtonLabel) ButtonLabel->text = cleared ? "CREDITS" : "LOBBY";
     if (ContinueButton) ContinueButton->SetActive(!cleared);
+    if (Stage) Stage->fontSize = cleared ? clearSize : roundSize;
+    if (LeaveButton) LeaveButton->anchoredPosition = cleared ? alone : besideContinue;
 }

@@ -7,8 +7,9 @@
 #include "engine/core/Math.h"
 
 namespace eng {
+class RectTransform;
 class Text;
-}
+}  // namespace eng
 
 class ResultHeading : public eng::Component {
   public:
@@ -17,6 +18,14 @@ class ResultHeading : public eng::Component {
     eng::GameObject* ContinueButton = nullptr;
     eng::Color gameOverColor{1, 1, 1, 1};
     eng::Color clearColor{1, 1, 1, 1};
+    // "CLEAR" takes the place of the round number in a smaller size; the leaving button
+    // moves to the middle when it is alone.
+    eng::Text* Stage = nullptr;
+    int roundSize = 0;
+    int clearSize = 0;
+    eng::RectTransform* LeaveButton = nullptr;
+    eng::Vec2 besideContinue{0, 0};
+    eng::Vec2 alone{0, 0};
 
     void OnEnable() override;
 };

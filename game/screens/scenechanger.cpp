@@ -19,6 +19,7 @@ eng::Routine scenechanger::ShowCredit() {
     }
     co_await eng::WaitSeconds(3.5f);
     Text->text = "THE END.";
+    if (TheEndFontSize > 0) Text->fontSize = TheEndFontSize;
     co_await eng::WaitSeconds(1.5f);
     eng::SceneManager::LoadScene("Setting");
 }

@@ -10,6 +10,7 @@ class Text;
 class scenechanger : public eng::Component {
   public:
     eng::Text* Text = nullptr;
+    int TheEndFontSize = 0;  // the size "THE END." is shown in; 0 keeps the credits' size
 
     void Start() override;
     eng::Routine ShowCredit();

@@ -79,7 +79,9 @@ TEST_F(IntroTest, TheMusicStaysDimmedUntilPlayStarts) {
     EXPECT_GT(eng::Time::time, 0.9) << "the game runs";
 }
 
-TEST_F(JourneyScene, TheCreditsRiseFromBlackAndLeadBackToTheLobby) {
+using CreditsTest = JourneyScene;
+
+TEST_F(CreditsTest, TheTextRisesFromBlackAndLeadsBackToTheLobby) {
     Enter("Ending");
     auto* credits = Find("Credits")->GetComponent<scenechanger>();
     ASSERT_TRUE(credits);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/Swap.h"
@@ -75,6 +76,19 @@ TEST_F(PickScreen, OpeningHoldsTheGameAndClearsTheArena) {
     EXPECT_EQ(MoveCharacter::MC->transform()->position(), eng::Vec3(0, 0, 0));
     Step();
     EXPECT_FALSE(alive) << "the finished round's trap is removed";
+}
+
+TEST_F(PickScreen, ATapRightAsItOpensTakesNoCard) {
+    Weaponandperkget& pick = OpenAfter(9);
+    pick.SettingATK();
+    eng::GameObject* card = scene().Find("Pick0");
+    eng::UITapCentre(scene(), *card, 3);
+    EXPECT_TRUE(GameManager::GM->WPGObject->activeSelf());
+    eng::Time::timeScale = 0;  // the guard counts real time
+    Step(21);
+    eng::UITapCentre(scene(), *card, 3);
+    EXPECT_FALSE(GameManager::GM->WPGObject->activeSelf());
+    EXPECT_EQ(GameManager::GM->StageNum, 10);
 }
 
 struct RankOdds {

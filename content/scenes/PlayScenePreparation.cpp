@@ -19,7 +19,7 @@ namespace content {
 namespace {
 
 constexpr int kMobKinds = 20;
-constexpr int kKindsPerStep = 5;
+constexpr int kKindsPerStep = 3;
 
 void ArenaPictures() {
     Backdrops();
@@ -47,11 +47,9 @@ void MonsterExtras() {
     fxart::HoleOpen();
 }
 
-void PlayerPictures() {
+void CharacterPictures() {
     using player_art::Pose;
     for (Pose pose : {Pose::Stand, Pose::Step, Pose::Dash, Pose::Tuck}) player_art::Character(pose);
-    for (int kind = 0; kind < 8; ++kind)
-        for (int rank = 0; rank < 3; ++rank) player_art::Weapon(kind, rank);
     player_art::CharacterFlash();
     player_art::Shield();
     player_art::ShieldBubble();
@@ -63,6 +61,11 @@ void PlayerPictures() {
     player_art::ShieldBurst();
     player_art::Spark();
     player_art::Shadow();
+}
+
+void PlayerWeapons() {
+    for (int kind = 0; kind < 8; ++kind)
+        for (int rank = 0; rank < 3; ++rank) player_art::Weapon(kind, rank);
     WeaponAnimatorBank();
 }
 
@@ -92,7 +95,8 @@ std::vector<eng::SceneManager::Step> PlayScenePreparation() {
     for (int kind = 0; kind < kMobKinds; kind += kKindsPerStep)
         steps.push_back([kind] { MobPictures(kind); });
     steps.push_back(MonsterExtras);
-    steps.push_back(PlayerPictures);
+    steps.push_back(CharacterPictures);
+    steps.push_back(PlayerWeapons);
     steps.push_back(HudPictures);
     return steps;
 }

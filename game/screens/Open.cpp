@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/StorageNotices.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/rounds/GD.h"
@@ -33,16 +34,18 @@ void Open::OpenScene() {
 void Open::CheckifFileExists() {
     if (!MayOpen()) return;
     if (eng::Files::Exists(RoundKeys::SaveFilePath())) {
-        // Only a run that will load is offered; a damaged file goes aside and a new run starts.
-        if (auto saved = GD::ReadSaveFile()) {
+        // Only a run that will load is offered. The check has dealt with one that will not
+        // (a damaged file set aside, an unreadable one left alone): the player hears of it
+        // here, and a new run starts.
+        if (auto saved = GD::CheckSaveFile()) {
             if (SavedRoundTxt)
                 SavedRoundTxt->text =
                     "Your run is saved at ROUND " + std::to_string(saved->Sn) + ".";
             CheckBox->SetActive(true);
             return;
         }
-        GD::KeepDamagedSaveAside();
-        ToastMessageManager::SendToastMessage("Saved game could not be read; it was kept aside.");
+        for (eng::StorageNotice notice : eng::StorageNotices::Take())
+            ToastMessageManager::SendToastMessage(ToastMessageManager::NoticeText(notice));
     }
     eng::Prefs::SetBool(RoundKeys::IsContinueKey, false);
     OpenScene2();

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/rounds/RoundKeys.h"
 #include "game/rounds/Seeds.h"
+#include "game/rounds/StatLevels.h"
 #include "game/screens/ToastMessageManager.h"
 
 StatManager* StatManager::SM = nullptr;
@@ -20,6 +21,13 @@ namespace {
 
 void Show(const eng::Ref<eng::Text>& label, const std::string& text) {
     if (label) label->text = text;
+}
+
+// "+{0}": built by appending, since g++ 12 at -O2 warns falsely on `"+" + std::string`.
+std::string Plus(int level) {
+    std::string text("+");
+    text.append(std::to_string(level));
+    return text;
 }
 
 }  // namespace
@@ -33,8 +41,8 @@ void StatManager::SetMN(int v) {
 void StatManager::Start() {
     if (SM && SM != this) eng::Destroy(SM->gameObject());
     SM = this;
-    for (int i = 0; i < kStats; ++i)
-        statData[static_cast<size_t>(i)] = eng::Prefs::GetInt(RoundKeys::StatKey(i), 0);
+    // Read as play reads them: a level beyond what the lobby sells is taken at its maximum.
+    for (int i = 0; i < kStats; ++i) statData[static_cast<size_t>(i)] = StatLevels::Read(i);
     SetMN(Seeds::Balance());
     Setting();
     eng::DontDestroyOnLoad(gameObject());
@@ -49,7 +57,7 @@ void StatManager::Setting() {
         const size_t k = static_cast<size_t>(i);
         const int level = statData[k];
         eng::Prefs::SetInt(RoundKeys::StatKey(i), level);
-        Show(PlusTxt[k], "+" + std::to_string(level));
+        Show(PlusTxt[k], Plus(level));
         const int price = GUC(i, level);
         Show(UpgradeTxt[k], price == -1 ? std::string("MAX") : std::to_string(price));
     }

@@ -83,16 +83,16 @@ TEST_F(StatManagerTest, TheLabelsFollowTheLevelBought) {
     EXPECT_FALSE(Find("StatCard3")->transform()->Find("MyStatTxt"));
 }
 
-TEST_F(StatManagerTest, ALevelBeyondTheMaximumShowsMaxAndCountsInPlay) {
+TEST_F(StatManagerTest, ALevelBeyondTheMaximumShowsWhatPlayGives) {
     StatManager& sm = Lobby(0, {7, 0, 0, 0});
     EXPECT_EQ(Label(sm.UpgradeTxt[0]), "MAX");
-    EXPECT_EQ(Label(sm.MyStatTxt[0]), "10");
-    EXPECT_EQ(Label(sm.PlusTxt[0]), "+7");
+    EXPECT_EQ(Label(sm.MyStatTxt[0]), "6");
+    EXPECT_EQ(Label(sm.PlusTxt[0]), "+3");
     Enter("PlayScene");
     testing_support::SkipIntro();
     Frames(1);
-    EXPECT_EQ(MoveCharacter::MC->MaxHP, 10);
-    EXPECT_EQ(MoveCharacter::MC->HP, 10);
+    EXPECT_EQ(MoveCharacter::MC->MaxHP, 6) << "play takes the level at its maximum too";
+    EXPECT_EQ(MoveCharacter::MC->HP, 6);
 }
 
 // The write itself is one batch (PrefsTest shows a batch reaches the file whole); here, what

@@ -192,10 +192,15 @@ void BuildLobbyScene(eng::Scene& scene) {
         open->LoadingTXT = bar.percent;
     }
     Dialog quit = BuildQuitDialog(scene, ui);
+    eng::GameObject* settingsButton =
+        menu::Button(scene, "SettingsButton", ui, {0, 1}, {290, -66}, {210, 68}, "SETTINGS",
+                     menu::Plate::Secondary, nullptr);
+    // Over everything else, its opener too.
     eng::GameObject* settings = BuildSettingsPanel(scene, ui);
     eng::GameObject* settingsBack = settings->transform()->Find("Window/Back")->gameObject();
-    menu::Button(scene, "SettingsButton", ui, {0, 1}, {290, -66}, {210, 68}, "SETTINGS",
-                 menu::Plate::Secondary, [settings] { settings->SetActive(true); });
+    settingsButton->GetComponent<eng::Button>()->onClick = [settings] {
+        settings->SetActive(true);
+    };
     quitButton->GetComponent<eng::Button>()->onClick = [veil = quit.veil] {
         veil->SetActive(true);
     };

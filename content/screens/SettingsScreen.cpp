@@ -27,8 +27,8 @@ using eng::Vec2;
 
 namespace {
 
-constexpr float kRowHeight = 64;
-constexpr float kTop = 178;       // the first row's centre, from the window's centre
+constexpr float kRowHeight = 62;
+constexpr float kTop = 186;       // the first row's centre, from the window's centre
 constexpr float kNameX = -372;    // the names' left edge
 constexpr float kControlX = 110;  // the controls' centre
 const Color kOn = kGreen;
@@ -79,9 +79,9 @@ SettingsPanel::Toggle Switch(eng::Scene& scene, eng::Transform* window, int row,
 }  // namespace
 
 eng::GameObject* BuildSettingsPanel(eng::Scene& scene, eng::Transform* canvas) {
-    Screen s = BuildScreen(scene, canvas, "SettingsPanel", {840, 640}, 0.6f);
+    Screen s = BuildScreen(scene, canvas, "SettingsPanel", {840, 680}, 0.6f);
     eng::Transform* w = s.window;
-    LabelAt(scene, "Title", w, {0, 260}, {600, 70}, 52, kGold)->text = "SETTINGS";
+    LabelAt(scene, "Title", w, {0, 274}, {600, 70}, 52, kGold)->text = "SETTINGS";
     auto* panel = s.panel->AddComponent<SettingsPanel>();
     panel->onColor = kOn;
     panel->offColor = kOff;
@@ -108,7 +108,7 @@ eng::GameObject* BuildSettingsPanel(eng::Scene& scene, eng::Transform* canvas) {
     RowName(scene, w, 6, "FRAME TIME");
     panel->frametime = Switch(scene, w, 6, "FrameTime");
 
-    Pill(scene, "Back", w, {0, -262}, {260, 76}, "BACK", kBlue, [panel] { panel->Close(); });
+    Pill(scene, "Back", w, {0, -280}, {260, 72}, "BACK", kBlue, [panel] { panel->Close(); });
 
     eng::AudioSource* effect = s.panel->AddComponent<eng::AudioSource>();
     effect->SetClip(SoundEffects()[2]);

@@ -204,6 +204,7 @@ void BuildLobbyScene(eng::Scene& scene) {
     quitButton->GetComponent<eng::Button>()->onClick = [veil = quit.veil] {
         veil->SetActive(true);
     };
+    quitButton->SetActive(eng::Application::canQuit());
 
     // The topmost dialog takes the key; with none up, Enter starts and Escape asks to leave.
     auto* keys = scene.Create("Keys")->AddComponent<KeyButtons>();

@@ -3,6 +3,7 @@
 // need (the character and the toast popper before the manager).
 #include "content/arena/ArenaArt.h"
 #include "content/arena/ArenaObjects.h"
+#include "content/hazards/HazardContent.h"
 #include "content/monsters/MonsterContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/scenes/Scenes.h"
@@ -99,6 +100,7 @@ void BuildPlayScene(eng::Scene& scene) {
     gm->BossImgObject = BuildScreenSlot(scene, ui, "BossImg");
     gm->StartingScene = BuildIntroPopup(scene, ui);
     gm->ShowmeStageInfoObject = BuildScreenSlot(scene, ui, "ShowmeStageInfoObject");
+    BuildStageInfoBanner(*gm->ShowmeStageInfoObject);
     gm->TrapT = traps->transform();
     BuildResultScreen(scene, ui, *gm);
     BuildPausePanels(scene, ui, *gm, buttons);
@@ -107,6 +109,11 @@ void BuildPlayScene(eng::Scene& scene) {
     gm->Hole = HoleTemplate();
     gm->BulletType2 = BulletType2Template();
     gm->BulletType3 = BulletType3Template();
+    gm->WebPrefab = WebTemplate();
+    gm->SpikePrefab = SpikeTemplate();
+    gm->windTrap = WindTrapTemplate();
+    gm->LaserTrap = LaserTrapTemplate();
+    gm->BulletTrap = BulletTrapTemplate();
     gm->RoundTXT = banner.text;
     gm->SRAni = banner.animator;
 }

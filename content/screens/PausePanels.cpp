@@ -85,22 +85,25 @@ eng::GameObject* BuildPausePanels(eng::Scene& scene, eng::Transform* canvas, Gam
         manager->Exit();
     }).label->fontSize = 30;
     AddShowAnimation(pause.panel);
-    buttons.pause->GetComponent<eng::Button>()->onClick = [pauser, panel] {
+    // While another screen holds the game (the intro, a pick), pausing over it would let
+    // the resume button release that screen's hold too.
+    buttons.pause->GetComponent<eng::Button>()->onClick = [pauser, panel, manager] {
+        if (manager->isPaused) return;
         panel->SetActive(true);
         pauser->pauseGame();
     };
 
-    Screen quit = BuildScreen(scene, canvas, "ForceQuitUI", {680, 440}, 0.4f);
-    LabelAt(scene, "Title", quit.window, {0, 160}, {600, 70}, 50, kGold)->text = "CAN'T SAVE YET";
+    Screen quit = BuildScreen(scene, canvas, "ForceQuitUI", {680, 400}, 0.4f);
+    LabelAt(scene, "Title", quit.window, {0, 140}, {600, 70}, 50, kGold)->text = "CAN'T SAVE YET";
     eng::Text* why =
-        LabelAt(scene, "Reason", quit.window, {0, 50}, {600, 130}, 28, Color::RGB(0xe6e9ff));
+        LabelAt(scene, "Reason", quit.window, {0, 35}, {600, 130}, 28, Color::RGB(0xe6e9ff));
     why->lineSpacing = 1.1f;
     quit.panel->AddComponent<ForceQuitReason>()->text = why;
     eng::GameObject* quitPanel = quit.panel;
-    Pill(scene, "Exit", quit.window, {-160, -120}, {290, 84}, "LEAVE WITHOUT SAVING", kRed,
+    Pill(scene, "Exit", quit.window, {-160, -110}, {290, 84}, "LEAVE WITHOUT SAVING", kRed,
          [manager] { manager->Exit(); })
         .label->fontSize = 24;
-    PillButton back = Pill(scene, "Back", quit.window, {160, -120}, {290, 84}, "BACK", kGrey,
+    PillButton back = Pill(scene, "Back", quit.window, {160, -110}, {290, 84}, "BACK", kGrey,
                            [quitPanel, panel, pauser] {
                                quitPanel->SetActive(false);
                                panel->SetActive(false);

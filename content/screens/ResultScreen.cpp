@@ -27,18 +27,18 @@ namespace {
 // A caption over a big number.
 eng::Text* Stat(eng::Scene& scene, eng::Transform* window, const char* name, const char* caption,
                 float x) {
-    LabelAt(scene, std::string(name) + "Caption", window, {x, 120}, {280, 36}, 26,
+    LabelAt(scene, std::string(name) + "Caption", window, {x, 95}, {280, 36}, 26,
             Color::RGB(0xb9c0e0))
         ->text = caption;
-    return LabelAt(scene, name, window, {x, 50}, {280, 100}, 84, Color::RGB(0xfff3c4));
+    return LabelAt(scene, name, window, {x, 25}, {280, 100}, 84, Color::RGB(0xfff3c4));
 }
 
 }  // namespace
 
 eng::GameObject* BuildResultScreen(eng::Scene& scene, eng::Transform* canvas, GameManager& gm) {
-    Screen s = BuildScreen(scene, canvas, "ResultUI", {680, 540}, 0.78f);
+    Screen s = BuildScreen(scene, canvas, "ResultUI", {680, 480}, 0.78f);
     eng::Transform* w = s.window;
-    eng::Text* title = LabelAt(scene, "Title", w, {0, 205}, {600, 80}, 62, Color::RGB(0xff6b5e));
+    eng::Text* title = LabelAt(scene, "Title", w, {0, 175}, {600, 80}, 62, Color::RGB(0xff6b5e));
     title->text = "GAME OVER";
     auto* result = s.panel->AddComponent<gotosetting>();
     result->Stage = Stat(scene, w, "Stage", "ROUND", -150);
@@ -50,11 +50,11 @@ eng::GameObject* BuildResultScreen(eng::Scene& scene, eng::Transform* canvas, Ga
     auto* offer = s.panel->AddComponent<ContinueUI>();
     offer->seedtext = gm.Mygoldtxt2;
 
-    PillButton cont = Pill(scene, "Continue", w, {-150, -90}, {290, 96}, "CONTINUE", kGreen,
+    PillButton cont = Pill(scene, "Continue", w, {-150, -105}, {290, 96}, "CONTINUE", kGreen,
                            [offer] { offer->Continue(); });
     cont.label->text = "CONTINUE\n<size=24><color=#FFF3C4>30 SEEDS</color></size>";
     cont.label->lineSpacing = 0.95f;
-    PillButton leave = Pill(scene, "Result", w, {150, -90}, {290, 96}, "LOBBY", kBlue,
+    PillButton leave = Pill(scene, "Result", w, {150, -105}, {290, 96}, "LOBBY", kBlue,
                             [result] { result->GotoSetting(); });
     auto* heading = s.panel->AddComponent<ResultHeading>();
     heading->Title = title;
@@ -74,7 +74,7 @@ eng::GameObject* BuildResultScreen(eng::Scene& scene, eng::Transform* canvas, Ga
     // Shown for a moment when the balance is short; it hides itself even while the game
     // is held.
     eng::GameObject* cash =
-        Element(scene, "CashObj", w, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -200}, {560, 60});
+        Element(scene, "CashObj", w, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -190}, {560, 56});
     Picture(cash, ToastPicture())->color = Color(1, 0.55f, 0.5f, 1);
     eng::Text* note = Label(Stretched(scene, "Text", cash->transform()), 28,
                             eng::TextAnchor::MiddleCenter, Color::RGB(0xffd9d4));

@@ -6,6 +6,7 @@ namespace eng {
 
 namespace {
 bool quitting = false;
+bool quittable = true;  // a property of the platform, set once: not a program state
 ResetHook hook([] { quitting = false; });
 }  // namespace
 
@@ -15,6 +16,14 @@ void Application::Quit() {
 
 bool Application::quitRequested() {
     return quitting;
+}
+
+bool Application::canQuit() {
+    return quittable;
+}
+
+void Application::SetCanQuit(bool can) {
+    quittable = can;
 }
 
 }  // namespace eng

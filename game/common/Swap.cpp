@@ -18,6 +18,13 @@ void Swap::Start() {
     if (MyImage) MyImage->sprite = ImagePool[isZero ? 0 : 1];
 }
 
+void Swap::LateUpdate() {
+    GameManager* gm = GameManager::GM;
+    if (!gm || !MyImage) return;
+    bool otherEmpty = gm->MyWeapon[isZero ? 1 : 0].weaponID == -1;
+    MyImage->color = MyImage->color.withAlpha(otherEmpty ? 0.45f : 1);
+}
+
 void Swap::swap() {
     GameManager* gm = GameManager::GM;
     if (!gm || !MoveCharacter::MC) return;

@@ -20,6 +20,8 @@ class Swap : public eng::Component {
     void Awake() override;
     // A continued run may start on slot 1: the button shows the slot that is held.
     void Start() override;
+    // Faded while the other slot is empty, where a tap does nothing.
+    void LateUpdate() override;
     // The swap button; towards an empty slot it does nothing.
     void swap();
 };

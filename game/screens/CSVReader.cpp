@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <regex>
+#include <string_view>
 
 #include "engine/storage/Resources.h"
 
@@ -24,14 +25,23 @@ std::vector<std::string> Split(const std::string& text, const std::regex& re) {
     return parts;
 }
 
-std::string Clean(std::string v) {
+std::string Clean(const std::string& v) {
     size_t first = v.find_first_not_of(CSVReader::TRIM_CHARS);
     size_t last = v.find_last_not_of(CSVReader::TRIM_CHARS);
-    v = first == std::string::npos ? std::string() : v.substr(first, last - first + 1);
+    if (first == std::string::npos) return {};
+    std::string bare;
+    for (size_t i = first; i <= last; ++i)
+        if (v[i] != '\\') bare += v[i];
+    static constexpr std::string_view kBreak = "</ br>";
     std::string out;
-    for (char c : v)
-        if (c != '\\') out += c;
-    for (size_t at; (at = out.find("</ br>")) != std::string::npos;) out.replace(at, 6, "\n");
+    for (size_t i = 0; i < bare.size(); ++i) {
+        if (bare.compare(i, kBreak.size(), kBreak) == 0) {
+            out += '\n';
+            i += kBreak.size() - 1;
+        } else {
+            out += bare[i];
+        }
+    }
     return out;
 }
 

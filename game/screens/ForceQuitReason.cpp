@@ -14,7 +14,10 @@ int ForceQuitReason::FirstSaveRound() {
 
 void ForceQuitReason::OnEnable() {
     if (!text) return;
-    text->text = "This run can be saved from round " + std::to_string(FirstSaveRound()) +
-                 ".\n<size=24><color=#B9C0E0>A save keeps the run as it was at its last\n"
-                 "save point: round 11, 21, 31 and so on.</color></size>";
+    std::string reason = "This run can be saved from round ";
+    reason.append(std::to_string(FirstSaveRound()));
+    reason.append(
+        ".\n<size=24><color=#B9C0E0>A save keeps the run as it was at its last\n"
+        "save point: round 11, 21, 31 and so on.</color></size>");
+    text->text = std::move(reason);
 }

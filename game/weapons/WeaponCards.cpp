@@ -67,6 +67,10 @@ std::string_view WeaponInfoText(int kind) {
 }
 
 std::string CardText(int code, int option) {
-    return "ATK " + std::to_string(weaponjungbo(code)) + " | " + WeaponRange(code) +
-           std::string(OptionCardLine(option));
+    std::string text = "ATK ";
+    text.append(std::to_string(weaponjungbo(code)));
+    text.append(" | ");
+    text.append(WeaponRange(code));
+    text.append(OptionCardLine(option));
+    return text;
 }

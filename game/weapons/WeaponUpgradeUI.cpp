@@ -26,6 +26,13 @@ void Toast(const char* text) {
     ToastMessageManager::SendToastMessage(text);
 }
 
+// "X {price}", appended piece by piece (g++ 12 warns falsely on `"X " + std::string`).
+std::string PriceText(int price) {
+    std::string text = "X ";
+    text.append(std::to_string(price));
+    return text;
+}
+
 void SetRotationY(eng::Transform* t, float angle) {
     t->SetLocalRotation(eng::Quat::Euler(0, angle, 0));
 }
@@ -87,16 +94,16 @@ void WeaponUpgradeUI::Setting(int type) {
             eng::SpriteRef card = CardImagePool[static_cast<size_t>(CardPictureIndex(w))];
             CardImage[s]->sprite = card;
             CardImage[s + 2]->sprite = card;
-            RerollCostTxt[s]->text = "X " + std::to_string(RerollPrice);
+            RerollCostTxt[s]->text = PriceText(RerollPrice);
             switch (WeaponRank(w)) {
                 case 0:
-                    UpgradeCostTxt[s]->text = "X " + std::to_string(UpgradePriceC);
+                    UpgradeCostTxt[s]->text = PriceText(UpgradePriceC);
                     break;
                 case 1:
-                    UpgradeCostTxt[s]->text = "X " + std::to_string(UpgradePriceB);
+                    UpgradeCostTxt[s]->text = PriceText(UpgradePriceB);
                     break;
                 case 2:
-                    UpgradeCostTxt[s]->text = "-";
+                    UpgradeCostTxt[s]->text.assign(1, '-');  // no higher rank
                     break;
                 default:
                     break;

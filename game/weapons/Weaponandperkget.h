@@ -44,8 +44,6 @@ class Weaponandperkget : public eng::Component {
     // argument is not used.
     static std::vector<int> PickNUnique(int range, int amt);
 
-    bool weaponMode() const { return isATK; }
-
   private:
     void Close();
 };

@@ -123,6 +123,14 @@ TEST_F(InPlayButtons, AScreenOnTopBlocksThePauseButtonAndTheKeys) {
     EXPECT_EQ(MoveCharacter::MC->transform()->position(), at) << "the stick is under the screen";
 }
 
+TEST_F(InPlayButtons, PausingDoesNotTakeOverAnotherScreensHold) {
+    gm->isPaused = true;  // as the intro holds the game
+    eng::Time::timeScale = 0;
+    Tap("PauseButton");
+    EXPECT_FALSE(PanelShown());
+    EXPECT_TRUE(gm->isPaused);
+}
+
 TEST_F(InPlayButtons, SwapTradesTheSlotsAndItsPicture) {
     gm->MyWeapon = {WeaponData(5, -1), WeaponData(6, 2)};
     Swap::isZero = true;
@@ -137,7 +145,10 @@ TEST_F(InPlayButtons, SwapTradesTheSlotsAndItsPicture) {
     EXPECT_TRUE(Swap::isZero);
     EXPECT_EQ(swap->MyImage->sprite, swap->ImagePool[0]);
 
+    EXPECT_EQ(swap->MyImage->color.a, 1);
     gm->MyWeapon[1] = WeaponData(-1);
+    Step();
+    EXPECT_LT(swap->MyImage->color.a, 1) << "faded: there is nothing to swap to";
     Tap("SwapButton");
     EXPECT_EQ(MoveCharacter::MC->code, 5) << "an empty slot is not taken up";
     EXPECT_TRUE(Swap::isZero);

@@ -71,6 +71,7 @@ void SdlEvents::HandleFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
 }
 
 void SdlEvents::Handle(const SDL_Event& e) {
+    if (gamepad_.Handle(e)) return;
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
@@ -81,8 +82,10 @@ void SdlEvents::Handle(const SDL_Event& e) {
             HandleFinger(e.tfinger, e.type);
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID)
+            if (e.motion.which != SDL_TOUCH_MOUSEID) {
                 mouse_ = ToCanvas({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+                eng::Input::FeedMousePosition(mouse_);
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

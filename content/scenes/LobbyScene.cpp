@@ -8,6 +8,7 @@
 #include "content/player/HudArt.h"
 #include "content/scenes/MenuKit.h"
 #include "content/scenes/Scenes.h"
+#include "content/screens/ScreensContent.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -191,6 +192,15 @@ void BuildLobbyScene(eng::Scene& scene) {
         open->LoadingTXT = bar.percent;
     }
     Dialog quit = BuildQuitDialog(scene, ui);
+    eng::GameObject* settingsButton =
+        menu::Button(scene, "SettingsButton", ui, {0, 1}, {290, -66}, {210, 68}, "SETTINGS",
+                     menu::Plate::Secondary, nullptr);
+    // Over everything else, its opener too.
+    eng::GameObject* settings = BuildSettingsPanel(scene, ui);
+    eng::GameObject* settingsBack = settings->transform()->Find("Window/Back")->gameObject();
+    settingsButton->GetComponent<eng::Button>()->onClick = [settings] {
+        settings->SetActive(true);
+    };
     quitButton->GetComponent<eng::Button>()->onClick = [veil = quit.veil] {
         veil->SetActive(true);
     };
@@ -200,7 +210,8 @@ void BuildLobbyScene(eng::Scene& scene) {
     auto* keys = scene.Create("Keys")->AddComponent<KeyButtons>();
     keys->bindings.push_back(
         {KeyButtons::EnterKeys(), {quit.confirm, checkBox.confirm, startButton}});
-    keys->bindings.push_back({{"Escape"}, {quit.back, checkBox.back, quitButton}});
+    keys->bindings.push_back(
+        {{"Escape"}, {settingsBack, quit.back, checkBox.back, quitButton}, {"b"}});
 }
 
 }  // namespace content

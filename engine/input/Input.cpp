@@ -35,6 +35,47 @@ void Input::FeedFocus(bool focused) {
     focusQueued_ = focused;
 }
 
+void Input::SetPadConnected(bool connected) {
+    if (!connected) {
+        padHeld_.clear();
+        padPressedQueued_.clear();
+        padAxes_.clear();
+    }
+    padConnectedQueued_ = connected;
+}
+
+void Input::SetPadButton(std::string_view name, bool down) {
+    if (!padConnectedQueued_) return;
+    std::string button = Normalise(name);
+    bool held = std::find(padHeld_.begin(), padHeld_.end(), button) != padHeld_.end();
+    if (down && !held) {
+        padHeld_.push_back(button);
+        padPressedQueued_.push_back(button);
+        padUsedQueued_ = true;
+    } else if (!down && held) {
+        std::erase(padHeld_, button);
+    }
+}
+
+void Input::SetPadAxis(std::string_view name, float value) {
+    if (!padConnectedQueued_) return;
+    std::string axis = Normalise(name);
+    value = std::clamp(value, -1.0f, 1.0f);
+    auto it = std::find_if(padAxes_.begin(), padAxes_.end(),
+                           [&](const Axis& a) { return a.name == axis; });
+    if (it == padAxes_.end()) {
+        padAxes_.push_back({axis, value});
+    } else {
+        it->value = value;
+    }
+    padUsedQueued_ = true;
+}
+
+void Input::FeedMousePosition(Vec2 canvasPoint) {
+    mouseQueued_ = canvasPoint;
+    mouseMovedQueued_ = true;
+}
+
 void Input::BeginFrame() {
     frameTouches_.swap(queued_);
     queued_.clear();
@@ -42,6 +83,33 @@ void Input::BeginFrame() {
     pressedQueued_.clear();
     focusChanged_ = focusQueued_ != focused_;
     focused_ = focusQueued_;
+    padChanged_ = padConnectedQueued_ != padConnected_;
+    padConnected_ = padConnectedQueued_;
+    padPressedFrame_.swap(padPressedQueued_);
+    padPressedQueued_.clear();
+    padUsed_ = padUsedQueued_;
+    padUsedQueued_ = false;
+    mouse_ = mouseQueued_;
+    mouseMoved_ = mouseMovedQueued_;
+    mouseMovedQueued_ = false;
+}
+
+bool Input::GetPadButton(std::string_view name) {
+    std::string button = Normalise(name);
+    return std::find(padHeld_.begin(), padHeld_.end(), button) != padHeld_.end();
+}
+
+bool Input::GetPadButtonDown(std::string_view name) {
+    std::string button = Normalise(name);
+    return std::find(padPressedFrame_.begin(), padPressedFrame_.end(), button) !=
+           padPressedFrame_.end();
+}
+
+float Input::GetPadAxis(std::string_view name) {
+    std::string axis = Normalise(name);
+    for (const Axis& a : padAxes_)
+        if (a.name == axis) return a.value;
+    return 0;
 }
 
 bool Input::GetKey(std::string_view name) {
@@ -62,6 +130,14 @@ void Input::Reset() {
     pressedFrame_.clear();
     focused_ = focusQueued_ = true;
     focusChanged_ = false;
+    padConnected_ = padConnectedQueued_ = padChanged_ = false;
+    padUsed_ = padUsedQueued_ = false;
+    padHeld_.clear();
+    padPressedQueued_.clear();
+    padPressedFrame_.clear();
+    padAxes_.clear();
+    mouse_ = mouseQueued_ = {};
+    mouseMoved_ = mouseMovedQueued_ = false;
 }
 
 }  // namespace eng

@@ -1,9 +1,13 @@
 #include "app/Run.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <utility>
 
+#include "app/autoplay/AutoplayRun.h"
 #include "app/console/Console.h"
 #include "app/platform/FramePacer.h"
 #include "app/platform/OffscreenTarget.h"
@@ -64,8 +68,10 @@ int RunConsole(const Options& o) {
     return c.Run(in, std::cout);
 }
 
-int RunHeadless(const Options& o) {
+int RunHeadless(const Options& o, std::optional<autoplay::Replay> replay) {
+    if (o.autoplay) return autoplay::RunHeadlessAutoplay(o, OpenFirstScene);
     OpenFirstScene();
+    if (replay) return autoplay::RunHeadlessReplay(std::move(*replay));
     long long frames = o.frames < 0 ? 1 : o.frames;
     for (long long i = 0; i < frames; ++i) eng::Engine::Frame(1.0 / 60.0);
     if (o.screenshot.empty()) return 0;
@@ -78,7 +84,7 @@ int RunHeadless(const Options& o) {
     return 0;
 }
 
-int RunWindowed(const Options& o) {
+int RunWindowed(const Options& o, std::optional<autoplay::Replay> replay) {
     SdlWindow window;
     std::string error;
     if (!window.Open(error)) {
@@ -91,13 +97,20 @@ int RunWindowed(const Options& o) {
     eng::Engine::SetAudioDeviceOpen(audio.Open());
     SdlEvents events(&window);
     FramePacer pacer(false);
+    autoplay::WindowDriver driver(o, std::move(replay));
+    if (!driver.Start(error)) {
+        std::cerr << "ringout: " << error << "\n";
+        return 1;
+    }
     OpenFirstScene();
     eng::DrawList list;
     for (long long frame = 1;; ++frame) {
-        double dt = pacer.Pace();
+        double measured = pacer.Pace();
         events.Pump();
-        if (events.quitRequested()) break;
+        if (events.quitRequested() || driver.finished()) break;
+        double dt = driver.BeforeFrame(measured, events.TakePersonActed());
         eng::Engine::Frame(dt);
+        driver.AfterFrame(dt);
         PixelSize size = window.renderer().outputSize();
         list.width = size.width;
         list.height = size.height;
@@ -111,19 +124,39 @@ int RunWindowed(const Options& o) {
         window.Present();
         if (last) break;
     }
+    driver.Close();
     eng::Runtime::DropScenes();
-    return 0;
+    return driver.status();
 }
 
 }  // namespace
 
 int Run(const Options& o) {
-    eng::Random::InitState(o.seed);
-    if (!o.dataDir.empty()) eng::Files::SetDataDir(o.dataDir);
+    // A replay brings its own seed and data files: it starts as the recorded run did.
+    std::optional<autoplay::Replay> replay;
+    std::string replayData;
+    unsigned long long seed = o.seed;
+    if (!o.replay.empty()) {
+        std::string error;
+        replay = autoplay::LoadReplay(o.replay, error);
+        if (replay) replayData = autoplay::PrepareReplayData(*replay, error);
+        if (replayData.empty()) replay.reset();
+        if (!replay) {
+            std::cerr << "ringout: " << error << "\n";
+            return 2;
+        }
+        seed = replay->seed;
+    } else if (!o.dataDir.empty()) {
+        eng::Files::SetDataDir(o.dataDir);
+    }
+    eng::Random::InitState(seed);
     eng::Engine::Init();
     content::Init();
-    int status = o.console ? RunConsole(o) : o.headless ? RunHeadless(o) : RunWindowed(o);
+    int status = o.console    ? RunConsole(o)
+                 : o.headless ? RunHeadless(o, std::move(replay))
+                              : RunWindowed(o, std::move(replay));
     eng::Runtime::DropScenes();
+    if (!replayData.empty()) std::filesystem::remove_all(replayData);
     return status;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "engine/core/ProgramState.h"
 
@@ -16,11 +17,17 @@ std::string Normalise(std::string_view name) {
 ResetHook inputReset([] { Input::Reset(); });
 }  // namespace
 
+void Input::SetListener(std::function<void(const FedInput&)> listener) {
+    listener_ = std::move(listener);
+}
+
 void Input::FeedTouch(const TouchEvent& e) {
+    if (listener_) listener_({FedInput::Kind::Touch, e, {}, false});
     queued_.push_back(e);
 }
 
 void Input::SetKey(std::string_view name, bool down) {
+    if (listener_) listener_({FedInput::Kind::Key, {}, std::string(name), down});
     std::string key = Normalise(name);
     bool held = std::find(held_.begin(), held_.end(), key) != held_.end();
     if (down && !held) {
@@ -32,6 +39,7 @@ void Input::SetKey(std::string_view name, bool down) {
 }
 
 void Input::FeedFocus(bool focused) {
+    if (listener_) listener_({FedInput::Kind::Focus, {}, {}, focused});
     focusQueued_ = focused;
 }
 

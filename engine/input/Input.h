@@ -2,6 +2,7 @@
 // Input state for the frame: touches (fingers, or mouse presses on desktop), held keys,
 // and focus changes. The platform backend (or the console) feeds it before each frame;
 // the UI event system and the game read it.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,15 @@ struct TouchEvent {
     Vec2 position;
 };
 
+// One thing the backend fed in, as a recorder sees it.
+struct FedInput {
+    enum class Kind { Touch, Key, Focus };
+    Kind kind = Kind::Touch;
+    TouchEvent touch;   // Touch
+    std::string key;    // Key: the SDL key name as given
+    bool down = false;  // Key: pressed; Focus: focused
+};
+
 class Input {
   public:
     // Backend side.
@@ -27,6 +37,8 @@ class Input {
     static void SetKey(std::string_view sdlKeyName, bool down);
     static void FeedFocus(bool focused);
     static void BeginFrame();  // moves queued touches into this frame's list
+    // Hears every FeedTouch, SetKey and FeedFocus (a replay recorder); empty: none.
+    static void SetListener(std::function<void(const FedInput&)> listener);
 
     // Game side.
     static const std::vector<TouchEvent>& touches() {
@@ -40,6 +52,7 @@ class Input {
     static void Reset();
 
   private:
+    static inline std::function<void(const FedInput&)> listener_;
     static inline std::vector<TouchEvent> queued_;
     static inline std::vector<TouchEvent> frameTouches_;
     static inline std::vector<std::string> held_;

@@ -1,12 +1,13 @@
 #include "app/Run.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <utility>
 
+#include "app/StartupCard.h"
+#include "app/TempDataDir.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/console/Console.h"
 #include "app/platform/FramePacer.h"
@@ -22,6 +23,7 @@
 #include "engine/core/Time.h"
 #include "engine/frame/Engine.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Canvas.h"
 
 namespace app {
 
@@ -38,9 +40,13 @@ void OpenFirstScene() {
     eng::Runtime::SwitchTo(std::make_unique<eng::Scene>("Empty"));
 }
 
-// Renders the current frame offscreen and writes it as a PNG.
+// Renders the current frame offscreen, at the screen size the UI lays out for, and writes
+// it as a PNG.
 bool WriteScreenshot(OffscreenTarget& target, const std::string& path, std::string& error) {
-    if (!target.isOpen() && !target.Open(error)) return false;
+    const int w = eng::Canvas::screenWidth(), h = eng::Canvas::screenHeight();
+    if ((!target.isOpen() || target.width() != w || target.height() != h) &&
+        !target.Open(error, w, h))
+        return false;
     eng::DrawList list;
     list.width = target.width();
     list.height = target.height();
@@ -84,6 +90,14 @@ int RunHeadless(const Options& o, std::optional<autoplay::Replay> replay) {
     return 0;
 }
 
+void DrawFrame(SdlWindow& window, eng::DrawList& list) {
+    PixelSize size = window.renderer().outputSize();
+    list.width = size.width;
+    list.height = size.height;
+    eng::Engine::Render(list);
+    window.renderer().Draw(list);
+}
+
 int RunWindowed(const Options& o, std::optional<autoplay::Replay> replay) {
     SdlWindow window;
     std::string error;
@@ -93,9 +107,15 @@ int RunWindowed(const Options& o, std::optional<autoplay::Replay> replay) {
                      "or with --headless.\n";
         return 1;
     }
+    SdlEvents events(&window);
+    eng::DrawList list;
+    // The first frame the window shows is the card, drawn before the slow start-up work.
+    events.Pump();
+    eng::Runtime::SwitchTo(BuildStartupCard());
+    DrawFrame(window, list);
+    window.Present();
     SdlAudioDevice audio;
     eng::Engine::SetAudioDeviceOpen(audio.Open());
-    SdlEvents events(&window);
     FramePacer pacer(false);
     autoplay::WindowDriver driver(o, std::move(replay));
     if (!driver.Start(error)) {
@@ -103,7 +123,6 @@ int RunWindowed(const Options& o, std::optional<autoplay::Replay> replay) {
         return 1;
     }
     OpenFirstScene();
-    eng::DrawList list;
     for (long long frame = 1;; ++frame) {
         double measured = pacer.Pace();
         events.Pump();
@@ -111,11 +130,7 @@ int RunWindowed(const Options& o, std::optional<autoplay::Replay> replay) {
         double dt = driver.BeforeFrame(measured, events.TakePersonActed());
         eng::Engine::Frame(dt);
         driver.AfterFrame(dt);
-        PixelSize size = window.renderer().outputSize();
-        list.width = size.width;
-        list.height = size.height;
-        eng::Engine::Render(list);
-        window.renderer().Draw(list);
+        DrawFrame(window, list);
         bool last = o.frames >= 0 && frame >= o.frames;
         if (last && !o.screenshot.empty() && !window.renderer().ReadPixelsToPng(o.screenshot)) {
             std::cerr << "ringout: cannot write " << o.screenshot << "\n";
@@ -132,15 +147,16 @@ int RunWindowed(const Options& o, std::optional<autoplay::Replay> replay) {
 }  // namespace
 
 int Run(const Options& o) {
-    // A replay brings its own seed and data files: it starts as the recorded run did.
+    // A replay brings its own seed and data files: it starts as the recorded run did, in
+    // a fresh data folder.
     std::optional<autoplay::Replay> replay;
-    std::string replayData;
+    std::optional<TempDataDir> scratch;
     unsigned long long seed = o.seed;
     if (!o.replay.empty()) {
         std::string error;
         replay = autoplay::LoadReplay(o.replay, error);
-        if (replay) replayData = autoplay::PrepareReplayData(*replay, error);
-        if (replayData.empty()) replay.reset();
+        if (replay) scratch.emplace();
+        if (replay && !autoplay::PrepareReplayData(*replay, scratch->path(), error)) replay.reset();
         if (!replay) {
             std::cerr << "ringout: " << error << "\n";
             return 2;
@@ -148,6 +164,15 @@ int Run(const Options& o) {
         seed = replay->seed;
     } else if (!o.dataDir.empty()) {
         eng::Files::SetDataDir(o.dataDir);
+    } else if (o.console) {
+        scratch.emplace();
+        if (scratch->path().empty()) {
+            std::cerr << "ringout: cannot make a temporary data folder; name one with --data-dir\n";
+            return 1;
+        }
+        eng::Files::SetDataDir(scratch->path());
+        std::cerr << "ringout: no --data-dir: the console uses the fresh data folder "
+                  << scratch->path() << ", removed at exit (--data-dir DIR to use real data)\n";
     }
     eng::Random::InitState(seed);
     eng::Engine::Init();
@@ -156,7 +181,6 @@ int Run(const Options& o) {
                  : o.headless ? RunHeadless(o, std::move(replay))
                               : RunWindowed(o, std::move(replay));
     eng::Runtime::DropScenes();
-    if (!replayData.empty()) std::filesystem::remove_all(replayData);
     return status;
 }
 

@@ -1,7 +1,5 @@
 #include "app/autoplay/AutoplayRun.h"
 
-#include <stdlib.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -81,22 +79,20 @@ void Recorder::Close() {
     open_ = false;
 }
 
-std::string PrepareReplayData(const Replay& replay, std::string& error) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "ringout-replay-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+bool PrepareReplayData(const Replay& replay, const std::string& dataDir, std::string& error) {
+    if (dataDir.empty()) {
         error = "cannot make a data folder for the replay";
-        return {};
+        return false;
     }
-    eng::Files::SetDataDir(pattern);
+    eng::Files::SetDataDir(dataDir);
     for (const auto& [name, text] : replay.files) {
-        if (!eng::Files::WriteAllText(eng::Files::Combine(pattern, name), text)) {
-            error = "cannot write " + name + " into " + pattern;
-            return {};
+        if (!eng::Files::WriteAllText(eng::Files::Combine(dataDir, name), text)) {
+            error = "cannot write " + name + " into " + dataDir;
+            return false;
         }
     }
     eng::Prefs::Reload();
-    return pattern;
+    return true;
 }
 
 double ReplayPlayer::BeforeFrame() {

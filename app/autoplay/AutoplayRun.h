@@ -88,7 +88,8 @@ int RunHeadlessAutoplay(const app::Options& o, const std::function<void()>& open
 // --headless --replay: exit 0 when every hash matches, 1 with the frames where it diverged.
 // The replay's data files were written by PrepareReplayData before the first scene opened.
 int RunHeadlessReplay(Replay replay);
-// A fresh data folder holding the files the recorded run started with; empty on failure.
-std::string PrepareReplayData(const Replay& replay, std::string& error);
+// Makes `dataDir` (a fresh folder) the data folder, holding the files the recorded run
+// started with; false with the reason.
+bool PrepareReplayData(const Replay& replay, const std::string& dataDir, std::string& error);
 
 }  // namespace autoplay

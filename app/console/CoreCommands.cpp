@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/frame/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
 namespace console {
@@ -35,23 +36,40 @@ Reply Seconds(const Args& a) {
     return Reply::Ok();
 }
 
+bool ParsePhase(const std::string& word, eng::TouchPhase& phase) {
+    if (word == "down") {
+        phase = eng::TouchPhase::Began;
+    } else if (word == "move") {
+        phase = eng::TouchPhase::Moved;
+    } else if (word == "up") {
+        phase = eng::TouchPhase::Ended;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 Reply Touch(const Args& a) {
     long long id = 0;
     double x = 0, y = 0;
     if (a.size() != 4 || !ParseInt(a[0], id) || !ParseFloat(a[2], x) || !ParseFloat(a[3], y))
         return Reply::Error("usage: touch ID down|move|up X Y");
     eng::TouchPhase phase;
-    if (a[1] == "down") {
-        phase = eng::TouchPhase::Began;
-    } else if (a[1] == "move") {
-        phase = eng::TouchPhase::Moved;
-    } else if (a[1] == "up") {
-        phase = eng::TouchPhase::Ended;
-    } else {
-        return Reply::Error("touch phase must be down, move or up");
-    }
+    if (!ParsePhase(a[1], phase)) return Reply::Error("touch phase must be down, move or up");
     eng::Input::FeedTouch(
         {static_cast<int>(id), phase, {static_cast<float>(x), static_cast<float>(y)}});
+    return Reply::Ok();
+}
+
+// The left mouse button, which reaches the game as a touch marked as the mouse.
+Reply Mouse(const Args& a) {
+    double x = 0, y = 0;
+    eng::TouchPhase phase;
+    if (a.size() != 3 || !ParsePhase(a[0], phase) || !ParseFloat(a[1], x) || !ParseFloat(a[2], y))
+        return Reply::Error("usage: mouse down|move|up X Y");
+    constexpr int kMouseTouchId = 1 << 19;
+    eng::Input::FeedTouch(
+        {kMouseTouchId, phase, {static_cast<float>(x), static_cast<float>(y)}, true});
     return Reply::Ok();
 }
 
@@ -76,6 +94,18 @@ Reply SetTimeScale(const std::string&, const std::string& v) {
     double s = 0;
     if (!ParseFloat(v, s) || s < 0) return Reply::Error("timeScale must be a number >= 0");
     eng::Time::timeScale = static_cast<float>(s);
+    return Reply::Ok();
+}
+
+// The screen the UI lays out for and screenshots draw: "WxH" in pixels.
+Reply SetScreen(const std::string&, const std::string& v) {
+    long long w = 0, h = 0;
+    const size_t x = v.find('x');
+    constexpr long long kMaxSide = 8192;
+    if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) ||
+        w < 1 || h < 1 || w > kMaxSide || h > kMaxSide)
+        return Reply::Error("screen takes WIDTHxHEIGHT in pixels, each 1 to 8192");
+    eng::Canvas::SetScreenSize(static_cast<int>(w), static_cast<int>(h));
     return Reply::Ok();
 }
 
@@ -112,12 +142,14 @@ ConsoleRegistration core([] {
     RegisterCommand("frames", Frames);
     RegisterCommand("seconds", Seconds);
     RegisterCommand("touch", Touch);
+    RegisterCommand("mouse", Mouse);
     RegisterCommand("key", Key);
     RegisterCommand("set", Set);
     RegisterCommand("scene", LoadSceneNow);
     RegisterCommand("press", Press);
     RegisterCommand("screenshot", Screenshot);
     RegisterSetKey("timeScale", SetTimeScale);
+    RegisterSetKey("screen", SetScreen);
     eng::SceneManager::SetListener([](const std::string& name) { sceneEvents.push_back(name); });
 });
 

@@ -5,11 +5,11 @@
 
 #include "app/platform/SdlWindow.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 
 namespace app {
 
 namespace {
-constexpr float kCanvasHeight = 720;
 constexpr eng::Vec2 kCanvasReference{1280, 720};
 }  // namespace
 
@@ -24,7 +24,8 @@ eng::Vec2 SdlEvents::WindowSize() const {
 }
 
 eng::Vec2 SdlEvents::ToCanvas(eng::Vec2 windowPoint) const {
-    return windowPoint * (kCanvasHeight / WindowSize().y);
+    eng::Vec2 size = WindowSize();
+    return windowPoint / eng::Canvas::ScaleFactorFor(size.x, size.y);
 }
 
 void SdlEvents::Pump() {
@@ -54,6 +55,7 @@ void SdlEvents::HandleFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
     eng::TouchEvent touch;
     touch.id = id;
     touch.position = ToCanvas({f.x * size.x, f.y * size.y});
+    touch.mouse = f.touchId == SDL_MOUSE_TOUCHID;
     touch.phase = type == SDL_FINGERDOWN ? eng::TouchPhase::Began
                   : type == SDL_FINGERUP ? eng::TouchPhase::Ended
                                          : eng::TouchPhase::Moved;

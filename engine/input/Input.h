@@ -19,6 +19,7 @@ struct TouchEvent {
     int id = 0;
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;
+    bool mouse = false;  // a mouse button held down, not a finger
 };
 
 // One thing the backend fed in, as a recorder sees it.

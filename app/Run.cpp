@@ -52,11 +52,7 @@ bool WriteScreenshot(OffscreenTarget& target, const std::string& path, std::stri
     list.height = target.height();
     eng::Engine::Render(list);
     target.Draw(list);
-    if (!target.ReadPixelsToPng(path)) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return target.ReadPixelsToPng(path, error);
 }
 
 int RunConsole(const Options& o) {

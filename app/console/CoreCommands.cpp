@@ -5,6 +5,7 @@
 
 #include "app/console/Console.h"
 #include "app/console/ConsoleTables.h"
+#include "app/platform/SdlEvents.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -20,18 +21,22 @@ namespace {
 Screenshotter screenshotter;
 std::vector<std::string> sceneEvents;
 
+// One command runs at most an hour of frames, so that every command comes back.
+constexpr long long kMaxFrames = 60 * 60 * 60;
+constexpr double kMaxSeconds = 60 * 60;
+
 Reply Frames(const Args& a) {
     long long n = 0;
-    if (a.size() != 1 || !ParseInt(a[0], n) || n < 0)
-        return Reply::Error("usage: frames N (N >= 0)");
+    if (a.size() != 1 || !ParseIntIn(a[0], 0, kMaxFrames, n))
+        return Reply::Error("usage: frames N (N from 0 to 216000, an hour)");
     RunFrames(n);
     return Reply::Ok();
 }
 
 Reply Seconds(const Args& a) {
     double s = 0;
-    if (a.size() != 1 || !ParseFloat(a[0], s) || s < 0)
-        return Reply::Error("usage: seconds S (S >= 0)");
+    if (a.size() != 1 || !ParseFloatIn(a[0], 0, kMaxSeconds, s))
+        return Reply::Error("usage: seconds S (S from 0 to 3600, an hour)");
     RunFrames(static_cast<long long>(std::ceil(s * 60.0 - 1e-9)));
     return Reply::Ok();
 }
@@ -76,6 +81,7 @@ Reply Mouse(const Args& a) {
 Reply Key(const Args& a) {
     if (a.size() != 2 || (a[1] != "down" && a[1] != "up"))
         return Reply::Error("usage: key NAME down|up");
+    if (!app::IsKeyName(a[0])) return Reply::Error("unknown key name: " + a[0] + " (SDL's names)");
     eng::Input::SetKey(a[0], a[1] == "down");
     return Reply::Ok();
 }
@@ -92,7 +98,7 @@ Reply Set(const Args& a) {
 
 Reply SetTimeScale(const std::string&, const std::string& v) {
     double s = 0;
-    if (!ParseFloat(v, s) || s < 0) return Reply::Error("timeScale must be a number >= 0");
+    if (!ParseFloatIn(v, 0, 100, s)) return FloatRangeError("timeScale", 0, 100);
     eng::Time::timeScale = static_cast<float>(s);
     return Reply::Ok();
 }

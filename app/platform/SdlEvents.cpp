@@ -13,6 +13,13 @@ namespace {
 constexpr eng::Vec2 kCanvasReference{1280, 720};
 }  // namespace
 
+bool IsKeyName(const std::string& name) {
+    if (name.size() == 1) return name[0] > ' ' && name[0] < 0x7F;
+    // Scancode names come from a fixed table; keycodes would need the keyboard started.
+    return name.find('\0') == std::string::npos &&
+           SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN;
+}
+
 void SdlEvents::ConfigureHints() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -6,6 +6,7 @@
 // desktop controls.
 #include <SDL.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,10 @@
 namespace app {
 
 class SdlWindow;
+
+// True for a key name that SDL reports (what eng::Input receives): a key's name ("Space",
+// "Left Shift", "Up") or one printable character. Needs no SDL start-up.
+bool IsKeyName(const std::string& name);
 
 class SdlEvents {
   public:

@@ -56,6 +56,22 @@ void ToastMessageManager::Awake() {
 void ToastMessageManager::Start() {
     for (const Carried& c : std::exchange(carried, {}))
         if (eng::Time::realtime - c.since <= kCarriedSeconds) Show(c.text);
+    for (eng::StorageNotice notice : eng::StorageNotices::Take())
+        SendToastMessage(NoticeText(notice));
+}
+
+const char* ToastMessageManager::NoticeText(eng::StorageNotice notice) {
+    switch (notice) {
+        case eng::StorageNotice::PrefsUnreadable:
+            return "Progress unreadable.";
+        case eng::StorageNotice::PrefsDamaged:
+            return "Progress file damaged.";
+        case eng::StorageNotice::SaveUnreadable:
+            return "Saved game unreadable.";
+        case eng::StorageNotice::SaveDamaged:
+            return "Saved game damaged.";
+    }
+    return "";
 }
 
 void ToastMessageManager::OnDestroy() {

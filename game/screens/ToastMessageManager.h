@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "engine/storage/StorageNotices.h"
 
 class ToastMessageManager : public eng::Component {
   public:
@@ -25,9 +26,15 @@ class ToastMessageManager : public eng::Component {
     static std::vector<std::string> TakeSent();
 
     void Awake() override;
+    // Not at creation (the scene sets the template after that): shows what an earlier
+    // scene left, and tells the player, once, of a file of theirs that could not be read or
+    // was set aside (eng::StorageNotices).
     void Start() override;
     void LateUpdate() override;
     void OnDestroy() override;
+
+    // The toast for a storage notice.
+    static const char* NoticeText(eng::StorageNotice notice);
 
   private:
     struct Shown {

@@ -10,7 +10,7 @@
 namespace crash {
 
 GameProcess::GameProcess(const std::string& binary, const std::vector<std::string>& args,
-                         const std::string& scriptPath, const std::string& errPath) {
+                         const std::string& scriptPath, const std::string& errPath, bool asNobody) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
     pid_ = fork();
@@ -23,6 +23,8 @@ GameProcess::GameProcess(const std::string& binary, const std::vector<std::strin
         dup2(pipeFds[1], 1);
         dup2(err, 2);
         close(pipeFds[0]);
+        const uid_t nobody = 65534;
+        if (asNobody && geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(126);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(binary.c_str()));
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

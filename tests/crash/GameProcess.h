@@ -11,9 +11,10 @@ namespace crash {
 class GameProcess {
   public:
     // Starts `binary args...` with the script file on standard input; standard error goes
-    // to errPath.
+    // to errPath. As root, `asNobody` runs it as the user "nobody", for whom file
+    // permissions hold.
     GameProcess(const std::string& binary, const std::vector<std::string>& args,
-                const std::string& scriptPath, const std::string& errPath);
+                const std::string& scriptPath, const std::string& errPath, bool asNobody = false);
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;

@@ -21,6 +21,14 @@
 
 namespace {
 
+// Memory-backed where the system has it: the files are written and synced for every input.
+std::filesystem::path ScratchRoot() {
+    std::error_code ignored;
+    return std::filesystem::is_directory("/dev/shm", ignored)
+               ? std::filesystem::path("/dev/shm")
+               : std::filesystem::temp_directory_path();
+}
+
 // Lines that would only make an input slow or write outside the fuzzer's folder: long
 // runs of frames (the parser still sees every other number) and screenshots.
 bool Skipped(const std::string& line) {
@@ -35,9 +43,8 @@ bool Skipped(const std::string& line) {
 }
 
 const std::string& DataDir() {
-    static const std::string dir = (std::filesystem::temp_directory_path() /
-                                    ("ringout-fuzz-console-" + std::to_string(getpid())))
-                                       .string();
+    static const std::string dir =
+        (ScratchRoot() / ("ringout-fuzz-console-" + std::to_string(getpid()))).string();
     return dir;
 }
 

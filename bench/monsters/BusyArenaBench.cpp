@@ -6,7 +6,8 @@
 //
 // The player stands shielded (a static body) and cannot lose, so the fight goes on; the
 // kinds that move or freeze the player (the throw, the hole) and those that take
-// themselves out (the burst, the split) are left out of the mix.
+// themselves out (the burst, the split) are left out of the mix. The same fight also runs
+// with a round's trap placed: the wind (round 3), both lasers (85) or the gun flower (10).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/hazards/HazardContent.h"
 #include "content/monsters/MonsterContent.h"
 #include "content/player/PlayerContent.h"
 #include "engine/audio/AudioSource.h"
@@ -54,7 +56,8 @@ const int kKinds[] = {0, 1, 2, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18};
 
 class Arena {
   public:
-    Arena() {
+    // trapRound: an ordinary round whose trap is placed before the fight; 0 for none.
+    explicit Arena(int trapRound = 0) {
         eng::Debug::SetQuiet(true);
         eng::ProgramState::Reset();
         eng::Runtime::SwitchTo(std::make_unique<eng::Scene>("PlayScene"));
@@ -98,14 +101,25 @@ class Arena {
         eng::Engine::Frame(kFrame);
         MoveCharacter::MC->HP = 1 << 30;
 
+        gm_->TrapT = scene.Create("TrapT")->transform();
+        gm_->windTrap = content::WindTrapTemplate();
+        gm_->LaserTrap = content::LaserTrapTemplate();
+        gm_->BulletTrap = content::BulletTrapTemplate();
+        if (trapRound > 0) {
+            gm_->StageNum = trapRound;
+            gm_->TrapSummon();
+        }
+
         Refill();
         for (int i = 0; i < kWarmUpFrames; ++i) Frame();
     }
     ~Arena() { eng::ProgramState::Reset(); }
 
-    // Keeps sixty monsters and a hundred bullets; not part of a measured frame.
+    // Keeps sixty monsters and a hundred bullets, and the player at the centre against the
+    // wind; not part of a measured frame.
     void Refill() {
         eng::Scene& scene = *eng::Runtime::activeScene();
+        MoveCharacter::MC->transform()->SetPosition({0, 0, 0});
         int mobs = static_cast<int>(scene.FindObjectsOfType<Mob>().size());
         for (; mobs < kMonsters; ++mobs, ++spawned_) {
             float a = static_cast<float>(spawned_) * 2.39996f;  // golden angle: spread round
@@ -235,8 +249,8 @@ BENCHMARK(BM_BusyArenaFrame)->Unit(benchmark::kMicrosecond);
 
 // Game frame and raw step in turn, so that both see the machine at the same moment; the
 // raw world is copied from the game's every half second so that it keeps the same crowd.
-void BM_BusyArenaVsRawBox2D(benchmark::State& state) {
-    Arena arena;
+void VsRawBox2D(benchmark::State& state, int trapRound) {
+    Arena arena(trapRound);
     auto raw = std::make_unique<RawWorld>(arena.world());
     using Clock = std::chrono::steady_clock;
     Clock::duration gameTime{}, rawTime{};
@@ -264,6 +278,15 @@ void BM_BusyArenaVsRawBox2D(benchmark::State& state) {
     state.counters["bodies"] = arena.world().GetBodyCount();
     state.counters["contacts"] = arena.world().GetContactCount();
 }
+void BM_BusyArenaVsRawBox2D(benchmark::State& state) {
+    VsRawBox2D(state, 0);
+}
 BENCHMARK(BM_BusyArenaVsRawBox2D)->Unit(benchmark::kMicrosecond);
+
+// The argument is the round whose trap stands in the arena.
+void BM_BusyArenaWithTrapVsRawBox2D(benchmark::State& state) {
+    VsRawBox2D(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_BusyArenaWithTrapVsRawBox2D)->Arg(3)->Arg(85)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,7 @@ namespace eng {
 namespace {
 struct Entry {
     Image32 image;
+    std::function<Image32()> draw;  // still to run, for a lazy picture
     std::string name;
     uint32_t version = 0;
 };
@@ -29,13 +30,29 @@ Registry& registry() {
 TextureId Textures::Create(Image32 image, std::string debugName) {
     Registry& r = registry();
     TextureId id = r.nextId++;
-    r.entries[id] = {std::move(image), std::move(debugName), r.nextVersion++};
+    r.entries[id] = {std::move(image), nullptr, std::move(debugName), r.nextVersion++};
+    return id;
+}
+
+TextureId Textures::CreateLazy(std::function<Image32()> draw, std::string debugName) {
+    Registry& r = registry();
+    TextureId id = r.nextId++;
+    r.entries[id] = {Image32{}, std::move(draw), std::move(debugName), r.nextVersion++};
     return id;
 }
 
 const Image32* Textures::Get(TextureId id) {
     auto it = registry().entries.find(id);
-    return it == registry().entries.end() ? nullptr : &it->second.image;
+    if (it == registry().entries.end()) return nullptr;
+    Entry& e = it->second;
+    if (e.draw) {
+        // Moved out first: drawing may look up other pictures.
+        auto draw = std::move(e.draw);
+        e.draw = nullptr;
+        Image32 image = draw();
+        registry().entries[id].image = std::move(image);
+    }
+    return &registry().entries[id].image;
 }
 
 uint32_t Textures::Version(TextureId id) {
@@ -68,6 +85,18 @@ SpriteRef MakeSprite(Image32 image, float pixelsPerUnit, Vec2 pivot, std::string
     sprite->pivot = pivot;
     sprite->name = name;
     sprite->texture = Textures::Create(std::move(image), std::move(name));
+    return sprite;
+}
+
+SpriteRef MakeLazySprite(int width, int height, std::function<Image32()> draw, float pixelsPerUnit,
+                         Vec2 pivot, std::string name) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->pixelWidth = width;
+    sprite->pixelHeight = height;
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    sprite->pivot = pivot;
+    sprite->name = name;
+    sprite->texture = Textures::CreateLazy(std::move(draw), std::move(name));
     return sprite;
 }
 

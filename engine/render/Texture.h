@@ -2,6 +2,7 @@
 // Pictures live in CPU memory as RGBA8 and are uploaded by the backend on first use.
 // content/art draws them procedurally at start.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ class Textures {
   public:
     // Registers pixels; returns the id the draw list uses.
     static TextureId Create(Image32 image, std::string debugName = {});
+    // Registers a picture that `draw` makes on its first Get: a headless run that never
+    // shows it never pays for drawing it.
+    static TextureId CreateLazy(std::function<Image32()> draw, std::string debugName = {});
     static const Image32* Get(TextureId id);
     // Bumped when a texture's pixels change (so the backend re-uploads).
     static uint32_t Version(TextureId id);
@@ -44,5 +48,8 @@ using SpriteRef = std::shared_ptr<const Sprite>;
 // Makes a sprite covering a whole new texture.
 SpriteRef MakeSprite(Image32 image, float pixelsPerUnit, Vec2 pivot = {0.5f, 0.5f},
                      std::string name = {});
+// The same for a picture of width x height pixels that `draw` makes on first use.
+SpriteRef MakeLazySprite(int width, int height, std::function<Image32()> draw, float pixelsPerUnit,
+                         Vec2 pivot = {0.5f, 0.5f}, std::string name = {});
 
 }  // namespace eng

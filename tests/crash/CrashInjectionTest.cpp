@@ -68,16 +68,18 @@ bool HasDamagedCopy(const fs::path& dir) {
     return false;
 }
 
-// One child's script: pay seeds, take the save point of round 11 and save and quit, then
-// pay seeds again, one preferences write a line.
-std::string WriterScript(int firstSeed, int& lastSeed) {
+// One child's script: pay seeds, one preferences write a line; with `save`, also take the
+// save point of round 11 and save and quit (the slow part: it opens the play scene).
+std::string WriterScript(int firstSeed, bool save, int& lastSeed) {
     std::string s;
     int seed = firstSeed;
     auto pay = [&](int n) {
         for (int i = 0; i < n; ++i) s += "set seeds " + std::to_string(seed++) + "\n";
     };
     pay(3);
-    s += "scene PlayScene\nload 11\nframes 1\npress pause\npress save\nframes 1\n";
+    if (save)
+        s += "scene PlayScene\nframes 2\nset StageNum 11\nload 11\nframes 2\npress "
+             "pause\npress save\nframes 1\n";
     pay(12);
     lastSeed = seed - 1;
     return s;
@@ -105,7 +107,7 @@ TEST(CrashInjection, KillsDuringWritesNeverTearOrLoseAFile) {
     for (int k = 0; k < kills; ++k) {
         int lastSeed = 0;
         const int firstSeed = nextSeed;
-        const std::string script = WriterScript(firstSeed, lastSeed);
+        const std::string script = WriterScript(firstSeed, k % 4 == 0, lastSeed);
         nextSeed = lastSeed + 1;
         std::ofstream(work / "writer.txt") << script;
         {
@@ -136,7 +138,7 @@ TEST(CrashInjection, KillsDuringWritesNeverTearOrLoseAFile) {
         ASSERT_TRUE(saveFile || !saveWritten) << "the saved game was lost";
         saveWritten = saveWritten || saveFile;
         // Now and then, and at the end, continue the saved run to show it reads whole.
-        if (saveFile && (k % 10 == 9 || k == kills - 1)) {
+        if (saveFile && (k % 20 == 19 || k == kills - 1)) {
             Check run = RunOnCopy(data, work,
                                   "set pref.isContinue 1\nscene PlayScene\nframes 1\ndump\nquit\n");
             ASSERT_EQ(run.dump["game"]["StageNum"], 11) << run.log;

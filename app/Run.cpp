@@ -16,6 +16,7 @@
 #include "app/platform/SdlEvents.h"
 #include "app/platform/SdlWindow.h"
 #include "content/Content.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -122,7 +123,7 @@ int RunWindowed(const Options& o, std::optional<autoplay::Replay> replay) {
     for (long long frame = 1;; ++frame) {
         double measured = pacer.Pace();
         events.Pump();
-        if (events.quitRequested() || driver.finished()) break;
+        if (events.quitRequested() || eng::Application::quitRequested() || driver.finished()) break;
         double dt = driver.BeforeFrame(measured, events.TakePersonActed());
         eng::Engine::Frame(dt);
         driver.AfterFrame(dt);

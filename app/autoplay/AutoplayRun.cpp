@@ -113,6 +113,18 @@ double ReplayPlayer::BeforeFrame() {
             case eng::FedInput::Kind::Focus:
                 eng::Input::FeedFocus(in.down);
                 break;
+            case eng::FedInput::Kind::PadConnected:
+                eng::Input::SetPadConnected(in.down);
+                break;
+            case eng::FedInput::Kind::PadButton:
+                eng::Input::SetPadButton(in.key, in.down);
+                break;
+            case eng::FedInput::Kind::PadAxis:
+                eng::Input::SetPadAxis(in.key, in.value);
+                break;
+            case eng::FedInput::Kind::MousePosition:
+                eng::Input::FeedMousePosition(in.touch.position);
+                break;
         }
     }
     return f.dt;

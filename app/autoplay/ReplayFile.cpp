@@ -80,10 +80,10 @@ void WriteAction(std::ostream& out, const ReplayAction& a) {
     const eng::FedInput& i = a.input;
     switch (i.kind) {
         case eng::FedInput::Kind::Touch: {
-            char text[96];
-            std::snprintf(text, sizeof text, "t %d %s %.9g %.9g\n", i.touch.id,
+            char text[112];
+            std::snprintf(text, sizeof text, "t %d %s %.9g %.9g%s\n", i.touch.id,
                           PhaseName(i.touch.phase), static_cast<double>(i.touch.position.x),
-                          static_cast<double>(i.touch.position.y));
+                          static_cast<double>(i.touch.position.y), i.touch.mouse ? " mouse" : "");
             out << text;
             break;
         }
@@ -93,6 +93,27 @@ void WriteAction(std::ostream& out, const ReplayAction& a) {
         case eng::FedInput::Kind::Focus:
             out << "focus " << (i.down ? 1 : 0) << "\n";
             break;
+        case eng::FedInput::Kind::PadConnected:
+            out << "pad " << (i.down ? 1 : 0) << "\n";
+            break;
+        case eng::FedInput::Kind::PadButton:
+            out << "pb " << i.key << " " << (i.down ? "down" : "up") << "\n";
+            break;
+        case eng::FedInput::Kind::PadAxis: {
+            char text[96];
+            std::snprintf(text, sizeof text, "pa %s %.9g\n", i.key.c_str(),
+                          static_cast<double>(i.value));
+            out << text;
+            break;
+        }
+        case eng::FedInput::Kind::MousePosition: {
+            char text[96];
+            std::snprintf(text, sizeof text, "m %.9g %.9g\n",
+                          static_cast<double>(i.touch.position.x),
+                          static_cast<double>(i.touch.position.y));
+            out << text;
+            break;
+        }
     }
 }
 
@@ -160,12 +181,32 @@ std::optional<Replay> ReadReplay(std::istream& in, std::string& error) {
         double x = 0, y = 0, dt = 0;
         if (tag == "seed" && w.size() == 2 && app::ParseInt(w[1], id) && id >= 0) {
             r.seed = static_cast<unsigned long long>(id);
-        } else if (tag == "t" && w.size() == 5 && app::ParseInt(w[1], id) &&
-                   ParsePhase(w[2], a.input.touch.phase) && app::ParseFloat(w[3], x) &&
-                   app::ParseFloat(w[4], y)) {
+        } else if (tag == "t" && (w.size() == 5 || (w.size() == 6 && w[5] == "mouse")) &&
+                   app::ParseInt(w[1], id) && ParsePhase(w[2], a.input.touch.phase) &&
+                   app::ParseFloat(w[3], x) && app::ParseFloat(w[4], y)) {
             a.input.kind = eng::FedInput::Kind::Touch;
             a.input.touch.id = static_cast<int>(id);
             a.input.touch.position = {static_cast<float>(x), static_cast<float>(y)};
+            a.input.touch.mouse = w.size() == 6;
+            pending.actions.push_back(a);
+        } else if (tag == "m" && w.size() == 3 && app::ParseFloat(w[1], x) &&
+                   app::ParseFloat(w[2], y)) {
+            a.input.kind = eng::FedInput::Kind::MousePosition;
+            a.input.touch.position = {static_cast<float>(x), static_cast<float>(y)};
+            pending.actions.push_back(a);
+        } else if (tag == "pad" && w.size() == 2 && (w[1] == "0" || w[1] == "1")) {
+            a.input.kind = eng::FedInput::Kind::PadConnected;
+            a.input.down = w[1] == "1";
+            pending.actions.push_back(a);
+        } else if (tag == "pb" && w.size() == 3 && (w[2] == "down" || w[2] == "up")) {
+            a.input.kind = eng::FedInput::Kind::PadButton;
+            a.input.key = w[1];
+            a.input.down = w[2] == "down";
+            pending.actions.push_back(a);
+        } else if (tag == "pa" && w.size() == 3 && app::ParseFloat(w[2], x) && x >= -1 && x <= 1) {
+            a.input.kind = eng::FedInput::Kind::PadAxis;
+            a.input.key = w[1];
+            a.input.value = static_cast<float>(x);
             pending.actions.push_back(a);
         } else if (tag == "k" && w.size() == 3 && (w[2] == "down" || w[2] == "up")) {
             a.input.kind = eng::FedInput::Kind::Key;

@@ -4,8 +4,13 @@
 //   ringout-replay 1
 //   seed 7
 //   file prefs.json "{\"29Nxxy\":6}"      the data files as the run found them
-//   t 3 down 640.5 360.25                  a touch (canvas pixels), fed before the frame
+//   t 3 down 640.5 360.25                  a touch (canvas pixels), fed before the frame;
+//                                          "mouse" after it for the mouse's button
+//   m 700 400                              where the mouse pointer is
 //   k space down                           a key
+//   pad 1                                  the game controller plugged in (0: pulled out)
+//   pb a down                              a controller button
+//   pa leftx -0.5                          a controller axis
 //   focus 0                                the window lost focus
 //   c stick move 0.707 0.707               a console line (the built-in player's controls)
 //   f 0.0166667                            the frame itself, with its length in seconds

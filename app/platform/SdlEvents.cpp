@@ -79,6 +79,7 @@ void SdlEvents::Handle(const SDL_Event& e) {
     if (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN ||
         e.type == SDL_CONTROLLERBUTTONDOWN || (e.type == SDL_KEYDOWN && !e.key.repeat))
         personActed_ = true;
+    if (gamepad_.Handle(e)) return;
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
@@ -89,8 +90,10 @@ void SdlEvents::Handle(const SDL_Event& e) {
             HandleFinger(e.tfinger, e.type);
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID)
+            if (e.motion.which != SDL_TOUCH_MOUSEID) {
                 mouse_ = ToCanvas({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+                eng::Input::FeedMousePosition(mouse_);
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

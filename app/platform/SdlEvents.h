@@ -1,15 +1,16 @@
 #pragma once
 // Feeds SDL's events into eng::Input: touches (mapped to canvas reference pixels, scaled
 // as eng::Canvas scales the reference canvas into the window), keys by SDL key
-// name, and focus. On a desktop the mouse's presses arrive as touches too (SDL makes
-// them), each exactly once; the mouse's own position and left button are kept for the
-// desktop controls.
+// name, the game controller (SdlGamepad), the mouse's place, and focus. On a desktop the mouse's
+// presses arrive as touches too (SDL makes them), each exactly once; the mouse's own position and
+// left button are kept for the desktop controls.
 #include <SDL.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/platform/SdlGamepad.h"
 #include "engine/core/Math.h"
 
 namespace app {
@@ -38,6 +39,7 @@ class SdlEvents {
     bool TakePersonActed();
     eng::Vec2 mousePosition() const { return mouse_; }  // canvas reference pixels
     bool mouseLeftDown() const { return mouseLeft_; }
+    const SdlGamepad& gamepad() const { return gamepad_; }
 
   private:
     using FingerKey = std::pair<SDL_TouchID, SDL_FingerID>;
@@ -47,6 +49,7 @@ class SdlEvents {
     int TouchIdFor(FingerKey key, bool begin);
 
     SdlWindow* window_;
+    SdlGamepad gamepad_;
     std::vector<std::pair<FingerKey, int>> fingers_;  // touches in progress and their ids
     eng::Vec2 mouse_;
     bool mouseLeft_ = false;

@@ -12,6 +12,9 @@ class AnimatorController;
 class Scene;
 }  // namespace eng
 
+class HudSettings;
+class PadControls;
+
 namespace content {
 
 // The character's solid circle at its feet.
@@ -21,8 +24,13 @@ inline constexpr float kFeetOffsetY = -0.12f;
 // The character (tag "Warrior", with MoveCharacter), at the origin. Create it before the
 // game manager: the manager's start-up equips the run's weapon on it.
 eng::GameObject* BuildPlayer(eng::Scene& scene);
-// The HUD under `canvas`, wired to the character that BuildPlayer made.
-void BuildPlayerHud(eng::Scene& scene, eng::Transform* canvas);
+// The HUD under `canvas`, wired to the character that BuildPlayer made; the pad and the
+// layout by the settings are completed with the in-play buttons (the swap).
+struct PlayerHud {
+    PadControls* pad = nullptr;
+    HudSettings* layout = nullptr;
+};
+PlayerHud BuildPlayerHud(eng::Scene& scene, eng::Transform* canvas);
 // One controller per weapon kind 0-7 (GameManager::WeaponAnimatorBank).
 std::vector<std::shared_ptr<const eng::AnimatorController>> WeaponAnimatorBank();
 // The player's gun bullet (GameManager::BulletType3).

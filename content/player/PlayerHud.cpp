@@ -21,8 +21,11 @@
 #include "game/player/FixedJoystick.h"
 #include "game/player/JoyStickInfo.h"
 #include "game/player/MoveCharacter.h"
+#include "game/player/PadControls.h"
 #include "game/player/PipRow.h"
+#include "game/player/VariableJoystick.h"
 #include "game/player/changemyrotation.h"
+#include "game/settings/HudSettings.h"
 #include "game/weapons/ShowMeWeaponinfo.h"
 
 namespace content {
@@ -88,23 +91,42 @@ void BuildRows(eng::Scene& scene, eng::Transform* hud, MoveCharacter& mc) {
     }
 }
 
-Joystick* BuildStick(eng::Scene& scene, eng::Transform* hud, const std::string& name, bool attack,
-                     MoveCharacter& mc, changemyrotation* cmr) {
-    Vec2 anchor{attack ? 1.0f : 0.0f, 0};
-    Vec2 at{attack ? -kStickInset : kStickInset, kStickInset - 20};
-    eng::GameObject* base =
-        Element(scene, name, hud, anchor, {0.5f, 0.5f}, at, {kStickSize, kStickSize});
-    Picture(base, art::StickBase(), true);
+void AddKnob(eng::Scene& scene, eng::GameObject* base, bool attack, Joystick* stick,
+             MoveCharacter& mc, changemyrotation* cmr, eng::GameObject* owner) {
     eng::GameObject* knob = Element(scene, "Knob", base->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
                                     {}, {kStickSize * 0.46f, kStickSize * 0.46f});
     Picture(knob, art::StickKnob(attack));
-    auto* stick = base->AddComponent<FixedJoystick>();
     stick->SetParts(base->GetComponent<eng::RectTransform>(),
                     knob->GetComponent<eng::RectTransform>());
-    auto* info = base->AddComponent<JoyStickInfo>();
+    auto* info = owner->AddComponent<JoyStickInfo>();
     info->isAttack = attack;
     info->CMR = cmr;
     info->MC = &mc;
+}
+
+// The attack stick: its base takes the touches.
+Joystick* BuildAttackStick(eng::Scene& scene, eng::Transform* hud, MoveCharacter& mc,
+                           changemyrotation* cmr) {
+    eng::GameObject* base = Element(scene, "AttackStick", hud, {1, 0}, {0.5f, 0.5f},
+                                    {-kStickInset, kStickInset - 20}, {kStickSize, kStickSize});
+    Picture(base, art::StickBase(), true);
+    auto* stick = base->AddComponent<FixedJoystick>();
+    AddKnob(scene, base, true, stick, mc, cmr, base);
+    return stick;
+}
+
+// The move stick: an invisible touch area around its base, as big as the base for a fixed
+// stick and the screen's corner for a floating or dynamic one (HudSettings sizes it).
+VariableJoystick* BuildMoveStick(eng::Scene& scene, eng::Transform* hud, MoveCharacter& mc,
+                                 changemyrotation* cmr) {
+    eng::GameObject* area = Element(scene, "MoveStickArea", hud, {0, 0}, {0.5f, 0.5f},
+                                    {kStickInset, kStickInset - 20}, {kStickSize, kStickSize});
+    Picture(area, nullptr, true)->color = {1, 1, 1, 0};
+    eng::GameObject* base = Element(scene, "MoveStick", area->transform(), {0.5f, 0.5f},
+                                    {0.5f, 0.5f}, {}, {kStickSize, kStickSize});
+    Picture(base, art::StickBase(), true);
+    auto* stick = area->AddComponent<VariableJoystick>();
+    AddKnob(scene, base, false, stick, mc, cmr, area);
     return stick;
 }
 
@@ -136,6 +158,7 @@ eng::GameObject* BuildButton(eng::Scene& scene, eng::Transform* hud, const std::
     label->effectDistance = {2, -2};
 
     auto* button = go->AddComponent<eng::Button>();
+    button->navigable = false;
     if (lockout == CooldownDial::Lockout::Dodge)
         button->onClick = [stick] { stick->gurugi(); };
     else
@@ -172,10 +195,10 @@ void BuildBanner(eng::Scene& scene, eng::Transform* hud, MoveCharacter& mc) {
 
 }  // namespace
 
-void BuildPlayerHud(eng::Scene& scene, eng::Transform* canvas) {
+PlayerHud BuildPlayerHud(eng::Scene& scene, eng::Transform* canvas) {
     eng::GameObject* player = scene.FindWithTag(Tags::Warrior);
     MoveCharacter* mc = player ? player->GetComponent<MoveCharacter>() : nullptr;
-    if (!mc) return;
+    if (!mc) return {};
     changemyrotation* cmr =
         mc->WeaponT ? mc->WeaponT->gameObject()->GetComponent<changemyrotation>() : nullptr;
 
@@ -190,8 +213,8 @@ void BuildPlayerHud(eng::Scene& scene, eng::Transform* canvas) {
 
     eng::Transform* hud = Stretched(scene, "PlayerHUD", canvas)->transform();
     BuildRows(scene, hud, *mc);
-    Joystick* move = BuildStick(scene, hud, "MoveStick", false, *mc, cmr);
-    Joystick* attack = BuildStick(scene, hud, "AttackStick", true, *mc, cmr);
+    VariableJoystick* move = BuildMoveStick(scene, hud, *mc, cmr);
+    Joystick* attack = BuildAttackStick(scene, hud, *mc, cmr);
     aim->attackStick = attack;
     // The dodge beside the attack stick, the shield above it: both one thumb's reach away,
     // and clear of the floor on a 16:9 screen.
@@ -206,6 +229,21 @@ void BuildPlayerHud(eng::Scene& scene, eng::Transform* canvas) {
     desktop->moveStick = move;
     desktop->dodgeButton = dodge;
     desktop->shieldButton = shield;
+    auto* pad = hud->gameObject()->AddComponent<PadControls>();
+    pad->moveStick = move;
+    pad->attackStick = attack;
+    pad->dodgeButton = dodge;
+    pad->shieldButton = shield;
+    auto* layout = hud->gameObject()->AddComponent<HudSettings>();
+    layout->moveStick = move;
+    layout->moveArea = move->GetComponent<eng::RectTransform>();
+    layout->moveAreaImage = move->GetComponent<eng::Image>();
+    layout->moveBaseImage = move->Background()->GetComponent<eng::Image>();
+    // The lower left of the screen under the rows, clear of the floor's middle.
+    layout->zoneSize = {560, 470};
+    layout->zoneCentre = {280, 235};
+    for (eng::GameObject* go : {move->gameObject(), attack->gameObject(), dodge, shield})
+        layout->mirrored.push_back(go->GetComponent<eng::RectTransform>());
     auto* indicator = hud->gameObject()->AddComponent<AimIndicator>();
     indicator->stick = attack;
     if (mc->WeaponT) {
@@ -213,6 +251,7 @@ void BuildPlayerHud(eng::Scene& scene, eng::Transform* canvas) {
     }
     scene.EndBuild(arena);
     scene.EndBuild(hud->gameObject());
+    return {pad, layout};
 }
 
 }  // namespace content

@@ -16,9 +16,11 @@
 #include "engine/render/CameraShaker.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/player/PadControls.h"
 #include "game/player/cameramove.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ToastMessageManager.h"
+#include "game/settings/HudSettings.h"
 
 namespace content {
 
@@ -60,6 +62,7 @@ void BuildPlayScene(eng::Scene& scene) {
     music->SetLoop(true);
     music->SetVolume(0.7f);
     music->playOnAwake = true;
+    music->channel = eng::AudioChannel::Music;
     eng::AudioSource* effects = BuildSource(scene, "SoundSource");
 
     // The camera follows the character up and down; shakes play around that resting place.
@@ -73,8 +76,11 @@ void BuildPlayScene(eng::Scene& scene) {
     popper->maxShown = 2;
 
     eng::GameObject* canvas = BuildCanvas(scene, "Canvas", 0);
-    BuildPlayerHud(scene, canvas->transform());
+    PlayerHud hud = BuildPlayerHud(scene, canvas->transform());
     InPlayButtons buttons = BuildInPlayButtons(scene, canvas->transform());
+    if (hud.pad) hud.pad->swapButton = buttons.swap;
+    if (hud.layout)
+        hud.layout->mirrored.push_back(buttons.swap->GetComponent<eng::RectTransform>());
     RoundBanner banner = BuildRoundBanner(scene, canvas->transform());
     eng::Transform* ui = canvas->transform();
 
@@ -93,7 +99,7 @@ void BuildPlayScene(eng::Scene& scene) {
     BuildUpgradeScreen(scene, ui, *gm);
     gm->BossImgObject = BuildScreenSlot(scene, ui, "BossImg");
     gm->BossImg = BuildBossBanner(scene, gm->BossImgObject);
-    gm->StartingScene = BuildScreenSlot(scene, ui, "StartingScene");
+    gm->StartingScene = BuildIntroPopup(scene, ui);
     gm->ShowmeStageInfoObject = BuildScreenSlot(scene, ui, "ShowmeStageInfoObject");
     BuildStageInfoBanner(*gm->ShowmeStageInfoObject);
     gm->TrapT = traps->transform();

@@ -37,7 +37,7 @@ eng::GameObject* RoundButton(eng::Scene& scene, eng::Transform* parent, const st
     eng::GameObject* img = Element(scene, "Icon", go->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {},
                                    {kRoundButton * iconScale, kRoundButton * iconScale});
     Picture(img, std::move(icon));
-    go->AddComponent<eng::Button>();
+    go->AddComponent<eng::Button>()->navigable = false;
     return go;
 }
 
@@ -65,19 +65,23 @@ InPlayButtons BuildInPlayButtons(eng::Scene& scene, eng::Transform* canvas) {
 
 eng::GameObject* BuildPausePanels(eng::Scene& scene, eng::Transform* canvas, GameManager& gm,
                                   const InPlayButtons& buttons) {
-    Screen pause = BuildScreen(scene, canvas, "PausePanel", {600, 470});
+    Screen pause = BuildScreen(scene, canvas, "PausePanel", {600, 570});
     auto* pauser = pause.panel->AddComponent<PauseGame>();
-    LabelAt(scene, "Title", pause.window, {0, 170}, {480, 80}, 60, kGold)->text = "PAUSED";
+    LabelAt(scene, "Title", pause.window, {0, 215}, {480, 80}, 60, kGold)->text = "PAUSED";
     eng::GameObject* panel = pause.panel;
     GameManager* manager = &gm;
     PillButton resume =
-        Pill(scene, "Resume", pause.window, {0, 60}, {460, 84}, "RESUME", kGreen, [pauser, panel] {
+        Pill(scene, "Resume", pause.window, {0, 105}, {460, 84}, "RESUME", kGreen, [pauser, panel] {
             panel->SetActive(false);
             pauser->unPauseGame();
         });
-    Pill(scene, "Save", pause.window, {0, -44}, {460, 84}, "SAVE & QUIT", kBlue,
+    // Over the pause panel and under the force-quit panel.
+    eng::GameObject* settings = BuildSettingsPanel(scene, canvas);
+    Pill(scene, "SettingsButton", pause.window, {0, 5}, {460, 84}, "SETTINGS", kGrey,
+         [settings] { settings->SetActive(true); });
+    Pill(scene, "Save", pause.window, {0, -95}, {460, 84}, "SAVE & QUIT", kBlue,
          [manager] { manager->Realfilesave(); });
-    Pill(scene, "Exit", pause.window, {0, -148}, {460, 84}, "QUIT WITHOUT SAVING", kRed, [manager] {
+    Pill(scene, "Exit", pause.window, {0, -195}, {460, 84}, "QUIT WITHOUT SAVING", kRed, [manager] {
         manager->Exit();
     }).label->fontSize = 30;
     AddShowAnimation(pause.panel);
@@ -111,6 +115,8 @@ eng::GameObject* BuildPausePanels(eng::Scene& scene, eng::Transform* canvas, Gam
     buttons.keys->resumeButton = resume.object;
     buttons.keys->forceQuitPanel = quit.panel;
     buttons.keys->backButton = back.object;
+    buttons.keys->settingsPanel = settings;
+    buttons.keys->settingsBack = settings->transform()->Find("Window/Back")->gameObject();
     gm.ForceQuitUI = quit.panel;
     return quit.panel;
 }

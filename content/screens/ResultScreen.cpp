@@ -7,10 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/gotosetting.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ContinueUI.h"
+#include "game/screens/KeyButtons.h"
+#include "game/screens/ResultHeading.h"
 #include "game/screens/TimedHelpers.h"
 
 namespace content {
@@ -51,8 +54,22 @@ eng::GameObject* BuildResultScreen(eng::Scene& scene, eng::Transform* canvas, Ga
                            [offer] { offer->Continue(); });
     cont.label->text = "CONTINUE\n<size=24><color=#FFF3C4>30 SEEDS</color></size>";
     cont.label->lineSpacing = 0.95f;
-    Pill(scene, "Result", w, {150, -105}, {290, 96}, "LOBBY", kBlue,
-         [result] { result->GotoSetting(); });
+    PillButton leave = Pill(scene, "Result", w, {150, -105}, {290, 96}, "LOBBY", kBlue,
+                            [result] { result->GotoSetting(); });
+    auto* heading = s.panel->AddComponent<ResultHeading>();
+    heading->Title = title;
+    heading->ButtonLabel = leave.label;
+    heading->ContinueButton = cont.object;
+    heading->gameOverColor = title->color;
+    heading->clearColor = Color::RGB(0xffd25a);
+    heading->Stage = result->Stage;
+    heading->roundSize = result->Stage->fontSize;
+    heading->clearSize = 58;
+    heading->LeaveButton = leave.object->GetComponent<eng::RectTransform>();
+    heading->besideContinue = heading->LeaveButton->anchoredPosition;
+    heading->alone = {0, heading->besideContinue.y};
+    s.panel->AddComponent<KeyButtons>()->bindings.push_back(
+        {KeyButtons::EnterKeys(), {leave.object}});
 
     // Shown for a moment when the balance is short; it hides itself even while the game
     // is held.

@@ -1,5 +1,7 @@
 #include "content/screens/ScreenArt.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -56,7 +58,37 @@ eng::SpriteRef DrawPill(int width, int height) {
     return eng::MakeSprite(c.Take(), 100, {0.5f, 0.5f}, "pill");
 }
 
+// A gold rim with a soft glow outside it; round ends for round and pill-shaped elements.
+eng::SpriteRef DrawFocusRing(int width, int height) {
+    float w = static_cast<float>(width), h = static_cast<float>(height);
+    PixelCanvas c(width, height);
+    float radius = std::min(h * 0.5f - 4, 30.0f);
+    if (std::abs(w - h) < 2) radius = h * 0.5f - 4;
+    Shape rim = Shape::RoundedRect({4, 4}, {w - 8, h - 8}, radius);
+    c.Stroke(rim, 9, Color::RGB(0xffd25a, 0.28f));
+    c.Stroke(rim, 4.5f, Color::RGB(0xffe08a, 1));
+    return eng::MakeSprite(c.Take(), 100, {0.5f, 0.5f}, "focus ring");
+}
+
+eng::SpriteRef DrawGroove(int width, int height) {
+    float w = static_cast<float>(width), h = static_cast<float>(height);
+    PixelCanvas c(width, height);
+    Shape body = Shape::RoundedRect({2, 2}, {w - 4, h - 4}, (h - 4) * 0.5f);
+    c.Fill(body, Color(1, 1, 1, 1));
+    return eng::MakeSprite(c.Take(), 100, {0.5f, 0.5f}, "groove");
+}
+
 }  // namespace
+
+eng::SpriteRef FocusRingPicture(int width, int height) {
+    static std::map<std::pair<int, int>, eng::SpriteRef> cache;
+    return Cached(cache, width, height, DrawFocusRing);
+}
+
+eng::SpriteRef GroovePicture(int width, int height) {
+    static std::map<std::pair<int, int>, eng::SpriteRef> cache;
+    return Cached(cache, width, height, DrawGroove);
+}
 
 eng::SpriteRef WindowPicture(int width, int height) {
     static std::map<std::pair<int, int>, eng::SpriteRef> cache;

@@ -11,5 +11,9 @@ eng::SpriteRef PillPicture(int width, int height);
 eng::SpriteRef PauseIcon();
 // The swap button while slot 0 (a blade in hand), slot 1 (a gun in hand) is held.
 eng::SpriteRef SwapPicture(int slot);
+// The menus' focus ring around an element of this size (the ring's own size), and the
+// settings sliders' groove.
+eng::SpriteRef FocusRingPicture(int width, int height);
+eng::SpriteRef GroovePicture(int width, int height);
 
 }  // namespace content::screen_art

@@ -30,5 +30,10 @@ eng::GameObject* BuildResultScreen(eng::Scene& scene, eng::Transform* canvas, Ga
 // The pause panel, then the force-quit panel above it; returns the force-quit panel.
 eng::GameObject* BuildPausePanels(eng::Scene& scene, eng::Transform* canvas, GameManager& gm,
                                   const InPlayButtons& buttons);
+// The settings panel (inactive, with its SettingsPanel component), for the lobby and play;
+// its back button is named "Back".
+eng::GameObject* BuildSettingsPanel(eng::Scene& scene, eng::Transform* canvas);
+// The scene's menu focus, with its ring's picture.
+void AddMenuFocus(eng::Scene& scene);
 
 }  // namespace content

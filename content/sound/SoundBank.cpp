@@ -16,11 +16,24 @@ std::shared_ptr<const eng::AudioClip> Clip(std::string name, synth::Buffer sampl
 }
 }  // namespace
 
+std::shared_ptr<const eng::AudioClip> SoundEffect(int index) {
+    static std::shared_ptr<const eng::AudioClip> made[synth::kEffectCount];
+    auto& clip = made[index];
+    if (!clip) clip = Clip("sfx-" + std::to_string(index), synth::MakeEffect(index));
+    return clip;
+}
+
+std::shared_ptr<const eng::AudioClip> MusicTrack(int index) {
+    static std::shared_ptr<const eng::AudioClip> made[synth::kTrackCount];
+    auto& clip = made[index];
+    if (!clip) clip = Clip("bgm-" + std::to_string(index), synth::MakeTrack(index));
+    return clip;
+}
+
 const ClipList& SoundEffects() {
     static const ClipList clips = [] {
         ClipList list;
-        for (int i = 0; i < synth::kEffectCount; ++i)
-            list.push_back(Clip("sfx-" + std::to_string(i), synth::MakeEffect(i)));
+        for (int i = 0; i < synth::kEffectCount; ++i) list.push_back(SoundEffect(i));
         return list;
     }();
     return clips;
@@ -29,8 +42,7 @@ const ClipList& SoundEffects() {
 const ClipList& MusicTracks() {
     static const ClipList clips = [] {
         ClipList list;
-        for (int i = 0; i < synth::kTrackCount; ++i)
-            list.push_back(Clip("bgm-" + std::to_string(i), synth::MakeTrack(i)));
+        for (int i = 0; i < synth::kTrackCount; ++i) list.push_back(MusicTrack(i));
         return list;
     }();
     return clips;

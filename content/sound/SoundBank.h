@@ -17,4 +17,8 @@ using ClipList = std::vector<std::shared_ptr<const eng::AudioClip>>;
 const ClipList& SoundEffects();  // named "sfx-0" ... "sfx-13"
 const ClipList& MusicTracks();   // named "bgm-0" ... "bgm-3"
 
+// One clip of each list, made on first use (a loading screen makes them one by one).
+std::shared_ptr<const eng::AudioClip> SoundEffect(int index);
+std::shared_ptr<const eng::AudioClip> MusicTrack(int index);
+
 }  // namespace content

@@ -40,7 +40,7 @@ void AudioSource::Play() {
                           "': cannot play while disabled");
         return;
     }
-    Mixer::StartVoice(this, clip_, volume_, loop_);
+    Mixer::StartVoice(this, clip_, volume_, loop_, channel);
     AudioLog::Record({clip_->name, gameObject()->name, Time::frameCount});
 }
 

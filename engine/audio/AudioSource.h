@@ -3,6 +3,7 @@
 // are. Its voice lives in the Mixer; hiding or removing the object stops it.
 #include <memory>
 
+#include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
@@ -14,7 +15,8 @@ class AudioSource : public Component {
     explicit AudioSource(std::shared_ptr<const AudioClip> clip) : clip_(std::move(clip)) {}
     ~AudioSource() override;
 
-    bool playOnAwake = false;  // plays each time the source is enabled
+    bool playOnAwake = false;                      // plays each time the source is enabled
+    AudioChannel channel = AudioChannel::Effects;  // whose volume it is heard at
 
     // A new clip stops what is playing.
     void SetClip(std::shared_ptr<const AudioClip> clip);

@@ -20,6 +20,7 @@ struct Voice {
     float volume = 1;
     bool loop = false;
     bool playing = false;  // cleared by whoever reaches a one-shot's end
+    AudioChannel channel = AudioChannel::Effects;
 };
 
 struct MixerState {
@@ -28,6 +29,7 @@ struct MixerState {
     // walks it. Clips are released on the frame loop's thread, when a slot is freed.
     std::vector<Voice> voices;
     float master = 1;
+    float channels[kAudioChannels] = {1, 1};
     bool deviceOpen = false;
 };
 
@@ -47,6 +49,7 @@ ResetHook hook([] {
     std::lock_guard lock(s.mutex);
     s.voices.clear();
     s.master = 1;
+    for (float& c : s.channels) c = 1;
 });
 
 Voice* Find(MixerState& s, const AudioSource* source) {
@@ -78,7 +81,7 @@ void Mixer::Mix(float* out, int frames) {
         if (!v.playing) continue;
         const std::vector<float>& samples = v.clip->samples;
         int64_t length = static_cast<int64_t>(samples.size());
-        float gain = v.volume * s.master;
+        float gain = v.volume * s.master * s.channels[static_cast<int>(v.channel)];
         for (int i = 0; i < frames && v.playing;) {
             int64_t run = std::min<int64_t>(frames - i, length - v.position);
             const float* src = samples.data() + v.position;
@@ -126,8 +129,20 @@ float Mixer::masterVolume() {
     return s.master;
 }
 
+void Mixer::SetChannelVolume(AudioChannel channel, float volume) {
+    MixerState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.channels[static_cast<int>(channel)] = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float Mixer::channelVolume(AudioChannel channel) {
+    MixerState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.channels[static_cast<int>(channel)];
+}
+
 void Mixer::StartVoice(const AudioSource* source, std::shared_ptr<const AudioClip> clip,
-                       float volume, bool loop) {
+                       float volume, bool loop, AudioChannel channel) {
     MixerState& s = State();
     std::lock_guard lock(s.mutex);
     Voice* v = Find(s, source);
@@ -138,7 +153,7 @@ void Mixer::StartVoice(const AudioSource* source, std::shared_ptr<const AudioCli
         v = &s.voices.back();
     }
     bool audible = clip && !clip->samples.empty();
-    *v = {source, std::move(clip), 0, std::clamp(volume, 0.0f, 1.0f), loop, audible};
+    *v = {source, std::move(clip), 0, std::clamp(volume, 0.0f, 1.0f), loop, audible, channel};
 }
 
 void Mixer::StopVoice(const AudioSource* source) {
@@ -178,6 +193,14 @@ int Mixer::playingVoices() {
     std::lock_guard lock(s.mutex);
     return static_cast<int>(
         std::count_if(s.voices.begin(), s.voices.end(), [](const Voice& v) { return v.playing; }));
+}
+
+int Mixer::playingVoices(AudioChannel channel) {
+    MixerState& s = State();
+    std::lock_guard lock(s.mutex);
+    return static_cast<int>(std::count_if(s.voices.begin(), s.voices.end(), [&](const Voice& v) {
+        return v.playing && v.channel == channel;
+    }));
 }
 
 }  // namespace eng

@@ -90,6 +90,14 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
     return out;
 }
 
+// An object that moved to another scene while its turn ran (DontDestroyOnLoad from its own
+// Start) has left its slot to the next object: that one takes the same index next.
+void Scene::StepPastMoved(const GameObject* go, size_t& i, size_t& n) const {
+    if (go->scene() == this) return;
+    --i;
+    --n;
+}
+
 void Scene::RunStart() {
     size_t n = objects_.size();
     for (size_t i = 0; i < n; ++i) {
@@ -101,6 +109,7 @@ void Scene::RunStart() {
             c->started_ = true;
             c->Start();
         }
+        StepPastMoved(go, i, n);
     }
 }
 
@@ -113,6 +122,7 @@ void Scene::RunUpdate() {
             Component* c = go->components_[j].get();
             if (c->started_ && c->enabled_) c->Update();
         }
+        StepPastMoved(go, i, n);
     }
 }
 
@@ -125,6 +135,7 @@ void Scene::RunLateUpdate() {
             Component* c = go->components_[j].get();
             if (c->started_ && c->enabled_) c->LateUpdate();
         }
+        StepPastMoved(go, i, n);
     }
 }
 

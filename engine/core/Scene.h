@@ -105,6 +105,7 @@ class Scene {
         return slot;
     }
     void RemoveNow(std::vector<GameObject*> doomed);
+    void StepPastMoved(const GameObject* go, size_t& i, size_t& n) const;
 
     struct PendingInvoke {
         Component* owner;

@@ -13,9 +13,15 @@ std::map<std::string, SceneManager::Builder>& Builders() {
     static std::map<std::string, SceneManager::Builder> builders;
     return builders;
 }
+std::map<std::string, std::vector<SceneManager::Step>>& Preparations() {
+    static std::map<std::string, std::vector<SceneManager::Step>> preparations;
+    return preparations;
+}
 std::string pendingName;
 std::shared_ptr<AsyncOperation> pendingAsync;
-int asyncFrames = 0;
+size_t asyncStepsDone = 0;
+bool asyncReady = false;
+bool asyncShownReady = false;
 // A function-local static: listeners register during static initialisation.
 std::function<void(const std::string&)>& Listener() {
     static std::function<void(const std::string&)> listener;
@@ -35,6 +41,10 @@ void Build(const std::string& name) {
 
 void SceneManager::Register(const std::string& name, Builder build) {
     Builders()[name] = std::move(build);
+}
+
+void SceneManager::RegisterPreparation(const std::string& name, std::vector<Step> steps) {
+    Preparations()[name] = std::move(steps);
 }
 
 bool SceneManager::Exists(const std::string& name) {
@@ -75,8 +85,15 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     }
     pendingName = name;
     pendingAsync = op;
-    asyncFrames = 0;
+    asyncStepsDone = 0;
+    asyncReady = false;
+    asyncShownReady = false;
     return op;
+}
+
+std::optional<float> SceneManager::loadingProgress() {
+    if (!pendingAsync) return std::nullopt;
+    return pendingAsync->progress;
 }
 
 Scene* SceneManager::GetActiveScene() {
@@ -94,14 +111,20 @@ void SceneManager::SetListener(std::function<void(const std::string&)> l) {
 
 bool SceneManager::ProcessPending() {
     if (pendingName.empty()) return false;
-    if (pendingAsync) {
-        // Loading "takes" a few frames so that a loading bar can show its progress.
-        constexpr int kLoadFrames = 3;
-        if (asyncFrames < kLoadFrames) {
-            ++asyncFrames;
-            pendingAsync->progress = 0.9f * static_cast<float>(asyncFrames) / kLoadFrames;
-            return false;
-        }
+    if (pendingAsync && !asyncReady) {
+        // One step a frame.
+        const std::vector<Step>& steps = Preparations()[pendingName];
+        if (asyncStepsDone < steps.size()) steps[asyncStepsDone++]();
+        asyncReady = asyncStepsDone >= steps.size();
+        pendingAsync->progress = asyncReady ? 0.9f
+                                            : 0.9f * static_cast<float>(asyncStepsDone) /
+                                                  static_cast<float>(steps.size());
+        return false;
+    }
+    if (pendingAsync && !asyncShownReady) {
+        // One more frame, drawn with whatever watches the progress showing it at its end.
+        asyncShownReady = true;
+        return false;
     }
     std::string name = std::move(pendingName);
     pendingName.clear();
@@ -117,7 +140,9 @@ bool SceneManager::ProcessPending() {
 void SceneManager::Reset() {
     pendingName.clear();
     pendingAsync.reset();
-    asyncFrames = 0;
+    asyncStepsDone = 0;
+    asyncReady = false;
+    asyncShownReady = false;
 }
 
 }  // namespace eng

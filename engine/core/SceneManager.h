@@ -1,7 +1,15 @@
 #pragma once
 // Scenes by name. A scene is built by a registered function (content/scenes).
+//
+// A scene may also register its preparation: the costly work its builder would otherwise
+// do on the spot (drawing pictures, synthesising sounds, building templates), split into
+// steps that are safe to run again. LoadSceneAsync runs one step a frame, so a loading bar
+// moves with the real work and no frame stalls for the whole of it; progress is the share
+// of steps done, scaled to 0 .. 0.9. LoadScene and LoadSceneNow need no preparation: the
+// builder does whatever is still undone.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +25,9 @@ struct AsyncOperation {
 class SceneManager {
   public:
     using Builder = std::function<void(Scene&)>;
+    using Step = std::function<void()>;
     static void Register(const std::string& name, Builder build);
+    static void RegisterPreparation(const std::string& name, std::vector<Step> steps);
     static bool Exists(const std::string& name);
     static std::vector<std::string> Names();
 
@@ -25,8 +35,12 @@ class SceneManager {
     static void LoadScene(const std::string& name);
     // Switches at once: the new scene's objects are created and awake on return.
     static bool LoadSceneNow(const std::string& name);
-    // Loads over a few frames with progress 0 to 0.9, then switches at a frame's end.
+    // Runs the scene's preparation one step a frame, at each frame's end, with progress
+    // rising to 0.9 (at once without preparation); the second frame after that it switches,
+    // so a bar drawn from the progress is seen full. A later request replaces one under way.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // The progress of the background load under way; nullopt when none runs.
+    static std::optional<float> loadingProgress();
 
     static Scene* GetActiveScene();
     static std::string activeSceneName();

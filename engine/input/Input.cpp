@@ -22,12 +22,12 @@ void Input::SetListener(std::function<void(const FedInput&)> listener) {
 }
 
 void Input::FeedTouch(const TouchEvent& e) {
-    if (listener_) listener_({FedInput::Kind::Touch, e, {}, false});
+    if (listener_) listener_({FedInput::Kind::Touch, e, {}, false, 0});
     queued_.push_back(e);
 }
 
 void Input::SetKey(std::string_view name, bool down) {
-    if (listener_) listener_({FedInput::Kind::Key, {}, std::string(name), down});
+    if (listener_) listener_({FedInput::Kind::Key, {}, std::string(name), down, 0});
     std::string key = Normalise(name);
     bool held = std::find(held_.begin(), held_.end(), key) != held_.end();
     if (down && !held) {
@@ -39,8 +39,57 @@ void Input::SetKey(std::string_view name, bool down) {
 }
 
 void Input::FeedFocus(bool focused) {
-    if (listener_) listener_({FedInput::Kind::Focus, {}, {}, focused});
+    if (listener_) listener_({FedInput::Kind::Focus, {}, {}, focused, 0});
     focusQueued_ = focused;
+}
+
+void Input::SetPadConnected(bool connected) {
+    if (listener_) listener_({FedInput::Kind::PadConnected, {}, {}, connected, 0});
+    if (!connected) {
+        padHeld_.clear();
+        padPressedQueued_.clear();
+        padAxes_.clear();
+    }
+    padConnectedQueued_ = connected;
+}
+
+void Input::SetPadButton(std::string_view name, bool down) {
+    if (listener_) listener_({FedInput::Kind::PadButton, {}, std::string(name), down, 0});
+    if (!padConnectedQueued_) return;
+    std::string button = Normalise(name);
+    bool held = std::find(padHeld_.begin(), padHeld_.end(), button) != padHeld_.end();
+    if (down && !held) {
+        padHeld_.push_back(button);
+        padPressedQueued_.push_back(button);
+        padUsedQueued_ = true;
+    } else if (!down && held) {
+        std::erase(padHeld_, button);
+    }
+}
+
+void Input::SetPadAxis(std::string_view name, float value) {
+    if (listener_) listener_({FedInput::Kind::PadAxis, {}, std::string(name), false, value});
+    if (!padConnectedQueued_) return;
+    std::string axis = Normalise(name);
+    value = std::clamp(value, -1.0f, 1.0f);
+    auto it = std::find_if(padAxes_.begin(), padAxes_.end(),
+                           [&](const Axis& a) { return a.name == axis; });
+    if (it == padAxes_.end()) {
+        padAxes_.push_back({axis, value});
+    } else {
+        it->value = value;
+    }
+    padUsedQueued_ = true;
+}
+
+void Input::FeedMousePosition(Vec2 canvasPoint) {
+    if (listener_) {
+        FedInput in{FedInput::Kind::MousePosition, {}, {}, false, 0};
+        in.touch.position = canvasPoint;
+        listener_(in);
+    }
+    mouseQueued_ = canvasPoint;
+    mouseMovedQueued_ = true;
 }
 
 void Input::BeginFrame() {
@@ -50,6 +99,33 @@ void Input::BeginFrame() {
     pressedQueued_.clear();
     focusChanged_ = focusQueued_ != focused_;
     focused_ = focusQueued_;
+    padChanged_ = padConnectedQueued_ != padConnected_;
+    padConnected_ = padConnectedQueued_;
+    padPressedFrame_.swap(padPressedQueued_);
+    padPressedQueued_.clear();
+    padUsed_ = padUsedQueued_;
+    padUsedQueued_ = false;
+    mouse_ = mouseQueued_;
+    mouseMoved_ = mouseMovedQueued_;
+    mouseMovedQueued_ = false;
+}
+
+bool Input::GetPadButton(std::string_view name) {
+    std::string button = Normalise(name);
+    return std::find(padHeld_.begin(), padHeld_.end(), button) != padHeld_.end();
+}
+
+bool Input::GetPadButtonDown(std::string_view name) {
+    std::string button = Normalise(name);
+    return std::find(padPressedFrame_.begin(), padPressedFrame_.end(), button) !=
+           padPressedFrame_.end();
+}
+
+float Input::GetPadAxis(std::string_view name) {
+    std::string axis = Normalise(name);
+    for (const Axis& a : padAxes_)
+        if (a.name == axis) return a.value;
+    return 0;
 }
 
 bool Input::GetKey(std::string_view name) {
@@ -70,6 +146,14 @@ void Input::Reset() {
     pressedFrame_.clear();
     focused_ = focusQueued_ = true;
     focusChanged_ = false;
+    padConnected_ = padConnectedQueued_ = padChanged_ = false;
+    padUsed_ = padUsedQueued_ = false;
+    padHeld_.clear();
+    padPressedQueued_.clear();
+    padPressedFrame_.clear();
+    padAxes_.clear();
+    mouse_ = mouseQueued_ = {};
+    mouseMoved_ = mouseMovedQueued_ = false;
 }
 
 }  // namespace eng

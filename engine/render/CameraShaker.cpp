@@ -11,7 +11,10 @@
 namespace eng {
 
 namespace {
-ResetHook hook([] { CameraShaker::Instance = nullptr; });
+ResetHook hook([] {
+    CameraShaker::Instance = nullptr;
+    CameraShaker::shakesEnabled = true;
+});
 
 // Separate noise lanes for x, y and the turn, off the whole numbers where noise is 0.
 constexpr float kLaneY = 17.31f, kLaneRot = 43.77f, kLaneOffset = 0.5f;
@@ -30,8 +33,11 @@ void CameraShaker::OnDestroy() {
 void CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeInTime,
                              float fadeOutTime) {
     bool fadeIn = fadeInTime > 0;
-    shakes_.push_back({magnitude, roughness, fadeInTime, fadeOutTime, Random::Range(-100, 100),
-                       fadeIn ? 0.0f : 1.0f, fadeIn});
+    // Drawn even when shakes are off, so that the setting leaves the game's dice alone.
+    float tick = Random::Range(-100, 100);
+    if (!shakesEnabled) return;
+    shakes_.push_back(
+        {magnitude, roughness, fadeInTime, fadeOutTime, tick, fadeIn ? 0.0f : 1.0f, fadeIn});
 }
 
 void CameraShaker::LateUpdate() {

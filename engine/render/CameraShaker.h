@@ -12,6 +12,8 @@ namespace eng {
 class CameraShaker : public Component {
   public:
     static inline CameraShaker* Instance = nullptr;
+    // The player's screen shake setting: while off, shakes leave the camera still.
+    static inline bool shakesEnabled = true;
 
     Vec3 restPosition;  // taken from the camera at Awake; followers move it
     float restRotationZ = 0;

@@ -22,8 +22,14 @@ struct Store {
     bool writable = true;
 };
 Store store;
+int batchDepth = 0;
+bool heldBack = false;  // a change made inside a batch still waits for its write
 
-static ResetHook hook([] { store = Store{}; });
+static ResetHook hook([] {
+    store = Store{};
+    batchDepth = 0;
+    heldBack = false;
+});
 
 bool IsIntValue(const Json& v) {
     if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::numeric_limits<int>::max();
@@ -94,6 +100,10 @@ const Json* Find(std::string_view key) {
 
 void Save() {
     if (!store.writable) return;
+    if (batchDepth > 0) {
+        heldBack = true;
+        return;
+    }
     Files::WriteAllText(store.path, DumpCompact(store.values));
 }
 
@@ -164,6 +174,16 @@ void Prefs::DeleteKey(std::string_view key) {
 
 void Prefs::DeleteAll() {
     Values() = Json::object();
+    Save();
+}
+
+Prefs::Batch::Batch() {
+    ++batchDepth;
+}
+
+Prefs::Batch::~Batch() {
+    if (--batchDepth > 0 || !heldBack) return;
+    heldBack = false;
     Save();
 }
 

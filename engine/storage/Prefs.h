@@ -32,6 +32,17 @@ struct Prefs {
     // ProgramState::Reset does the same. Changing the data directory is noticed anyway.
     static void Reload();
     static std::string FilePath();
+
+    // Holds back the file write of every change made while it lives and writes them all
+    // at its end, in one atomic rewrite: values that belong together (a price paid and the
+    // level it bought) reach the file together or not at all. Batches may nest.
+    class Batch {
+      public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 };
 
 }  // namespace eng

@@ -13,6 +13,7 @@ class Button : public Component {
   public:
     std::function<void()> onClick;
     bool interactable = true;
+    bool navigable = true;  // takes the menus' focus (keys, pad); the HUD's play buttons do not
     Ref<Graphic> targetGraphic;  // the graphic on the same object when left empty
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};

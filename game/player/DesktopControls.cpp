@@ -39,11 +39,13 @@ void DesktopControls::Update() {
                          moveStick->gameObject();
         if (dir != eng::Vec2{0, 0} && reachable) {
             if (!holdingMoveStick) {
-                moveStick->OnPointerDown(e);
+                // Pressed at the centre, then pulled: a floating stick appears where it rests.
+                eng::PointerEventData centre = e;
+                centre.position = centre.pressPosition = base->CanvasPosition();
+                moveStick->OnPointerDown(centre);
                 holdingMoveStick = true;
-            } else {
-                moveStick->OnDrag(e);
             }
+            moveStick->OnDrag(e);
         } else if (holdingMoveStick) {
             moveStick->OnPointerUp(e);
             holdingMoveStick = false;

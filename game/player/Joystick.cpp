@@ -68,11 +68,12 @@ void Joystick::Update() {
     Cooldown = Cooldown > 0 ? Cooldown - dt : 0;
     gurugiCooldown = gurugiCooldown > 0 ? gurugiCooldown - dt : 0;
     shieldCooldown = shieldCooldown > 0 ? shieldCooldown - dt : 0;
+    // The shade keeps the image's own opacity: a stick's invisible touch area stays so.
     if (Stun > 0) {
-        if (MyImage) MyImage->color = {0, 0, 0, 1};
+        if (MyImage) MyImage->color = {0, 0, 0, MyImage->color.a};
         Stun -= dt;
     } else {
-        if (MyImage) MyImage->color = {1, 1, 1, 1};
+        if (MyImage) MyImage->color = {1, 1, 1, MyImage->color.a};
         Stun = 0;
     }
 }
@@ -121,6 +122,18 @@ void Joystick::OnPointerUp(const eng::PointerEventData&) {
     Rotatezero();
     MoveCharacter* character = MoveCharacter::MC;
     if (isAttack && character && character->isChargable && character->WeaponAni) {
+        character->WeaponAni->SetBool("Charging", false);
+        character->WeaponAni->SetTrigger("Cancel");
+    }
+}
+
+void Joystick::Cancel() {
+    input = {0, 0};
+    if (handle) handle->anchoredPosition = {0, 0};
+    MoveCharacter* character = MoveCharacter::MC;
+    if (!isAttack) {
+        if (MC) MC->CursorPos = {0, 0};
+    } else if (character && character->isChargable && character->WeaponAni) {
         character->WeaponAni->SetBool("Charging", false);
         character->WeaponAni->SetTrigger("Cancel");
     }

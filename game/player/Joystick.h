@@ -84,6 +84,10 @@ class Joystick : public eng::Component {
     void OnDrag(const eng::PointerEventData& eventData) override;
     void OnPointerUp(const eng::PointerEventData& eventData) override;
 
+    // Lets go without acting: the attack stick cancels its charge and does not attack, the
+    // move stick stops the character. For a controller unplugged or covered mid-press.
+    void Cancel();
+
     // Bound to the dodge and shield buttons.
     void gurugi();
     void shield();

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProgramState.h"
 #include "engine/core/Time.h"
+#include "engine/input/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -44,6 +45,8 @@ bool OutsideArena(eng::Vec3 p) {
 void Shake(float magnitude, float roughness, float fadeIn, float fadeOut) {
     if (eng::CameraShaker::Instance)
         eng::CameraShaker::Instance->ShakeOnce(magnitude, roughness, fadeIn, fadeOut);
+    // A hit is felt in the hands as well: a strong, short rumble.
+    eng::Haptics::Play(0.8f, 0.3f);
 }
 
 void Toast(const char* text) {

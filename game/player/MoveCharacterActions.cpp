@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Haptics.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
@@ -286,6 +287,7 @@ void MoveCharacter::DashHitBoss(Boss& boss, eng::Rigidbody2D* body) {
     MyRb->SetVelocity({0, 0});
     MyRb->SetInertia(0);
     if (eng::CameraShaker::Instance) eng::CameraShaker::Instance->ShakeOnce(0.9f, 1.5f, 0.1f, 0.3f);
+    eng::Haptics::Play(0.45f, 0.15f);
     if (boss.HP >= 1)
         boss.HP =
             static_cast<int>(static_cast<float>(boss.HP) -

@@ -101,29 +101,31 @@ void GD::SV(const GD& gd) {
     GameManager::abc = stageSaver::Bhappy(eng::JsonText(gd), RoundKeys::SaveFileValue);
 }
 
-void GD::LD() {
+std::optional<GD> GD::CheckSaveFile() {
     const std::string path = RoundKeys::SaveFilePath();
-    continuedFile.clear();
     // Read even what is no plain file (a folder in its place): the player hears that the
     // saved game cannot be used instead of meeting a new run without a word.
+    eng::Files::ReadResult file = eng::Files::Read(path);
+    if (file.status == eng::Files::ReadStatus::Missing) return std::nullopt;
+    if (file.status == eng::Files::ReadStatus::Read) {
+        std::string why;
+        if (auto record = ReadSaveText(file.text, why)) return record;
+        SetAside(path, why);
+    } else {
+        eng::Debug::LogError("saved game " + path +
+                             " cannot be read; it is left as it is; starting a new run");
+        eng::StorageNotices::Post(eng::StorageNotice::SaveUnreadable);
+    }
+    return std::nullopt;
+}
+
+void GD::LD() {
+    continuedFile.clear();
     if (eng::Prefs::GetBool(RoundKeys::IsContinueKey, false)) {
-        eng::Files::ReadResult file = eng::Files::Read(path);
-        if (file.status == eng::Files::ReadStatus::Missing) {
-            NewRun();
+        if (auto record = CheckSaveFile()) {
+            Continue(*record);
+            continuedFile = RoundKeys::SaveFilePath();
             return;
-        }
-        if (file.status == eng::Files::ReadStatus::Read) {
-            std::string why;
-            if (auto record = ReadSaveText(file.text, why)) {
-                Continue(*record);
-                continuedFile = path;
-                return;
-            }
-            SetAside(path, why);
-        } else {
-            eng::Debug::LogError("saved game " + path +
-                                 " cannot be read; it is left as it is; starting a new run");
-            eng::StorageNotices::Post(eng::StorageNotice::SaveUnreadable);
         }
     }
     NewRun();

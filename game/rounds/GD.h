@@ -40,6 +40,11 @@ class GD {
     // HP at least 1 and the shield within its row of 20 pips (logged when changed).
     void ClampToRows();
 
+    // The run in the saved-game file, checked as LD checks it; nullopt when there is no
+    // file or it will not load, which is then dealt with as LD deals with it (a damaged file
+    // set aside, an unreadable one left alone, the notice posted).
+    static std::optional<GD> CheckSaveFile();
+
     bool operator==(const GD&) const = default;
 
     static constexpr auto JsonFields() {

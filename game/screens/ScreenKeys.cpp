@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
-#include "game/screens/FPSDisplay.h"
+#include "game/settings/PlayerSettings.h"
 
 namespace {
 
@@ -17,18 +17,29 @@ bool Shown(const eng::GameObject* go) {
 }  // namespace
 
 void ScreenKeys::Update() {
-    if (eng::Input::GetKeyDown("F3")) FPSDisplay::shown = !FPSDisplay::shown;
-    if (eng::Input::GetKeyDown("Tab")) Tap(swapButton);
-    if (eng::Input::GetKeyDown("Escape")) {
-        if (Shown(forceQuitPanel))
+    using eng::Input;
+    if (Input::GetKeyDown("F3")) {
+        PlayerSettings s = PlayerSettings::Current();
+        s.frametime = !s.frametime;
+        PlayerSettings::Change(s);
+    }
+    if (Input::GetKeyDown("Tab")) Tap(swapButton);
+    const bool panelUp = Shown(settingsPanel) || Shown(forceQuitPanel) || Shown(pausePanel);
+    // East is the shield in play: it means back only while a panel is up.
+    if (Input::GetKeyDown("Escape") || Input::GetPadButtonDown("start") ||
+        (panelUp && Input::GetPadButtonDown("b"))) {
+        if (Shown(settingsPanel))
+            Tap(settingsBack);
+        else if (Shown(forceQuitPanel))
             Tap(backButton);
         else if (Shown(pausePanel))
             Tap(resumeButton);
         else
             Tap(pauseButton);
     }
-    if (eng::Input::focusChangedThisFrame() && !eng::Input::hasFocus() && !Shown(pausePanel))
-        Tap(pauseButton);
+    const bool lostFocus = Input::focusChangedThisFrame() && !Input::hasFocus();
+    const bool padGone = Input::padConnectionChangedThisFrame() && !Input::padConnected();
+    if ((lostFocus || padGone) && !Shown(pausePanel)) Tap(pauseButton);
 }
 
 void ScreenKeys::Tap(eng::GameObject* button) {

@@ -10,10 +10,12 @@ using scenario::RunGame;
 
 namespace {
 
-// The play scene with the lance, the character at the centre of the floor, at full stamina.
+// The play scene past the intro, with the lance, the character at the centre of the floor,
+// at full stamina.
 const std::string kSetUp =
-    "scene PlayScene\nframes 2\nweapon 0\nset player.x 0\nset player.y 0\nframes 1\n";
-constexpr size_t kSetUpReplies = 6;
+    "scene PlayScene\nseconds 16.5\npress intro\nframes 2\nweapon 0\nset player.x 0\n"
+    "set player.y 0\nframes 1\n";
+constexpr size_t kSetUpReplies = 8;
 
 TEST(ArenaAim, AFingerOnTheFloorDoesNotAttackTheMouseDoes) {
     // The canvas point (640, 120) is on the floor straight above the character.

@@ -29,7 +29,7 @@ int Rank(int code) {
 TEST(BetweenRounds, ARunPicksAfterRoundNineAndUpgradesAfterRoundFourteen) {
     // Each pass kills what is on the floor; the pick and upgrade buttons answer only while
     // their screen is up.
-    std::string script = "scene PlayScene\nframes 2\nset seeds 500\n";
+    std::string script = "scene PlayScene\nseconds 16.5\npress intro\nframes 2\nset seeds 500\n";
     for (int i = 0; i < 160; ++i)
         script +=
             "seconds 2\nset player.HP 3\nkill mobs\nframes 30\ndump\npress pick1\npress upgrade0\n"
@@ -85,7 +85,8 @@ TEST(BetweenRounds, ARunPicksAfterRoundNineAndUpgradesAfterRoundFourteen) {
 
 TEST(BetweenRounds, SaveAtASavePointAndContinueFromTheLobby) {
     auto r = RunGame({"--headless", "--console", "--seed", "2"},
-                     "scene PlayScene\nframes 2\nset StageNum 5\npress pause\npress save\ndump\n"
+                     "scene PlayScene\nseconds 16.5\npress intro\nframes 2\nset StageNum 5\n"
+                     "press pause\npress save\ndump\n"
                      "press back\ndump\n"
                      "set StageNum 11\nload 11\nframes 2\ndump\npress pause\npress save\nframes 1\n"
                      "dump\nset pref.isContinue 1\nscene PlayScene\nframes 1\ndump\n");

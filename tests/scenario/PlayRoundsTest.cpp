@@ -29,7 +29,8 @@ TEST(PlayRounds, PlaySceneOpensOnRoundOne) {
 TEST(PlayRounds, ScriptedSticksFightThroughTheFirstRounds) {
     const char* dirs[] = {"1 0",  "0.707 0.707",   "0 1",  "-0.707 0.707",
                           "-1 0", "-0.707 -0.707", "0 -1", "0.707 -0.707"};
-    std::string script = "scene PlayScene\nframes 2\nset player.HP 100000\n";
+    std::string script =
+        "scene PlayScene\nseconds 16.5\npress intro\nframes 2\nset player.HP 100000\n";
     for (int i = 0; i < 1400; ++i) {
         script += std::string("stick attack ") + dirs[i % 8] +
                   "\nframes 3\nstick attack up\nframes 25\nset player.x 0\nset player.y 0\n";

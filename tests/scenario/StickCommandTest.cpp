@@ -9,18 +9,20 @@
 using scenario::RunGame;
 
 TEST(StickCommand, AStickHeldWhenTheSceneIsLeftIsPressedAfreshInTheNext) {
+    // Past each new run's intro, whose veil would take the touches.
     const std::string script =
-        "scene PlayScene\nframes 2\n"
+        "scene PlayScene\nseconds 16.5\npress intro\nframes 2\n"
         "stick move 1 0\nstick attack 0 1\nframes 5\n"
-        "scene PlayScene\nframes 2\nweapon 0\nset player.x 0\nset player.y 0\n"
+        "scene PlayScene\nseconds 16.5\npress intro\nframes 2\nweapon 0\nset player.x 0\n"
+        "set player.y 0\n"
         "stick move 1 0\nframes 30\ndump\n"
         "stick move up\nstick attack -1 0\nframes 2\nstick attack up\ndump\n";
     auto r = RunGame({"--headless", "--console", "--seed", "1"}, script);
     ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
-    ASSERT_EQ(r.lines.size(), 18u);
-    auto walked = r.Reply(12)["player"];
+    ASSERT_EQ(r.lines.size(), 22u);
+    auto walked = r.Reply(16)["player"];
     EXPECT_GT(walked["x"].get<double>(), 1.0) << "the move stick was pressed in the new scene";
-    auto dashed = r.Reply(17)["player"];
+    auto dashed = r.Reply(21)["player"];
     EXPECT_TRUE(dashed["rolling"].get<bool>()) << "the attack stick was pressed and released";
     EXPECT_LT(dashed["vx"].get<double>(), 0);
 }

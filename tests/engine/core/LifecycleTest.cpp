@@ -31,6 +31,14 @@ Template RecorderTemplate(std::string tag, bool childInactive = false) {
     };
 }
 
+// Keeps itself across scene changes from its own Start, as the lobby's stat manager does.
+struct Keeper : Recorder {
+    void Start() override {
+        Recorder::Start();
+        DontDestroyOnLoad(gameObject());
+    }
+};
+
 class LifecycleTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
@@ -48,6 +56,24 @@ TEST_F(LifecycleTest, AwakeAndOnEnableRunInsideInstantiateThenStartOnceBeforeUpd
     Step(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "a-child.Start", "a.Update",
                                                "a-child.Update", "a.Update", "a-child.Update"}));
+}
+
+TEST_F(LifecycleTest, AnObjectKeptFromItsStartLeavesTheFrameWalkWhole) {
+    for (const char* tag : {"x", "keeper", "y", "z"}) {
+        GameObject* go = scene().Create(tag);
+        if (std::string(tag) == "keeper")
+            go->AddComponent<Keeper>()->tag = tag;
+        else
+            go->AddComponent<Recorder>()->tag = tag;
+    }
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"x.Start", "keeper.Start", "y.Start", "z.Start", "x.Update",
+                                        "y.Update", "z.Update", "keeper.Update"}))
+        << "the objects after it start and update in the same frame";
+    EXPECT_EQ(scene().Find("keeper"), nullptr);
+    EXPECT_NE(Runtime::persistentScene().Find("keeper"), nullptr);
 }
 
 TEST_F(LifecycleTest, InactiveChildWakesAtFirstActivationOnly) {

@@ -197,4 +197,23 @@ TEST_F(PrefsTest, FollowsTheDataDirectory) {
     EXPECT_EQ(Prefs::GetInt("a"), 1);
 }
 
+TEST_F(PrefsTest, ABatchWritesItsChangesTogetherAtItsEnd) {
+    Prefs::SetInt("seeds", 60);
+    {
+        Prefs::Batch outer;
+        Prefs::SetInt("seeds", 0);
+        {
+            Prefs::Batch inner;
+            Prefs::SetInt("STAT20", 1);
+        }
+        // Until the outermost batch ends, the file holds neither change: a crash here
+        // loses the purchase whole.
+        EXPECT_EQ(ReadRaw("prefs.json"), R"({"seeds":60})");
+        EXPECT_EQ(Prefs::GetInt("seeds"), 0) << "reads see the change at once";
+    }
+    EXPECT_EQ(ReadRaw("prefs.json"), R"({"seeds":0,"STAT20":1})");
+    Prefs::SetInt("seeds", 5);  // outside a batch, every change writes again
+    EXPECT_EQ(ReadRaw("prefs.json"), R"({"seeds":5,"STAT20":1})");
+}
+
 }  // namespace

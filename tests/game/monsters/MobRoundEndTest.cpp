@@ -16,6 +16,7 @@
 #include "game/rounds/GameManager.h"
 #include "game/rounds/Seeds.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PastIntro.h"
 
 namespace monsters_test {
 namespace {
@@ -36,6 +37,7 @@ class MobRoundEnd : public testing_support::EngineTest {
     // A fresh play scene at round `round`, one kill short of its end, the spawning stopped.
     GameManager* Round(int round) {
         EXPECT_TRUE(eng::SceneManager::LoadSceneNow("PlayScene"));
+        testing_support::SkipIntro();
         Frame();
         GameManager* gm = GameManager::GM;
         gm->StopRoutine("Spawn");

@@ -45,7 +45,7 @@ class PlayerScene : public testing_support::EngineTest {
         player = testing_support::MakePlayerWithHud(scene(), &canvas);
         mc = player->GetComponent<MoveCharacter>();
         body = player->GetComponent<eng::Rigidbody2D>();
-        moveStick = scene().Find("MoveStick")->GetComponent<Joystick>();
+        moveStick = scene().Find("MoveStick")->GetComponentInParent<Joystick>();
         attackStick = scene().Find("AttackStick")->GetComponent<Joystick>();
         Frame();  // every Start has run
         ToastMessageManager::TakeSent();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "EngineTest.h"
+#include "PastIntro.h"
 #include "content/Content.h"
 #include "engine/core/SceneManager.h"
 #include "engine/frame/Engine.h"
@@ -42,6 +43,12 @@ class PlaySceneTest : public testing_support::EngineTest {
     GameManager& Open() {
         eng::SceneManager::LoadSceneNow("PlayScene");
         return *GameManager::GM;
+    }
+    // Opens the play scene and lets play begin at once, past a new run's intro.
+    GameManager& Play() {
+        GameManager& gm = Open();
+        testing_support::SkipIntro();
+        return gm;
     }
     // Stops the round's spawning and removes its monsters, for tests that spawn their own.
     void ClearRound(GameManager& gm) {

@@ -60,7 +60,7 @@ TEST_F(RoundLoadTest, MapNamesFollowTheBlocks) {
 }
 
 TEST_F(RoundLoadTest, SavePointSnapshotsFirstAndSaysSoAfterATenthOfASecondTwice) {
-    GameManager& gm = Open();
+    GameManager& gm = Play();
     ToastMessageManager::TakeSent();
     gm.StageNum = 11;
     gm.LoadStage(11);

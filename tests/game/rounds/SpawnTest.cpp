@@ -9,7 +9,7 @@ namespace {
 class SpawnTest : public PlaySceneTest {
   protected:
     GameManager& StartWith(std::vector<SpawnDatum> records) {
-        GameManager& gm = Open();
+        GameManager& gm = Play();
         ClearRound(gm);
         GameManager::Loaded = std::move(records);
         gm.StageMonsternum = static_cast<int>(GameManager::Loaded.size());

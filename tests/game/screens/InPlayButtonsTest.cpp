@@ -22,7 +22,7 @@ class InPlayButtons : public PlaySceneTest {
   protected:
     void SetUp() override {
         PlaySceneTest::SetUp();
-        gm = &Open();
+        gm = &Play();
         ClearRound(*gm);
     }
     // A finger's tap on the topmost shown object named `name`.

@@ -26,7 +26,7 @@ class PickScreen : public PlaySceneTest {
   protected:
     // The play scene with its round stopped and the pick screen open after `round`.
     Weaponandperkget& OpenAfter(int round) {
-        GameManager& gm = Open();
+        GameManager& gm = Play();
         ClearRound(gm);
         gm.StageNum = round;
         gm.WPGObject->SetActive(true);

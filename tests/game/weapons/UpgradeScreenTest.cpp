@@ -20,7 +20,7 @@ namespace {
 class UpgradeScreen : public PlaySceneTest {
   protected:
     WeaponUpgradeUI& OpenWith(WeaponData slot0, WeaponData slot1, int seeds) {
-        GameManager& gm = Open();
+        GameManager& gm = Play();
         ClearRound(gm);
         gm.StageNum = 14;
         gm.MyWeapon = {slot0, slot1};

@@ -1,0 +1,50 @@
+// The intro popup of a new run (GameManager::StartingScene), over the arena and the HUD: a
+// dark veil, the story lines one at a time, then the start button.
+#include "content/scenes/MenuKit.h"
+#include "content/scenes/Scenes.h"
+#include "content/scenes/StoryTexts.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/screens/KeyButtons.h"
+#include "game/screens/stringpopup.h"
+
+namespace content {
+
+eng::GameObject* BuildIntroPopup(eng::Scene& scene, eng::Transform* canvas) {
+    eng::GameObject* popup = menu::Stretch(scene, "StartingScene", canvas);
+    popup->AddComponent<eng::Image>()->color = eng::Color(0.01f, 0.02f, 0.05f, 0.88f);
+    eng::Transform* t = popup->transform();
+
+    eng::GameObject* story = menu::Stretch(scene, "Story", t);
+    auto* intro = story->AddComponent<stringpopup>();
+    intro->Texts = IntroLines();
+    intro->Text = menu::AddLabel(scene, "Line", story->transform(), {0.5f, 0.5f}, {0, 20},
+                                 {1100, 200}, 46, "", {1, 1, 1, 0});
+    intro->Text->lineSpacing = 1.2f;
+    intro->OBjs[0] = intro->Text->gameObject();
+    // A gold rule under the line, gone with it when the start button comes.
+    eng::GameObject* rule =
+        menu::Element(scene, "Rule", story->transform(), {0.5f, 0.5f}, {0, -110}, {420, 4});
+    auto* gold = rule->AddComponent<eng::Image>();
+    gold->color = menu::kGold.withAlpha(0.8f);
+    gold->raycastTarget = false;
+    intro->OBjs[1] = rule;
+
+    eng::GameObject* ready = menu::Stretch(scene, "Ready", story->transform());
+    menu::AddLabel(scene, "Heading", ready->transform(), {0.5f, 0.5f}, {0, 110}, {1000, 80}, 64,
+                   "ROUND 1", menu::kGold);
+    menu::AddLabel(scene, "Hint", ready->transform(), {0.5f, 0.5f}, {0, 30}, {1100, 50}, 32,
+                   "Left stick moves. Drag the right stick to aim, let go to attack.", menu::kPale);
+    eng::GameObject* start =
+        menu::Button(scene, "IntroStart", ready->transform(), {0.5f, 0.5f}, {0, -90}, {360, 108},
+                     "START", menu::Plate::Primary, [intro] { intro->NowStartGame(); });
+    ready->SetActive(false);
+    intro->OBjs[2] = ready;
+
+    story->AddComponent<KeyButtons>()->bindings.push_back({KeyButtons::EnterKeys(), {start}});
+    popup->SetActive(false);
+    return popup;
+}
+
+}  // namespace content

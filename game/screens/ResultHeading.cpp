@@ -1,0 +1,18 @@
+#include "game/screens/ResultHeading.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/common/gotosetting.h"
+
+void ResultHeading::OnEnable() {
+    const bool cleared = gotosetting::isEnding;
+    if (Title) {
+        Title->text = cleared ? "CLEAR!" : "GAME OVER";
+        Title->color = cleared ? clearColor : gameOverColor;
+    }
+    if (ButtonLabel) ButtonLabel->text = cleared ? "CREDITS" : "LOBBY";
+    if (ContinueButton) ContinueButton->SetActive(!cleared);
+    if (Stage) Stage->fontSize = cleared ? clearSize : roundSize;
+    if (LeaveButton) LeaveButton->anchoredPosition = cleared ? alone : besideContinue;
+}

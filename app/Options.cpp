@@ -20,6 +20,12 @@ std::string UsageText() {
            "  --data-dir DIR     keep preferences and the saved game in DIR\n"
            "  --frames N         run N frames, then exit\n"
            "  --screenshot FILE  write a PNG of frame N (see --frames, default 1) and exit\n"
+           "  --autoplay         the built-in player plays (in the window, or headless)\n"
+           "  --immortal         with --autoplay: the character takes no damage (soak tests)\n"
+           "  --rounds N         with --autoplay: stop once round N is done (default 100)\n"
+           "  --report FILE      with --autoplay: write a JSON report of the run to FILE\n"
+           "  --record FILE      record every input, frame by frame, into FILE\n"
+           "  --replay FILE      play FILE back and check the state hash it recorded\n"
            "  --help             show this text\n";
 }
 
@@ -54,11 +60,32 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "--frames needs a number >= 0"};
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return {std::nullopt, "--screenshot needs a file"};
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--immortal") {
+            o.immortal = true;
+        } else if (a == "--rounds") {
+            long long n = 0;
+            if (!value(v) || !ParseCount(v, n) || n < 1 || n > 100)
+                return {std::nullopt, "--rounds needs a number from 1 to 100"};
+            o.rounds = static_cast<int>(n);
+        } else if (a == "--report") {
+            if (!value(o.report)) return {std::nullopt, "--report needs a file"};
+        } else if (a == "--record") {
+            if (!value(o.record)) return {std::nullopt, "--record needs a file"};
+        } else if (a == "--replay") {
+            if (!value(o.replay)) return {std::nullopt, "--replay needs a file"};
         } else {
             return {std::nullopt, "unknown option: " + a};
         }
     }
     if (!o.screenshot.empty() && o.frames < 0) o.frames = 1;
+    if ((o.immortal || !o.report.empty()) && !o.autoplay)
+        return {std::nullopt, "--immortal and --report go with --autoplay"};
+    if (o.console && (o.autoplay || !o.record.empty() || !o.replay.empty()))
+        return {std::nullopt, "--autoplay, --record and --replay do not mix with --console"};
+    if (!o.replay.empty() && (o.autoplay || !o.record.empty()))
+        return {std::nullopt, "--replay plays a recording back: no --autoplay or --record"};
     if (o.console && !o.screenshot.empty())
         return {std::nullopt,
                 "--screenshot and --console do not mix (use the console's screenshot command)"};

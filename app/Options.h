@@ -15,6 +15,12 @@ struct Options {
     std::string dataDir;     // persistent data directory override
     long long frames = -1;   // run this many frames, then exit (or take the screenshot)
     std::string screenshot;  // PNG written after `frames` frames
+    bool autoplay = false;   // the built-in player plays
+    bool immortal = false;   // test set-up for autoplay soaks: the character takes no damage
+    int rounds = 100;        // autoplay stops once a round past this one loads
+    std::string report;      // autoplay's JSON report
+    std::string record;      // every input, frame by frame, into this replay file
+    std::string replay;      // plays this replay file back
     bool help = false;
 };
 

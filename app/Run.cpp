@@ -9,6 +9,7 @@
 
 #include "app/StartupCard.h"
 #include "app/TempDataDir.h"
+#include "app/autoplay/AutoplayRun.h"
 #include "app/console/Console.h"
 #include "app/platform/OffscreenTarget.h"
 #include "app/platform/Platform.h"
@@ -72,8 +73,10 @@ int RunConsole(const Options& o) {
     return c.Run(in, std::cout);
 }
 
-int RunHeadless(const Options& o) {
+int RunHeadless(const Options& o, std::optional<autoplay::Replay> replay) {
+    if (o.autoplay) return autoplay::RunHeadlessAutoplay(o, OpenFirstScene);
     OpenFirstScene();
+    if (replay) return autoplay::RunHeadlessReplay(std::move(*replay));
     long long frames = o.frames < 0 ? 1 : o.frames;
     for (long long i = 0; i < frames; ++i) eng::Engine::Frame(1.0 / 60.0);
     if (o.screenshot.empty()) return 0;
@@ -89,8 +92,10 @@ int RunHeadless(const Options& o) {
 // Everything a windowed run holds while its frames go on. Shared by the frame loop and
 // the page's console, which on the web outlive the call that made them.
 struct WindowedGame {
-    explicit WindowedGame(const Options& o) : options(o) {}
+    WindowedGame(const Options& o, std::optional<autoplay::Replay> replay)
+        : options(o), driver(options, std::move(replay)) {}
     Options options;
+    autoplay::WindowDriver driver;  // --autoplay, the title's attract mode, --record, --replay
     SdlWindow window;
     SdlAudioDevice audio;
     SdlEvents events{&window};
@@ -112,8 +117,11 @@ void DrawFrame(WindowedGame& g) {
 // One frame: events, the engine's step, the picture. False when the run is over.
 bool StepWindowed(WindowedGame& g, double dt) {
     g.events.Pump();
-    if (g.events.quitRequested() || eng::Application::quitRequested()) return false;
-    eng::Engine::Frame(dt);
+    if (g.events.quitRequested() || eng::Application::quitRequested() || g.driver.finished())
+        return false;
+    const double step = g.driver.BeforeFrame(dt, g.events.TakePersonActed());
+    eng::Engine::Frame(step);
+    g.driver.AfterFrame(step);
     if (!g.storageNotice.empty() && ToastMessageManager::TMM) {
         ToastMessageManager::SendToastMessage(std::exchange(g.storageNotice, {}));
     }
@@ -130,8 +138,8 @@ bool StepWindowed(WindowedGame& g, double dt) {
     return !last;
 }
 
-int RunWindowed(const Options& o) {
-    auto game = std::make_shared<WindowedGame>(o);
+int RunWindowed(const Options& o, std::optional<autoplay::Replay> replay) {
+    auto game = std::make_shared<WindowedGame>(o, std::move(replay));
     std::string error;
     if (!game->window.Open(error)) {
         std::cerr << "ringout: cannot open a window: " << error << "\n"
@@ -145,21 +153,39 @@ int RunWindowed(const Options& o) {
     DrawFrame(*game);
     game->window.Present();
     eng::Engine::SetAudioDeviceOpen(game->audio.Open());
+    if (!game->driver.Start(error)) {
+        std::cerr << "ringout: " << error << "\n";
+        return 1;
+    }
     OpenFirstScene();
     game->storageNotice = Platform::TakeStorageNotice();
     Platform::ExposeConsole([game](const std::string& line) { return game->console.Handle(line); });
     Platform::RunFrameLoop([game](double dt) { return StepWindowed(*game, dt); });
     Platform::ExposeConsole(nullptr);
+    game->driver.Close();
     eng::Runtime::DropScenes();
-    return game->status;
+    return game->status != 0 ? game->status : game->driver.status();
 }
 
 }  // namespace
 
 int Run(const Options& o) {
-    eng::Random::InitState(o.seed);
+    // A replay brings its own seed and data files: it starts as the recorded run did, in
+    // a fresh data folder.
+    std::optional<autoplay::Replay> replay;
     std::optional<TempDataDir> scratch;
-    if (!o.dataDir.empty()) {
+    unsigned long long seed = o.seed;
+    if (!o.replay.empty()) {
+        std::string error;
+        replay = autoplay::LoadReplay(o.replay, error);
+        if (replay) scratch.emplace();
+        if (replay && !autoplay::PrepareReplayData(*replay, scratch->path(), error)) replay.reset();
+        if (!replay) {
+            std::cerr << "ringout: " << error << "\n";
+            return 2;
+        }
+        seed = replay->seed;
+    } else if (!o.dataDir.empty()) {
         eng::Files::SetDataDir(o.dataDir);
     } else if (o.console) {
         scratch.emplace();
@@ -171,9 +197,12 @@ int Run(const Options& o) {
         std::cerr << "ringout: no --data-dir: the console uses the fresh data folder "
                   << scratch->path() << ", removed at exit (--data-dir DIR to use real data)\n";
     }
+    eng::Random::InitState(seed);
     eng::Engine::Init();
     content::Init();
-    int status = o.console ? RunConsole(o) : o.headless ? RunHeadless(o) : RunWindowed(o);
+    int status = o.console    ? RunConsole(o)
+                 : o.headless ? RunHeadless(o, std::move(replay))
+                              : RunWindowed(o, std::move(replay));
     eng::Runtime::DropScenes();
     return status;
 }

@@ -1,6 +1,7 @@
 #include "app/platform/SdlEvents.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/platform/SdlWindow.h"
 #include "engine/input/Input.h"
@@ -70,7 +71,14 @@ void SdlEvents::HandleFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
         std::erase_if(fingers_, [&](const auto& entry) { return entry.first == key; });
 }
 
+bool SdlEvents::TakePersonActed() {
+    return std::exchange(personActed_, false);
+}
+
 void SdlEvents::Handle(const SDL_Event& e) {
+    if (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN ||
+        e.type == SDL_CONTROLLERBUTTONDOWN || (e.type == SDL_KEYDOWN && !e.key.repeat))
+        personActed_ = true;
     if (gamepad_.Handle(e)) return;
     switch (e.type) {
         case SDL_QUIT:

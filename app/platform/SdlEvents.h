@@ -35,6 +35,8 @@ class SdlEvents {
     void Handle(const SDL_Event& e);
 
     bool quitRequested() const { return quit_; }
+    // Whether a person pressed a key, a button or the screen since the last call.
+    bool TakePersonActed();
     eng::Vec2 mousePosition() const { return mouse_; }  // canvas reference pixels
     bool mouseLeftDown() const { return mouseLeft_; }
     const SdlGamepad& gamepad() const { return gamepad_; }
@@ -52,6 +54,7 @@ class SdlEvents {
     eng::Vec2 mouse_;
     bool mouseLeft_ = false;
     bool quit_ = false;
+    bool personActed_ = false;
 };
 
 }  // namespace app

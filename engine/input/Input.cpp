@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "engine/core/ProgramState.h"
 
@@ -16,11 +17,17 @@ std::string Normalise(std::string_view name) {
 ResetHook inputReset([] { Input::Reset(); });
 }  // namespace
 
+void Input::SetListener(std::function<void(const FedInput&)> listener) {
+    listener_ = std::move(listener);
+}
+
 void Input::FeedTouch(const TouchEvent& e) {
+    if (listener_) listener_({FedInput::Kind::Touch, e, {}, false, 0});
     queued_.push_back(e);
 }
 
 void Input::SetKey(std::string_view name, bool down) {
+    if (listener_) listener_({FedInput::Kind::Key, {}, std::string(name), down, 0});
     std::string key = Normalise(name);
     bool held = std::find(held_.begin(), held_.end(), key) != held_.end();
     if (down && !held) {
@@ -32,10 +39,12 @@ void Input::SetKey(std::string_view name, bool down) {
 }
 
 void Input::FeedFocus(bool focused) {
+    if (listener_) listener_({FedInput::Kind::Focus, {}, {}, focused, 0});
     focusQueued_ = focused;
 }
 
 void Input::SetPadConnected(bool connected) {
+    if (listener_) listener_({FedInput::Kind::PadConnected, {}, {}, connected, 0});
     if (!connected) {
         padHeld_.clear();
         padPressedQueued_.clear();
@@ -45,6 +54,7 @@ void Input::SetPadConnected(bool connected) {
 }
 
 void Input::SetPadButton(std::string_view name, bool down) {
+    if (listener_) listener_({FedInput::Kind::PadButton, {}, std::string(name), down, 0});
     if (!padConnectedQueued_) return;
     std::string button = Normalise(name);
     bool held = std::find(padHeld_.begin(), padHeld_.end(), button) != padHeld_.end();
@@ -58,6 +68,7 @@ void Input::SetPadButton(std::string_view name, bool down) {
 }
 
 void Input::SetPadAxis(std::string_view name, float value) {
+    if (listener_) listener_({FedInput::Kind::PadAxis, {}, std::string(name), false, value});
     if (!padConnectedQueued_) return;
     std::string axis = Normalise(name);
     value = std::clamp(value, -1.0f, 1.0f);
@@ -72,6 +83,11 @@ void Input::SetPadAxis(std::string_view name, float value) {
 }
 
 void Input::FeedMousePosition(Vec2 canvasPoint) {
+    if (listener_) {
+        FedInput in{FedInput::Kind::MousePosition, {}, {}, false, 0};
+        in.touch.position = canvasPoint;
+        listener_(in);
+    }
     mouseQueued_ = canvasPoint;
     mouseMovedQueued_ = true;
 }

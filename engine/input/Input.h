@@ -6,6 +6,7 @@
 // The controller is one pad by SDL's names ("a", "b", "dpup", "start", ...; axes "leftx",
 // "lefty", "rightx", "righty", "lefttrigger", "righttrigger"), with axes in -1..1 (y down,
 // as SDL gives them; triggers 0..1). Unplugging it lets go of everything it held.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,16 @@ struct TouchEvent {
     bool mouse = false;  // a mouse button held down, not a finger
 };
 
+// One thing the backend fed in, as a recorder sees it.
+struct FedInput {
+    enum class Kind { Touch, Key, Focus, PadConnected, PadButton, PadAxis, MousePosition };
+    Kind kind = Kind::Touch;
+    TouchEvent touch;   // Touch; MousePosition: its position
+    std::string key;    // Key, PadButton, PadAxis: the SDL name as given
+    bool down = false;  // Key, PadButton: pressed; Focus: focused; PadConnected: plugged in
+    float value = 0;    // PadAxis
+};
+
 class Input {
   public:
     // Backend side.
@@ -37,6 +48,8 @@ class Input {
     static bool padPluggedIn() { return padConnectedQueued_; }  // as fed, before the frame
     static void FeedMousePosition(Vec2 canvasPoint);            // the pointer moved, pressed or not
     static void BeginFrame();  // moves queued touches into this frame's list
+    // Hears everything the backend feeds (a replay recorder); empty: none.
+    static void SetListener(std::function<void(const FedInput&)> listener);
 
     // Game side.
     static const std::vector<TouchEvent>& touches() {
@@ -58,6 +71,7 @@ class Input {
     static void Reset();
 
   private:
+    static inline std::function<void(const FedInput&)> listener_;
     static inline std::vector<TouchEvent> queued_;
     static inline std::vector<TouchEvent> frameTouches_;
     static inline std::vector<std::string> held_;

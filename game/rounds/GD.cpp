@@ -24,8 +24,24 @@ namespace {
 std::string continuedFile;
 eng::ResetHook hook([] { continuedFile.clear(); });
 
-// The record in a saved-game text, or nullopt with the reason when the text is not one.
-std::optional<GD> ReadSave(const std::string& text, std::string& why) {
+bool KnownWeapon(int code, int option) {
+    return (code == -1 || WeaponRowFor(code)) && option >= -1 && option <= 12;
+}
+
+// A damaged save moves aside, so that nothing is lost, and the run starts anew.
+void SetAside(const std::string& path, const std::string& why) {
+    std::optional<std::string> kept = eng::Files::KeepBadCopy(path);
+    if (kept) eng::Files::Delete(path);
+    eng::Debug::LogError(
+        "saved game " + path + " cannot be used (" + why + "); " +
+        (kept ? "kept as " + *kept : std::string("no copy could be kept, so it is left as it is")) +
+        "; starting a new run");
+    eng::StorageNotices::Post(eng::StorageNotice::SaveDamaged);
+}
+
+}  // namespace
+
+std::optional<GD> GD::ReadSaveText(const std::string& text, std::string& why) {
     const std::string prefix = std::to_string(RoundKeys::SaveFileValue);
     if (text.size() < 2 || text.compare(0, prefix.size(), prefix) != 0) {
         why = "it does not start with the save key";
@@ -46,23 +62,6 @@ std::optional<GD> ReadSave(const std::string& text, std::string& why) {
     record.ClampToRows();
     return record;
 }
-
-bool KnownWeapon(int code, int option) {
-    return (code == -1 || WeaponRowFor(code)) && option >= -1 && option <= 12;
-}
-
-// A damaged save moves aside, so that nothing is lost, and the run starts anew.
-void SetAside(const std::string& path, const std::string& why) {
-    std::optional<std::string> kept = eng::Files::KeepBadCopy(path);
-    if (kept) eng::Files::Delete(path);
-    eng::Debug::LogError(
-        "saved game " + path + " cannot be used (" + why + "); " +
-        (kept ? "kept as " + *kept : std::string("no copy could be kept, so it is left as it is")) +
-        "; starting a new run");
-    eng::StorageNotices::Post(eng::StorageNotice::SaveDamaged);
-}
-
-}  // namespace
 
 void GD::ClampToRows() {
     // A snapshot taken in the frame the character fell holds HP 0 or less: continuing would
@@ -104,11 +103,13 @@ void GD::SV(const GD& gd) {
 
 std::optional<GD> GD::CheckSaveFile() {
     const std::string path = RoundKeys::SaveFilePath();
-    if (!eng::Files::Exists(path)) return std::nullopt;
+    // Read even what is no plain file (a folder in its place): the player hears that the
+    // saved game cannot be used instead of meeting a new run without a word.
     eng::Files::ReadResult file = eng::Files::Read(path);
+    if (file.status == eng::Files::ReadStatus::Missing) return std::nullopt;
     if (file.status == eng::Files::ReadStatus::Read) {
         std::string why;
-        if (auto record = ReadSave(file.text, why)) return record;
+        if (auto record = ReadSaveText(file.text, why)) return record;
         SetAside(path, why);
     } else {
         eng::Debug::LogError("saved game " + path +

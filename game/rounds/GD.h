@@ -31,6 +31,9 @@ class GD {
     // round that fails to load leaves the run to continue later.
     static void ContinuedRoundLoaded();
 
+    // The record in a saved-game file's text, checked and clamped to its rows; nullopt
+    // with the reason when the text holds no playable run.
+    static std::optional<GD> ReadSaveText(const std::string& text, std::string& why);
     // Why this record names no playable run (a round 1-100, known weapons and options, a
     // weapon in at least one slot, known perks), or empty when it does.
     std::string Problem() const;

@@ -1,0 +1,269 @@
+#include "app/autoplay/AutoplayRun.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "app/console/Console.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/frame/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
+#include "game/rounds/RoundKeys.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// The data files a replay carries: what the run read at its start decides what it did.
+std::vector<std::string> DataFileNames() {
+    return {"prefs.json", std::filesystem::path(RoundKeys::SaveFilePath()).filename().string()};
+}
+
+}  // namespace
+
+std::string StateHash() {
+    auto dump = console::BuildDump();
+    auto found = dump.find("hash");
+    if (found != dump.end() && found->is_string()) return found->get<std::string>();
+    dump.erase("realtime");
+    dump.erase("events");
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : dump.dump()) h = (h ^ c) * 1099511628211ull;
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+bool Recorder::Open(const std::string& path, unsigned long long seed, std::string& error) {
+    out_.open(path, std::ios::trunc);
+    if (!out_) {
+        error = "cannot write the replay " + path;
+        return false;
+    }
+    Replay header;
+    header.seed = seed;
+    for (const std::string& name : DataFileNames()) {
+        const std::string file = eng::Files::Combine(eng::Files::persistentDataPath(), name);
+        if (auto text = eng::Files::ReadAllText(file)) header.files.emplace_back(name, *text);
+    }
+    WriteHeader(out_, header);
+    eng::Input::SetListener([this](const eng::FedInput& in) {
+        pending_.push_back({ReplayAction::Kind::Input, in, {}});
+    });
+    open_ = true;
+    return true;
+}
+
+void Recorder::Command(const std::string& line) {
+    if (open_) pending_.push_back({ReplayAction::Kind::Command, {}, line});
+}
+
+void Recorder::FrameDone(double dt) {
+    if (!open_) return;
+    for (const ReplayAction& a : pending_) WriteAction(out_, a);
+    pending_.clear();
+    WriteFrame(out_, dt);
+    if (++frames_ % kCheckpointEvery == 0) WriteCheckpoint(out_, {frames_, StateHash()});
+}
+
+void Recorder::Close() {
+    if (!open_) return;
+    eng::Input::SetListener({});
+    WriteEnd(out_, {frames_, StateHash()});
+    open_ = false;
+}
+
+bool PrepareReplayData(const Replay& replay, const std::string& dataDir, std::string& error) {
+    if (dataDir.empty()) {
+        error = "cannot make a data folder for the replay";
+        return false;
+    }
+    eng::Files::SetDataDir(dataDir);
+    for (const auto& [name, text] : replay.files) {
+        if (!eng::Files::WriteAllText(eng::Files::Combine(dataDir, name), text)) {
+            error = "cannot write " + name + " into " + dataDir;
+            return false;
+        }
+    }
+    eng::Prefs::Reload();
+    return true;
+}
+
+double ReplayPlayer::BeforeFrame() {
+    const ReplayFrame& f = replay_.frames[next_];
+    for (const ReplayAction& a : f.actions) {
+        if (a.kind == ReplayAction::Kind::Command) {
+            console_.Handle(a.command);
+            continue;
+        }
+        const eng::FedInput& in = a.input;
+        switch (in.kind) {
+            case eng::FedInput::Kind::Touch:
+                eng::Input::FeedTouch(in.touch);
+                break;
+            case eng::FedInput::Kind::Key:
+                eng::Input::SetKey(in.key, in.down);
+                break;
+            case eng::FedInput::Kind::Focus:
+                eng::Input::FeedFocus(in.down);
+                break;
+            case eng::FedInput::Kind::PadConnected:
+                eng::Input::SetPadConnected(in.down);
+                break;
+            case eng::FedInput::Kind::PadButton:
+                eng::Input::SetPadButton(in.key, in.down);
+                break;
+            case eng::FedInput::Kind::PadAxis:
+                eng::Input::SetPadAxis(in.key, in.value);
+                break;
+            case eng::FedInput::Kind::MousePosition:
+                eng::Input::FeedMousePosition(in.touch.position);
+                break;
+        }
+    }
+    return f.dt;
+}
+
+bool ReplayPlayer::AfterFrame() {
+    const long long frame = static_cast<long long>(++next_);
+    while (checkpoint_ < replay_.checkpoints.size() &&
+           replay_.checkpoints[checkpoint_].frame == frame) {
+        const std::string now = StateHash();
+        if (now != replay_.checkpoints[checkpoint_].hash) {
+            const long long since =
+                checkpoint_ == 0 ? 0 : replay_.checkpoints[checkpoint_ - 1].frame;
+            divergence_ = "the replay diverges between frames " + std::to_string(since) + " and " +
+                          std::to_string(frame) + " (hash " + now + ", recorded " +
+                          replay_.checkpoints[checkpoint_].hash + ")";
+            return false;
+        }
+        ++checkpoint_;
+    }
+    return true;
+}
+
+std::optional<Replay> LoadReplay(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::string why;
+    auto replay = ReadReplay(in, why);
+    if (!replay) error = path + ": " + why;
+    return replay;
+}
+
+int RunHeadlessAutoplay(const app::Options& o, const std::function<void()>& openFirstScene) {
+    Autoplayer bot({o.immortal, o.rounds, o.seed});
+    Recorder recorder;
+    std::string error;
+    if (!o.record.empty()) {
+        if (!recorder.Open(o.record, o.seed, error)) {
+            std::cerr << "ringout: " << error << "\n";
+            return 1;
+        }
+        bot.SetCommandListener([&recorder](const std::string& line) { recorder.Command(line); });
+    }
+    openFirstScene();
+    while (!bot.done()) {
+        bot.BeforeFrame();
+        auto start = std::chrono::steady_clock::now();
+        eng::Engine::Frame(kFrame);
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        bot.AfterFrame(took.count());
+        recorder.FrameDone(kFrame);
+    }
+    recorder.Close();
+    bot.Finish();
+    const Report& r = bot.report();
+    std::cerr << "ringout: autoplay " << r.ending << " after " << r.frames << " frames, round "
+              << r.roundsReached << ", " << r.hits.size() << " hits, " << r.deaths << " deaths\n";
+    if (!o.report.empty()) {
+        std::ofstream out(o.report, std::ios::trunc);
+        out << r.ToJson().dump(2) << "\n";
+        if (!out) {
+            std::cerr << "ringout: cannot write the report " << o.report << "\n";
+            return 1;
+        }
+    }
+    return r.ending.rfind("stuck", 0) == 0 ? 1 : 0;
+}
+
+int RunHeadlessReplay(Replay replay) {
+    ReplayPlayer player(std::move(replay));
+    while (!player.done()) {
+        eng::Engine::Frame(player.BeforeFrame());
+        if (!player.AfterFrame()) {
+            std::cerr << "ringout: " << player.divergence() << "\n";
+            return 1;
+        }
+    }
+    std::cerr << "ringout: the replay matches: " << player.frames() << " frames, hash "
+              << StateHash() << "\n";
+    return 0;
+}
+
+WindowDriver::WindowDriver(const app::Options& o, std::optional<Replay> replay) : options_(o) {
+    if (replay) replay_.emplace(std::move(*replay));
+    if (o.autoplay) bot_.emplace(Settings{o.immortal, o.rounds, o.seed});
+}
+
+bool WindowDriver::Start(std::string& error) {
+    if (options_.record.empty()) return true;
+    if (!recorder_.Open(options_.record, options_.seed, error)) return false;
+    if (bot_) bot_->SetCommandListener([this](const std::string& l) { recorder_.Command(l); });
+    return true;
+}
+
+double WindowDriver::BeforeFrame(double measuredDt, bool personActed) {
+    if (replay_) return replay_->done() ? measuredDt : replay_->BeforeFrame();
+    constexpr double kAttractAfter = 30;
+    if (personActed) {
+        idleSeconds_ = 0;
+        if (bot_) {
+            bot_->HandBack();
+            bot_.reset();
+        }
+    } else {
+        idleSeconds_ += measuredDt;
+    }
+    eng::Scene* scene = eng::Runtime::activeScene();
+    if (!bot_ && idleSeconds_ >= kAttractAfter && scene && scene->name() == "Title") {
+        bot_.emplace(Settings{false, 100, options_.seed});
+        if (!options_.record.empty())
+            bot_->SetCommandListener([this](const std::string& l) { recorder_.Command(l); });
+    }
+    if (bot_) bot_->BeforeFrame();
+    return measuredDt;
+}
+
+void WindowDriver::AfterFrame(double dt) {
+    recorder_.FrameDone(dt);
+    if (bot_) {
+        bot_->AfterFrame(dt);
+        if (bot_->done()) bot_.reset();
+    }
+    if (!replay_ || finished_) return;
+    if (!replay_->AfterFrame()) {
+        std::cerr << "ringout: " << replay_->divergence() << "\n";
+        finished_ = true;
+        status_ = 1;
+    } else if (replay_->done()) {
+        std::cerr << "ringout: the replay matches: " << replay_->frames() << " frames, hash "
+                  << StateHash() << "\n";
+        finished_ = true;
+    }
+}
+
+void WindowDriver::Close() {
+    recorder_.Close();
+}
+
+}  // namespace autoplay

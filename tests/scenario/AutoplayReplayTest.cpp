@@ -1,0 +1,135 @@
+// The built-in player and replays: a headless autoplay run reports how it went, plays the
+// same way twice for one seed, and its recording plays back to the same hash; damaged,
+// foreign and tampered replays are refused with a clear message.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "RunGame.h"
+
+using scenario::RunGame;
+namespace fs = std::filesystem;
+
+namespace {
+
+class AutoplayReplay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("ringout-autoplay-" +
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string Path(const char* name) const { return (dir_ / name).string(); }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    static void Write(const std::string& path, const std::string& text) {
+        std::ofstream(path) << text;
+    }
+    fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(AutoplayReplay, ImmortalAutoplayReachesItsRoundAndReportsTheRun) {
+    auto r = RunGame({"--headless", "--autoplay", "--immortal", "--rounds", "2", "--seed", "5",
+                      "--report", Path("report.json")},
+                     "");
+    ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
+    auto report = nlohmann::json::parse(Read(Path("report.json")));
+    EXPECT_EQ(report["ending"], "rounds reached");
+    EXPECT_EQ(report["roundsReached"], 3);
+    EXPECT_GT(report["frames"].get<long long>(), 60);
+    EXPECT_GT(report["residentKbAtStart"].get<long>(), 0);
+    EXPECT_GT(report["residentKbByRound"][2].get<long>(), 0);
+    EXPECT_GE(report["seedsEarned"].get<int>(), 1);  // it killed what it met
+}
+
+TEST_F(AutoplayReplay, OneSeedPlaysTheSameRunTwice) {
+    std::string reports[2];
+    for (int i = 0; i < 2; ++i) {
+        std::string path = Path(i == 0 ? "a.json" : "b.json");
+        auto r = RunGame(
+            {"--headless", "--autoplay", "--rounds", "1", "--seed", "9", "--report", path}, "");
+        ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
+        auto j = nlohmann::json::parse(Read(path));
+        j.erase("longestFrameMs");  // wall-clock figures differ run to run
+        j.erase("residentKbAtStart");
+        j.erase("residentKbAtEnd");
+        j.erase("residentKbByRound");
+        reports[i] = j.dump();
+    }
+    EXPECT_EQ(reports[0], reports[1]);
+}
+
+TEST_F(AutoplayReplay, ARecordingPlaysBackToTheSameHashAndATamperedOneDiverges) {
+    auto rec = RunGame({"--headless", "--autoplay", "--rounds", "1", "--seed", "2", "--record",
+                        Path("run.replay")},
+                       "");
+    ASSERT_EQ(rec.exitStatus, 0) << rec.stderrText;
+    auto play = RunGame({"--headless", "--replay", Path("run.replay")}, "");
+    EXPECT_EQ(play.exitStatus, 0) << play.stderrText;
+    EXPECT_NE(play.stderrText.find("the replay matches"), std::string::npos) << play.stderrText;
+
+    // The same inputs one frame late: the run goes elsewhere, and the replay says where.
+    std::string text = Read(Path("run.replay"));
+    auto firstCommand = text.find("\nc stick move");
+    ASSERT_NE(firstCommand, std::string::npos);
+    text.insert(firstCommand + 1, "f 0.016666666666666666\n");
+    Write(Path("late.replay"), text);
+    auto late = RunGame({"--headless", "--replay", Path("late.replay")}, "");
+    EXPECT_EQ(late.exitStatus, 2) << late.stderrText;  // its hashes no longer stand in place
+}
+
+TEST_F(AutoplayReplay, ADifferentRunDivergesAtACheckpoint) {
+    auto rec = RunGame({"--headless", "--autoplay", "--rounds", "1", "--seed", "2", "--record",
+                        Path("run.replay")},
+                       "");
+    ASSERT_EQ(rec.exitStatus, 0) << rec.stderrText;
+    std::string text = Read(Path("run.replay"));
+    // Another seed: the same inputs meet other monsters.
+    text = std::regex_replace(text, std::regex("\nseed 2\n"), "\nseed 3\n");
+    Write(Path("other.replay"), text);
+    auto play = RunGame({"--headless", "--replay", Path("other.replay")}, "");
+    EXPECT_EQ(play.exitStatus, 1);
+    EXPECT_NE(play.stderrText.find("the replay diverges between frames"), std::string::npos)
+        << play.stderrText;
+}
+
+TEST_F(AutoplayReplay, DamagedAndForeignReplaysAreRefused) {
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"", "not a ringout replay"},
+        {"PK\x03\x04 zip bytes\n", "not a ringout replay"},
+        {"ringout-replay 9\nseed 1\n", "replay version 9 is not supported"},
+        {"ringout-replay 1\nseed 1\nf 0.016\nf 0.016\n", "cut short"},
+        {"ringout-replay 1\nseed 1\nf 0.016\nzz top\nend 1 ab\n", "line 4: cannot read"},
+        {"ringout-replay 1\nseed 1\nf 0.016\nend 2 ab\n", "a hash for frame 2"},
+        {"ringout-replay 1\nfile ../../x \"y\"\nend 0 ab\n", "plain name"},
+        {"ringout-replay 1\nf 1e9\nend 1 ab\n", "cannot read"},
+    };
+    for (const Case& c : cases) {
+        Write(Path("bad.replay"), c.text);
+        auto r = RunGame({"--headless", "--replay", Path("bad.replay")}, "");
+        EXPECT_EQ(r.exitStatus, 2) << c.text;
+        EXPECT_NE(r.stderrText.find(c.message), std::string::npos) << c.text << r.stderrText;
+    }
+    auto missing = RunGame({"--headless", "--replay", Path("none.replay")}, "");
+    EXPECT_EQ(missing.exitStatus, 2);
+    EXPECT_NE(missing.stderrText.find("cannot read"), std::string::npos);
+}

@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/frame/Engine.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
 
 namespace app {
 
@@ -124,6 +125,7 @@ int Run(const Options& o) {
     content::Init();
     int status = o.console ? RunConsole(o) : o.headless ? RunHeadless(o) : RunWindowed(o);
     eng::Runtime::DropScenes();
+    eng::Prefs::Flush();
     return status;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProgramState.h"
+#include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 
@@ -19,7 +20,16 @@ struct Store {
 };
 Store store;
 
-static ResetHook hook([] { store = Store{}; });
+// The file is written off the frame thread; a restart (Reload, Reset) first waits for it.
+BackgroundWriter& Writer() {
+    static BackgroundWriter writer;
+    return writer;
+}
+
+static ResetHook hook([] {
+    Writer().Flush();
+    store = Store{};
+});
 
 bool IsIntValue(const Json& v) {
     if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::numeric_limits<int>::max();
@@ -37,6 +47,7 @@ Json Understood(const Json& v) {
 }
 
 void Load(const std::string& path) {
+    Writer().Flush();  // a change still on its way to this file is read back
     store = Store{true, path, Json::object()};
     std::optional<std::string> text = Files::ReadAllText(path);
     if (!text) return;
@@ -79,7 +90,7 @@ const Json* Find(std::string_view key) {
 }
 
 void Save() {
-    Files::WriteAllText(store.path, DumpCompact(store.values));
+    Writer().Submit(store.path, DumpCompact(store.values));
 }
 
 void Set(std::string_view key, Json value) {
@@ -153,7 +164,12 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::Reload() {
+    Writer().Flush();
     store = Store{};
+}
+
+void Prefs::Flush() {
+    Writer().Flush();
 }
 
 }  // namespace eng

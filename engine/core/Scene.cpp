@@ -1,7 +1,10 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <typeinfo>
 
+#include "engine/core/Random.h"
+#include "engine/core/StateHash.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -262,6 +265,46 @@ void Scene::MoveTo(GameObject* root, Scene& other) {
         other.objects_.push_back(std::move(*it));
         objects_.erase(it);
     }
+}
+
+void Scene::HashState(StateHash& h) const {
+    h.Add(std::string_view(name_));
+    for (auto& o : objects_) {
+        h.Add(o->id());
+        h.Add(std::string_view(o->name));
+        h.Add(o->activeSelf());
+        h.Add(o->isDestroyed());
+        const Transform& t = *o->transform();
+        for (float v : {t.localPosition().x, t.localPosition().y, t.localPosition().z,
+                        t.localRotation().x, t.localRotation().y, t.localRotation().z,
+                        t.localRotation().w, t.localScale().x, t.localScale().y, t.localScale().z})
+            h.Add(v);
+        for (auto& c : o->components()) {
+            h.Add(std::string_view(typeid(*c).name()));
+            h.Add(c->enabled());
+            c->HashState(h);
+        }
+    }
+    routines_.HashState(h);
+    for (const PendingInvoke& i : invokes_) {
+        h.Add(i.owner ? i.owner->gameObject()->id() : 0);
+        h.Add(i.due);
+    }
+    for (const TimedRemoval& r : timedRemovals_) {
+        h.Add(r.obj ? r.obj->id() : 0);
+        h.Add(r.due);
+    }
+}
+
+uint64_t HashState(const Scene& scene) {
+    StateHash h;
+    h.Add(Time::frameCount);
+    h.Add(Time::time);
+    h.Add(Time::realtime);
+    h.Add(Time::timeScale);
+    Random::HashState(h);
+    scene.HashState(h);
+    return h.value();
 }
 
 }  // namespace eng

@@ -12,6 +12,8 @@
 
 namespace eng {
 
+class StateHash;
+
 // Per-scene state of an engine module, created on first use and destroyed with the scene.
 struct SceneExtension {
     virtual ~SceneExtension() = default;
@@ -92,6 +94,9 @@ class Scene {
         size_t slot = ExtensionSlot<T>();
         return slot < extensions_.size() ? static_cast<T*>(extensions_[slot].get()) : nullptr;
     }
+
+    // Objects, routines, delayed calls and timed removals, in their orders (StateHash.h).
+    void HashState(StateHash& h) const;
 
     // Moves a root object (with its children) into another scene.
     void MoveTo(GameObject* root, Scene& other);

@@ -14,6 +14,14 @@ std::shared_ptr<const eng::AudioClip> Clip(std::string name, synth::Buffer sampl
     clip->samples = std::move(samples);
     return clip;
 }
+// Music is long: made only where a device plays it, and held only while it plays.
+std::shared_ptr<const eng::AudioClip> LazyClip(std::string name, int track) {
+    auto clip = std::make_shared<eng::AudioClip>();
+    clip->name = std::move(name);
+    clip->madeLength = synth::TrackLength(track);
+    clip->make = [track] { return synth::MakeTrack(track); };
+    return clip;
+}
 }  // namespace
 
 const ClipList& SoundEffects() {
@@ -30,7 +38,7 @@ const ClipList& MusicTracks() {
     static const ClipList clips = [] {
         ClipList list;
         for (int i = 0; i < synth::kTrackCount; ++i)
-            list.push_back(Clip("bgm-" + std::to_string(i), synth::MakeTrack(i)));
+            list.push_back(LazyClip("bgm-" + std::to_string(i), i));
         return list;
     }();
     return clips;

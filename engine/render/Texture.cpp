@@ -1,6 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include <unordered_map>
+#include <utility>
+
+#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -9,6 +12,7 @@ struct Entry {
     Image32 image;
     std::string name;
     uint32_t version = 0;
+    std::function<Image32()> paint;  // set until a lazy picture is drawn
 };
 
 // Pictures are made once per program and outlive scenes, so ProgramState::Reset leaves
@@ -29,13 +33,40 @@ Registry& registry() {
 TextureId Textures::Create(Image32 image, std::string debugName) {
     Registry& r = registry();
     TextureId id = r.nextId++;
-    r.entries[id] = {std::move(image), std::move(debugName), r.nextVersion++};
+    r.entries[id] = {std::move(image), std::move(debugName), r.nextVersion++, nullptr};
+    return id;
+}
+
+TextureId Textures::CreateLazy(int width, int height, std::function<Image32()> paint,
+                               std::string debugName) {
+    Image32 blank;
+    blank.width = width;
+    blank.height = height;
+    TextureId id = Create(std::move(blank), std::move(debugName));
+    registry().entries[id].paint = std::move(paint);
     return id;
 }
 
 const Image32* Textures::Get(TextureId id) {
     auto it = registry().entries.find(id);
-    return it == registry().entries.end() ? nullptr : &it->second.image;
+    if (it == registry().entries.end()) return nullptr;
+    Entry& e = it->second;
+    if (e.paint) {
+        Image32 painted = std::exchange(e.paint, nullptr)();
+        if (painted.width != e.image.width || painted.height != e.image.height) {
+            Debug::LogError("picture \"" + e.name + "\" was drawn at another size than declared");
+            painted = Image32{e.image.width, e.image.height,
+                              std::vector<uint32_t>(static_cast<size_t>(e.image.width) *
+                                                    static_cast<size_t>(e.image.height))};
+        }
+        e.image = std::move(painted);
+    }
+    return &e.image;
+}
+
+bool Textures::IsPainted(TextureId id) {
+    auto it = registry().entries.find(id);
+    return it != registry().entries.end() && !it->second.paint;
 }
 
 uint32_t Textures::Version(TextureId id) {
@@ -48,6 +79,7 @@ void Textures::Update(TextureId id, Image32 image) {
     auto it = r.entries.find(id);
     if (it == r.entries.end()) return;
     it->second.image = std::move(image);
+    it->second.paint = nullptr;
     it->second.version = r.nextVersion++;
 }
 
@@ -58,6 +90,18 @@ size_t Textures::Count() {
 void Textures::Reset() {
     registry().entries.clear();
     registry().nextId = 1;
+}
+
+SpriteRef MakeLazySprite(int width, int height, std::function<Image32()> paint, float pixelsPerUnit,
+                         Vec2 pivot, std::string name) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->pixelWidth = width;
+    sprite->pixelHeight = height;
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    sprite->pivot = pivot;
+    sprite->name = name;
+    sprite->texture = Textures::CreateLazy(width, height, std::move(paint), std::move(name));
+    return sprite;
 }
 
 SpriteRef MakeSprite(Image32 image, float pixelsPerUnit, Vec2 pivot, std::string name) {

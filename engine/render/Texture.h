@@ -1,7 +1,9 @@
 #pragma once
 // Pictures live in CPU memory as RGBA8 and are uploaded by the backend on first use.
-// content/art draws them procedurally at start.
+// content/art draws them procedurally; a large picture is drawn when something first
+// reads its pixels (a backend drawing it, a screenshot), so a headless run draws none.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +21,12 @@ class Textures {
   public:
     // Registers pixels; returns the id the draw list uses.
     static TextureId Create(Image32 image, std::string debugName = {});
+    // Registers a picture of the given size that `paint` draws at the first Get.
+    static TextureId CreateLazy(int width, int height, std::function<Image32()> paint,
+                                std::string debugName = {});
     static const Image32* Get(TextureId id);
+    // Whether the pixels exist yet (a lazy picture not yet read has none).
+    static bool IsPainted(TextureId id);
     // Bumped when a texture's pixels change (so the backend re-uploads).
     static uint32_t Version(TextureId id);
     static void Update(TextureId id, Image32 image);
@@ -44,5 +51,8 @@ using SpriteRef = std::shared_ptr<const Sprite>;
 // Makes a sprite covering a whole new texture.
 SpriteRef MakeSprite(Image32 image, float pixelsPerUnit, Vec2 pivot = {0.5f, 0.5f},
                      std::string name = {});
+// The same for a picture drawn on first use; `paint` must give width x height pixels.
+SpriteRef MakeLazySprite(int width, int height, std::function<Image32()> paint, float pixelsPerUnit,
+                         Vec2 pivot = {0.5f, 0.5f}, std::string name = {});
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 // A busy arena, headless: sixty monsters of mixed kinds engaging the player (gauges,
 // lunges, charges, shots, touches) and a hundred monster bullets in flight. One whole
-// frame of the game against the raw Box2D step of the same bodies, in one run: a copy of
+// frame of the game against the raw Box2D step of the same bodies, in one run (and the
+// crowd: the same frame with 60 to 240 monsters, and its cost per monster): a copy of
 // the game's world in which what the game moves by its transform (the thrown things, the
 // weapons) moves by its velocity, and which Box2D damps as the game damps its bodies.
 //
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -42,7 +44,6 @@
 
 namespace {
 
-constexpr int kMonsters = 60;
 constexpr int kBullets = 100;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWarmUpFrames = 180;
@@ -54,7 +55,7 @@ const int kKinds[] = {0, 1, 2, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18};
 
 class Arena {
   public:
-    Arena() {
+    explicit Arena(int monsters = 60) : monsters_(monsters) {
         eng::Debug::SetQuiet(true);
         eng::ProgramState::Reset();
         eng::Runtime::SwitchTo(std::make_unique<eng::Scene>("PlayScene"));
@@ -106,8 +107,8 @@ class Arena {
     // Keeps sixty monsters and a hundred bullets; not part of a measured frame.
     void Refill() {
         eng::Scene& scene = *eng::Runtime::activeScene();
-        int mobs = static_cast<int>(scene.FindObjectsOfType<Mob>().size());
-        for (; mobs < kMonsters; ++mobs, ++spawned_) {
+        int mobs = static_cast<int>(Mobs().size());
+        for (; mobs < monsters_; ++mobs, ++spawned_) {
             float a = static_cast<float>(spawned_) * 2.39996f;  // golden angle: spread round
             float r = 2.4f + static_cast<float>(spawned_ % 4) * 0.5f;
             eng::GameObject* go = eng::Instantiate(
@@ -134,11 +135,14 @@ class Arena {
 
     void Frame() { eng::Engine::Frame(kFrame); }
 
+    std::vector<Mob*> Mobs() const { return eng::Runtime::activeScene()->FindObjectsOfType<Mob>(); }
+
     const b2World& world() const {
         return eng::Runtime::activeScene()->Ext<eng::detail::PhysicsWorld>().world;
     }
 
   private:
+    int monsters_;
     GameManager* gm_ = nullptr;
     int spawned_ = 0, fired_ = 0;
 };
@@ -232,6 +236,66 @@ void BM_BusyArenaFrame(benchmark::State& state) {
     state.counters["contacts"] = arena.world().GetContactCount();
 }
 BENCHMARK(BM_BusyArenaFrame)->Unit(benchmark::kMicrosecond);
+
+// The crowd: a whole frame with 60, 120 and 240 monsters (bullets as before), and what
+// each monster costs; the cost per monster should not grow with the crowd.
+void BM_Crowd(benchmark::State& state) {
+    const int monsters = static_cast<int>(state.range(0));
+    Arena arena(monsters);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration frames{};
+    int sinceRefill = 0;
+    for (auto _ : state) {
+        if (++sinceRefill == kRefillEvery) {
+            arena.Refill();
+            sinceRefill = 0;
+        }
+        auto t0 = Clock::now();
+        arena.Frame();
+        frames += Clock::now() - t0;
+    }
+    double us = std::chrono::duration<double, std::micro>(frames).count() /
+                static_cast<double>(state.iterations());
+    state.counters["frame_us"] = us;
+    state.counters["us_per_monster"] = us / monsters;
+    state.counters["contacts"] = arena.world().GetContactCount();
+}
+BENCHMARK(BM_Crowd)->Arg(60)->Arg(120)->Arg(240)->Unit(benchmark::kMicrosecond);
+
+// A headless minute in which monsters die and seeds are paid (a kill every half second,
+// each storing the seed balance): the longest frame, which must not wait on the disk.
+void BM_LongestFrameOfAMinute(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    double longest = 0, total = 0;
+    int kills = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Arena arena;
+        state.ResumeTiming();
+        for (int frame = 1; frame <= 3600; ++frame) {
+            if (frame % kRefillEvery == 0) arena.Refill();
+            if (frame % 30 == 0) {
+                for (Mob* mob : arena.Mobs()) {
+                    if (mob->HP <= 0) continue;
+                    mob->HP = 0;
+                    mob->RefreshHPBar(false);  // its death path: counted, seeds stored
+                    ++kills;
+                    break;
+                }
+            }
+            auto t0 = Clock::now();
+            arena.Frame();
+            double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+            longest = std::max(longest, us);
+            total += us;
+        }
+    }
+    double minutes = static_cast<double>(state.iterations());
+    state.counters["longest_frame_us"] = longest;
+    state.counters["mean_frame_us"] = total / (3600 * minutes);
+    state.counters["kills_per_minute"] = kills / minutes;
+}
+BENCHMARK(BM_LongestFrameOfAMinute)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Game frame and raw step in turn, so that both see the machine at the same moment; the
 // raw world is copied from the game's every half second so that it keeps the same crowd.

@@ -69,6 +69,8 @@ struct ColliderLink {
     Vec2 offset{};
     ShapeMap map;
     uint64_t syncedVersion = 0;
+    // The reparent count and the world's body changes when its body was last looked for.
+    uint64_t reparentsSeen = 0, bodyChangesSeen = 0;
 };
 
 inline Collider2D* ColliderOf(b2Fixture* f) {

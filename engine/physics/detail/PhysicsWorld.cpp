@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/detail/BodyPose.h"
@@ -97,6 +98,7 @@ void PhysicsWorld::EnableBody(Rigidbody2D& rb) {
     l.syncedVersion = rb.transform()->hierarchyVersion();
     l.slot = bodies_.size();
     bodies_.push_back(&rb);
+    ++bodyChanges_;
     ApplyMass(rb);
     // Colliders below that hang on another body (or on none) come over to this one.
     for (Collider2D* c : rb.gameObject()->GetComponentsInChildren<Collider2D>()) {
@@ -124,6 +126,7 @@ void PhysicsWorld::DisableBody(Rigidbody2D& rb) {
     l.body = nullptr;
     l.world = nullptr;
     SwapRemove(bodies_, l.slot);
+    ++bodyChanges_;
 }
 
 void PhysicsWorld::EnableCollider(Collider2D& c) {
@@ -211,6 +214,8 @@ void PhysicsWorld::Attach(Collider2D& c) {
     }
     BuildFixtures(c);
     l.syncedVersion = c.transform()->hierarchyVersion();
+    l.reparentsSeen = Transform::reparentCount();
+    l.bodyChangesSeen = bodyChanges_;
 }
 
 void PhysicsWorld::Detach(Collider2D& c) {
@@ -279,7 +284,8 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     uint64_t version = c.transform()->hierarchyVersion();
     if (version != l.syncedVersion) {
         l.syncedVersion = version;
-        if (BodyFor(c) != l.rigidbody) {  // moved under another body, or out from under one
+        // Moved under another body, or out from under one.
+        if (BodyMayHaveChanged(c) && BodyFor(c) != l.rigidbody) {
             Detach(c);
             Attach(c);
             return;
@@ -294,6 +300,15 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
         BuildFixtures(c);
         if (l.rigidbody) l.rigidbody->link().massDirty = true;
     }
+}
+
+bool PhysicsWorld::BodyMayHaveChanged(Collider2D& c) {
+    ColliderLink& l = c.link();
+    uint64_t reparents = Transform::reparentCount();
+    if (l.reparentsSeen == reparents && l.bodyChangesSeen == bodyChanges_) return false;
+    l.reparentsSeen = reparents;
+    l.bodyChangesSeen = bodyChanges_;
+    return true;
 }
 
 void PhysicsWorld::Sync() {

@@ -59,6 +59,10 @@ struct PhysicsWorld : SceneExtension {
     void StartMoves(float dt);
     void WriteBack();
 
+    // Which body a collider hangs on changes only with a reparent or a body going or coming.
+    bool BodyMayHaveChanged(Collider2D& c);
+
+    uint64_t bodyChanges_ = 0;  // bodies enabled or disabled
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;  // enabled ones, attached or pending
     std::vector<Collider2D*> pending_;

@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/physics/Rigidbody2D.h"
@@ -63,6 +64,9 @@ struct ColliderLink {
     b2Body* body = nullptr;     // what the fixtures hang on
     b2Body* ownBody = nullptr;  // the static body of a collider without a Rigidbody2D
     std::vector<b2Fixture*> fixtures;
+    // A trigger kept out of the broadphase holds its shapes here (body space) instead.
+    bool separate = false;
+    std::vector<std::unique_ptr<b2Shape>> shapes;
 
     bool trigger = false;
     int layer = 0;

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/Links.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShaker.h"
@@ -43,6 +46,18 @@
 #include "game/screens/ToastMessageManager.h"
 
 namespace {
+
+// This thread's processor time: what a frame costs on one core, whatever else the
+// machine runs meanwhile.
+struct ThreadClock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<ThreadClock>;
+    static time_point now() {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec));
+    }
+};
 
 constexpr int kBullets = 100;
 constexpr double kFrame = 1.0 / 60.0;
@@ -137,9 +152,10 @@ class Arena {
 
     std::vector<Mob*> Mobs() const { return eng::Runtime::activeScene()->FindObjectsOfType<Mob>(); }
 
-    const b2World& world() const {
-        return eng::Runtime::activeScene()->Ext<eng::detail::PhysicsWorld>().world;
+    const eng::detail::PhysicsWorld& physics() const {
+        return eng::Runtime::activeScene()->Ext<eng::detail::PhysicsWorld>();
     }
+    const b2World& world() const { return physics().world; }
 
   private:
     int monsters_;
@@ -172,12 +188,16 @@ b2Vec2 DrivenVelocity(const b2Body& b) {
     return {v.x, v.y};
 }
 
-// The same bodies, shapes, masses, velocities and layers as a world of the engine.
+// The same bodies, shapes, masses, velocities and layers as a world of the engine; the
+// triggers that the engine keeps out of Box2D's broadphase are plain sensors here, as a
+// game on raw Box2D would have them.
 struct RawWorld {
     LayerFilter filter;
     b2World world{b2Vec2(0, 0)};
 
-    explicit RawWorld(const b2World& source) {
+    explicit RawWorld(const eng::detail::PhysicsWorld& engineWorld) {
+        const b2World& source = engineWorld.world;
+        std::map<const b2Body*, b2Body*> copies;
         world.SetAllowSleeping(false);
         world.SetContactFilter(&filter);
         for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
@@ -198,6 +218,7 @@ struct RawWorld {
             if (def.type == b2_dynamicBody) def.linearDamping = kGameDamping;
             def.enabled = b->IsEnabled();
             b2Body* copy = world.CreateBody(&def);
+            copies[b] = copy;
             for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
                 b2FixtureDef fd;
                 fd.shape = f->GetShape();
@@ -215,6 +236,15 @@ struct RawWorld {
             b->GetMassData(&md);
             if (def.type == b2_dynamicBody) copy->SetMassData(&md);
         }
+        engineWorld.ForEachSeparateShape(
+            [&](eng::Collider2D& c, const b2Shape& shape, const b2Transform&) {
+                b2FixtureDef fd;
+                fd.shape = &shape;
+                fd.isSensor = true;
+                fd.density = 0;
+                fd.userData.pointer = static_cast<uintptr_t>(c.layer);
+                copies.at(c.link().body)->CreateFixture(&fd);
+            });
     }
     void Step() { world.Step(static_cast<float>(kFrame), 8, 3); }
 };
@@ -242,7 +272,7 @@ BENCHMARK(BM_BusyArenaFrame)->Unit(benchmark::kMicrosecond);
 void BM_Crowd(benchmark::State& state) {
     const int monsters = static_cast<int>(state.range(0));
     Arena arena(monsters);
-    using Clock = std::chrono::steady_clock;
+    using Clock = ThreadClock;
     Clock::duration frames{};
     int sinceRefill = 0;
     for (auto _ : state) {
@@ -265,7 +295,7 @@ BENCHMARK(BM_Crowd)->Arg(60)->Arg(120)->Arg(240)->Unit(benchmark::kMicrosecond);
 // A headless minute in which monsters die and seeds are paid (a kill every half second,
 // each storing the seed balance): the longest frame, which must not wait on the disk.
 void BM_LongestFrameOfAMinute(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = std::chrono::steady_clock;  // a wait on the disk is time, not work
     double longest = 0, total = 0;
     int kills = 0;
     for (auto _ : state) {
@@ -301,14 +331,14 @@ BENCHMARK(BM_LongestFrameOfAMinute)->Unit(benchmark::kMillisecond)->Iterations(3
 // raw world is copied from the game's every half second so that it keeps the same crowd.
 void BM_BusyArenaVsRawBox2D(benchmark::State& state) {
     Arena arena;
-    auto raw = std::make_unique<RawWorld>(arena.world());
-    using Clock = std::chrono::steady_clock;
+    auto raw = std::make_unique<RawWorld>(arena.physics());
+    using Clock = ThreadClock;
     Clock::duration gameTime{}, rawTime{};
     int sinceCopy = 0;
     for (auto _ : state) {
         if (sinceCopy % kRefillEvery == 0) arena.Refill();
         if (++sinceCopy == kResnapshotEvery) {
-            raw = std::make_unique<RawWorld>(arena.world());
+            raw = std::make_unique<RawWorld>(arena.physics());
             sinceCopy = 0;
         }
         auto t0 = Clock::now();

@@ -330,7 +330,7 @@ BENCHMARK(BM_LongestFrameOfAMinute)->Unit(benchmark::kMillisecond)->Iterations(3
 // Game frame and raw step in turn, so that both see the machine at the same moment; the
 // raw world is copied from the game's every half second so that it keeps the same crowd.
 void BM_BusyArenaVsRawBox2D(benchmark::State& state) {
-    Arena arena;
+    Arena arena(static_cast<int>(state.range(0)));
     auto raw = std::make_unique<RawWorld>(arena.physics());
     using Clock = ThreadClock;
     Clock::duration gameTime{}, rawTime{};
@@ -358,6 +358,6 @@ void BM_BusyArenaVsRawBox2D(benchmark::State& state) {
     state.counters["bodies"] = arena.world().GetBodyCount();
     state.counters["contacts"] = arena.world().GetContactCount();
 }
-BENCHMARK(BM_BusyArenaVsRawBox2D)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyArenaVsRawBox2D)->Arg(60)->Arg(240)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

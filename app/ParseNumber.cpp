@@ -11,7 +11,8 @@ bool ParseInt(const std::string& s, long long& out) {
     errno = 0;
     char* end = nullptr;
     long long v = std::strtoll(s.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return false;
+    // The end of the whole text, not the first NUL: "1\0junk" is no number.
+    if (errno != 0 || end != s.c_str() + s.size()) return false;
     out = v;
     return true;
 }
@@ -21,7 +22,7 @@ bool ParseFloat(const std::string& s, double& out) {
     errno = 0;
     char* end = nullptr;
     double v = std::strtod(s.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(v)) return false;
+    if (errno != 0 || end != s.c_str() + s.size() || !std::isfinite(v)) return false;
     out = v;
     return true;
 }

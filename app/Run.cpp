@@ -3,7 +3,10 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
+#include "app/StartupCard.h"
+#include "app/TempDataDir.h"
 #include "app/console/Console.h"
 #include "app/platform/FramePacer.h"
 #include "app/platform/OffscreenTarget.h"
@@ -19,6 +22,7 @@
 #include "engine/frame/Engine.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
 
 namespace app {
 
@@ -35,19 +39,19 @@ void OpenFirstScene() {
     eng::Runtime::SwitchTo(std::make_unique<eng::Scene>("Empty"));
 }
 
-// Renders the current frame offscreen and writes it as a PNG.
+// Renders the current frame offscreen, at the screen size the UI lays out for, and writes
+// it as a PNG.
 bool WriteScreenshot(OffscreenTarget& target, const std::string& path, std::string& error) {
-    if (!target.isOpen() && !target.Open(error)) return false;
+    const int w = eng::Canvas::screenWidth(), h = eng::Canvas::screenHeight();
+    if ((!target.isOpen() || target.width() != w || target.height() != h) &&
+        !target.Open(error, w, h))
+        return false;
     eng::DrawList list;
     list.width = target.width();
     list.height = target.height();
     eng::Engine::Render(list);
     target.Draw(list);
-    if (!target.ReadPixelsToPng(path)) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return target.ReadPixelsToPng(path, error);
 }
 
 int RunConsole(const Options& o) {
@@ -79,6 +83,14 @@ int RunHeadless(const Options& o) {
     return 0;
 }
 
+void DrawFrame(SdlWindow& window, eng::DrawList& list) {
+    PixelSize size = window.renderer().outputSize();
+    list.width = size.width;
+    list.height = size.height;
+    eng::Engine::Render(list);
+    window.renderer().Draw(list);
+}
+
 int RunWindowed(const Options& o) {
     SdlWindow window;
     std::string error;
@@ -88,22 +100,23 @@ int RunWindowed(const Options& o) {
                      "or with --headless.\n";
         return 1;
     }
+    SdlEvents events(&window);
+    eng::DrawList list;
+    // The first frame the window shows is the card, drawn before the slow start-up work.
+    events.Pump();
+    eng::Runtime::SwitchTo(BuildStartupCard());
+    DrawFrame(window, list);
+    window.Present();
     SdlAudioDevice audio;
     eng::Engine::SetAudioDeviceOpen(audio.Open());
-    SdlEvents events(&window);
     FramePacer pacer(false);
     OpenFirstScene();
-    eng::DrawList list;
     for (long long frame = 1;; ++frame) {
         double dt = pacer.Pace();
         events.Pump();
         if (events.quitRequested()) break;
         eng::Engine::Frame(dt);
-        PixelSize size = window.renderer().outputSize();
-        list.width = size.width;
-        list.height = size.height;
-        eng::Engine::Render(list);
-        window.renderer().Draw(list);
+        DrawFrame(window, list);
         bool last = o.frames >= 0 && frame >= o.frames;
         if (last && !o.screenshot.empty() && !window.renderer().ReadPixelsToPng(o.screenshot)) {
             std::cerr << "ringout: cannot write " << o.screenshot << "\n";
@@ -120,7 +133,19 @@ int RunWindowed(const Options& o) {
 
 int Run(const Options& o) {
     eng::Random::InitState(o.seed);
-    if (!o.dataDir.empty()) eng::Files::SetDataDir(o.dataDir);
+    std::optional<TempDataDir> scratch;
+    if (!o.dataDir.empty()) {
+        eng::Files::SetDataDir(o.dataDir);
+    } else if (o.console) {
+        scratch.emplace();
+        if (scratch->path().empty()) {
+            std::cerr << "ringout: cannot make a temporary data folder; name one with --data-dir\n";
+            return 1;
+        }
+        eng::Files::SetDataDir(scratch->path());
+        std::cerr << "ringout: no --data-dir: the console uses the fresh data folder "
+                  << scratch->path() << ", removed at exit (--data-dir DIR to use real data)\n";
+    }
     eng::Engine::Init();
     content::Init();
     int status = o.console ? RunConsole(o) : o.headless ? RunHeadless(o) : RunWindowed(o);

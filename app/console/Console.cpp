@@ -10,12 +10,20 @@
 namespace console {
 
 namespace {
+
+// Bytes that are no UTF-8 (a command word, a file name echoed in an error) are written as
+// U+FFFD, so that every reply is valid JSON whatever came in.
+std::string JsonLine(const Json& j) {
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string ReplyLine(const Reply& r) {
     Json j;
     j["ok"] = r.ok;
     if (!r.ok) j["error"] = r.error;
-    return j.dump();
+    return JsonLine(j);
 }
+
 }  // namespace
 
 std::string Console::Handle(const std::string& line) {
@@ -32,9 +40,11 @@ std::string Console::Handle(const std::string& line) {
     if (name == "dump") {
         if (!args.empty()) return ReplyLine(Reply::Error("dump takes no arguments"));
         try {
-            return BuildDump().dump();
+            return JsonLine(BuildDump());
         } catch (const std::exception& e) {
             return ReplyLine(Reply::Error(std::string("dump failed: ") + e.what()));
+        } catch (...) {
+            return ReplyLine(Reply::Error("dump failed"));
         }
     }
     auto it = tables().commands.find(name);
@@ -43,6 +53,8 @@ std::string Console::Handle(const std::string& line) {
         return ReplyLine(it->second(args));
     } catch (const std::exception& e) {
         return ReplyLine(Reply::Error(name + " failed: " + e.what()));
+    } catch (...) {
+        return ReplyLine(Reply::Error(name + " failed"));
     }
 }
 

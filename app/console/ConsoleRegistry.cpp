@@ -1,6 +1,9 @@
 #include "app/console/ConsoleRegistry.h"
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "app/ParseNumber.h"
@@ -29,11 +32,42 @@ void RegisterButton(const std::string& name, ButtonFn fn) {
 }
 
 bool ParseInt(const std::string& s, long long& out) {
-    return app::ParseInt(s, out);
+    return ParseIntIn(s, INT_MIN, INT_MAX, out);
 }
 
 bool ParseFloat(const std::string& s, double& out) {
-    return app::ParseFloat(s, out);
+    return ParseFloatIn(s, -FLT_MAX, FLT_MAX, out);
+}
+
+bool ParseIntIn(const std::string& s, long long lo, long long hi, long long& out) {
+    long long v = 0;
+    if (!app::ParseInt(s, v) || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+bool ParseFloatIn(const std::string& s, double lo, double hi, double& out) {
+    double v = 0;
+    if (!app::ParseFloat(s, v) || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+namespace {
+std::string Decimal(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+}  // namespace
+
+Reply IntRangeError(const std::string& what, long long lo, long long hi) {
+    return Reply::Error(what + " must be a whole number from " + std::to_string(lo) + " to " +
+                        std::to_string(hi));
+}
+
+Reply FloatRangeError(const std::string& what, double lo, double hi) {
+    return Reply::Error(what + " must be a number from " + Decimal(lo) + " to " + Decimal(hi));
 }
 
 void MergeSection(Json& root, const char* section, const Json& fields,

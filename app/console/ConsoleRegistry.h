@@ -43,9 +43,18 @@ struct ConsoleRegistration {
     explicit ConsoleRegistration(const std::function<void()>& fn) { fn(); }
 };
 
-// Helpers for handlers.
+// Helpers for handlers. The whole word must be the number: a NUL or any other stray byte
+// refuses it. ParseInt gives only values that fit an int and ParseFloat only finite values
+// that fit a float, so the handlers' casts to int and float are always defined.
 bool ParseInt(const std::string& s, long long& out);
 bool ParseFloat(const std::string& s, double& out);
+// The same within [lo, hi]; otherwise false.
+bool ParseIntIn(const std::string& s, long long lo, long long hi, long long& out);
+bool ParseFloatIn(const std::string& s, double lo, double hi, double& out);
+// "WHAT must be from LO to HI" (a whole number, or a number), the error for a value out
+// of its range.
+Reply IntRangeError(const std::string& what, long long lo, long long hi);
+Reply FloatRangeError(const std::string& what, double lo, double hi);
 // Writes `fields` into root[section] (made an object if it is still null), then puts the
 // section's keys in the order `order` gives; keys it does not name follow in place.
 // Several subsystems fill the same section this way without wiping each other's fields.

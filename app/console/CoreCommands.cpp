@@ -7,12 +7,14 @@
 
 #include "app/console/Console.h"
 #include "app/console/ConsoleTables.h"
+#include "app/platform/SdlEvents.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateHash.h"
 #include "engine/core/Time.h"
 #include "engine/frame/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
 namespace console {
@@ -22,20 +24,37 @@ namespace {
 Screenshotter screenshotter;
 std::vector<std::string> sceneEvents;
 
+// One command runs at most an hour of frames, so that every command comes back.
+constexpr long long kMaxFrames = 60 * 60 * 60;
+constexpr double kMaxSeconds = 60 * 60;
+
 Reply Frames(const Args& a) {
     long long n = 0;
-    if (a.size() != 1 || !ParseInt(a[0], n) || n < 0)
-        return Reply::Error("usage: frames N (N >= 0)");
+    if (a.size() != 1 || !ParseIntIn(a[0], 0, kMaxFrames, n))
+        return Reply::Error("usage: frames N (N from 0 to 216000, an hour)");
     RunFrames(n);
     return Reply::Ok();
 }
 
 Reply Seconds(const Args& a) {
     double s = 0;
-    if (a.size() != 1 || !ParseFloat(a[0], s) || s < 0)
-        return Reply::Error("usage: seconds S (S >= 0)");
+    if (a.size() != 1 || !ParseFloatIn(a[0], 0, kMaxSeconds, s))
+        return Reply::Error("usage: seconds S (S from 0 to 3600, an hour)");
     RunFrames(static_cast<long long>(std::ceil(s * 60.0 - 1e-9)));
     return Reply::Ok();
+}
+
+bool ParsePhase(const std::string& word, eng::TouchPhase& phase) {
+    if (word == "down") {
+        phase = eng::TouchPhase::Began;
+    } else if (word == "move") {
+        phase = eng::TouchPhase::Moved;
+    } else if (word == "up") {
+        phase = eng::TouchPhase::Ended;
+    } else {
+        return false;
+    }
+    return true;
 }
 
 Reply Touch(const Args& a) {
@@ -44,23 +63,28 @@ Reply Touch(const Args& a) {
     if (a.size() != 4 || !ParseInt(a[0], id) || !ParseFloat(a[2], x) || !ParseFloat(a[3], y))
         return Reply::Error("usage: touch ID down|move|up X Y");
     eng::TouchPhase phase;
-    if (a[1] == "down") {
-        phase = eng::TouchPhase::Began;
-    } else if (a[1] == "move") {
-        phase = eng::TouchPhase::Moved;
-    } else if (a[1] == "up") {
-        phase = eng::TouchPhase::Ended;
-    } else {
-        return Reply::Error("touch phase must be down, move or up");
-    }
+    if (!ParsePhase(a[1], phase)) return Reply::Error("touch phase must be down, move or up");
     eng::Input::FeedTouch(
         {static_cast<int>(id), phase, {static_cast<float>(x), static_cast<float>(y)}});
+    return Reply::Ok();
+}
+
+// The left mouse button, which reaches the game as a touch marked as the mouse.
+Reply Mouse(const Args& a) {
+    double x = 0, y = 0;
+    eng::TouchPhase phase;
+    if (a.size() != 3 || !ParsePhase(a[0], phase) || !ParseFloat(a[1], x) || !ParseFloat(a[2], y))
+        return Reply::Error("usage: mouse down|move|up X Y");
+    constexpr int kMouseTouchId = 1 << 19;
+    eng::Input::FeedTouch(
+        {kMouseTouchId, phase, {static_cast<float>(x), static_cast<float>(y)}, true});
     return Reply::Ok();
 }
 
 Reply Key(const Args& a) {
     if (a.size() != 2 || (a[1] != "down" && a[1] != "up"))
         return Reply::Error("usage: key NAME down|up");
+    if (!app::IsKeyName(a[0])) return Reply::Error("unknown key name: " + a[0] + " (SDL's names)");
     eng::Input::SetKey(a[0], a[1] == "down");
     return Reply::Ok();
 }
@@ -77,8 +101,20 @@ Reply Set(const Args& a) {
 
 Reply SetTimeScale(const std::string&, const std::string& v) {
     double s = 0;
-    if (!ParseFloat(v, s) || s < 0) return Reply::Error("timeScale must be a number >= 0");
+    if (!ParseFloatIn(v, 0, 100, s)) return FloatRangeError("timeScale", 0, 100);
     eng::Time::timeScale = static_cast<float>(s);
+    return Reply::Ok();
+}
+
+// The screen the UI lays out for and screenshots draw: "WxH" in pixels.
+Reply SetScreen(const std::string&, const std::string& v) {
+    long long w = 0, h = 0;
+    const size_t x = v.find('x');
+    constexpr long long kMaxSide = 8192;
+    if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) ||
+        w < 1 || h < 1 || w > kMaxSide || h > kMaxSide)
+        return Reply::Error("screen takes WIDTHxHEIGHT in pixels, each 1 to 8192");
+    eng::Canvas::SetScreenSize(static_cast<int>(w), static_cast<int>(h));
     return Reply::Ok();
 }
 
@@ -115,12 +151,14 @@ ConsoleRegistration core([] {
     RegisterCommand("frames", Frames);
     RegisterCommand("seconds", Seconds);
     RegisterCommand("touch", Touch);
+    RegisterCommand("mouse", Mouse);
     RegisterCommand("key", Key);
     RegisterCommand("set", Set);
     RegisterCommand("scene", LoadSceneNow);
     RegisterCommand("press", Press);
     RegisterCommand("screenshot", Screenshot);
     RegisterSetKey("timeScale", SetTimeScale);
+    RegisterSetKey("screen", SetScreen);
     eng::SceneManager::SetListener([](const std::string& name) { sceneEvents.push_back(name); });
 });
 

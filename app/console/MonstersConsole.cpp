@@ -41,6 +41,9 @@ Reply Spawn(const Args& a) {
     double x = 0, y = 0;
     if (a.size() != 4 || !ParseInt(a[1], code) || !ParseFloat(a[2], x) || !ParseFloat(a[3], y))
         return Reply::Error(kSpawnUsage);
+    if (code < 0 || code > 19) return IntRangeError("monster code", 0, 19);
+    if (std::fabs(x) > 50 || std::fabs(y) > 50)
+        return FloatRangeError("spawn place X and Y", -50, 50);
     GameManager* gm = GameManager::GM;
     if (!gm || !gm->MobPrefab) return Reply::Error("no monster template in this scene");
     eng::GameObject* go = eng::Instantiate(

@@ -21,6 +21,7 @@
 #include "game/projectiles/BulletType3.h"
 #include "game/rounds/GameManager.h"
 #include "game/weapons/ShowMeWeaponinfo.h"
+#include "game/weapons/WeaponTable.h"
 
 namespace console {
 
@@ -38,6 +39,9 @@ struct StickFinger {
 };
 StickFinger moveFinger{"MoveStick", kMoveFinger};
 StickFinger attackFinger{"AttackStick", kAttackFinger};
+
+// How far from its centre, in stick radii, a console finger may hold a stick.
+constexpr double kStickReach = 10;
 
 Reply Stick(const Args& a) {
     if (a.size() < 2 || (a[0] != "move" && a[0] != "attack"))
@@ -59,8 +63,10 @@ Reply Stick(const Args& a) {
         return Reply::Ok();
     }
     double dx = 0, dy = 0;
-    if (a.size() != 3 || !ParseFloat(a[1], dx) || !ParseFloat(a[2], dy))
-        return Reply::Error("usage: stick move|attack DX DY | stick move|attack up");
+    if (a.size() != 3 || !ParseFloatIn(a[1], -kStickReach, kStickReach, dx) ||
+        !ParseFloatIn(a[2], -kStickReach, kStickReach, dy))
+        return Reply::Error(
+            "usage: stick move|attack DX DY (each from -10 to 10) | stick move|attack up");
     eng::Vec2 radius = rect->rect().size() * 0.5f;
     // Stick radii with y up, onto the canvas (y down).
     eng::Vec2 at =
@@ -82,39 +88,63 @@ Reply Stick(const Args& a) {
 Reply Weapon(const Args& a) {
     long long code = 0;
     if (a.size() != 1 || !ParseInt(a[0], code)) return Reply::Error("usage: weapon CODE");
+    if (!WeaponRowFor(static_cast<int>(code)))
+        return Reply::Error("unknown weapon code: " + a[0] + " (kind 0-7 + 10 x rank 0-2)");
     if (!MoveCharacter::MC) return Reply::Error("no player character in this scene");
     MoveCharacter::MC->WeaponSetting(static_cast<int>(code));
     return Reply::Ok();
 }
 
+// The ranges play can reach: health has no cap in play (kills can heal past it), so a
+// million stands for "never dies"; shield and stamina fit their rows of pips.
+struct PlayerKey {
+    const char* key;
+    double lo, hi;
+};
+constexpr PlayerKey kPlayerKeys[] = {
+    {"player.HP", 0, 1000000}, {"player.SP", 0, 20},  {"player.ST", 0, 8},
+    {"player.x", -50, 50},     {"player.y", -50, 50},
+};
+
 Reply SetPlayer(const std::string& key, const std::string& value) {
     MoveCharacter* mc = MoveCharacter::MC;
     if (!mc) return Reply::Error("no player character in this scene");
+    const PlayerKey* range = nullptr;
+    for (const PlayerKey& k : kPlayerKeys)
+        if (key == k.key) range = &k;
+    if (!range) return Reply::Error("unknown key: " + key);
     double v = 0;
-    if (!ParseFloat(value, v)) return Reply::Error(key + " takes a number");
-    std::string field = key.substr(std::string("player.").size());
-    if (field == "HP") {
+    const bool whole = key == "player.HP" || key == "player.SP";
+    if (whole) {
+        long long n = 0;
+        if (!ParseIntIn(value, static_cast<long long>(range->lo), static_cast<long long>(range->hi),
+                        n))
+            return IntRangeError(key, static_cast<long long>(range->lo),
+                                 static_cast<long long>(range->hi));
+        v = static_cast<double>(n);
+    } else if (!ParseFloatIn(value, range->lo, range->hi, v)) {
+        return FloatRangeError(key, range->lo, range->hi);
+    }
+    if (key == "player.HP") {
         mc->HP = static_cast<int>(v);
         mc->HPBarsRefresh();
-    } else if (field == "SP") {
+    } else if (key == "player.SP") {
         mc->SP = static_cast<int>(v);
         mc->HPBarsRefresh();
-    } else if (field == "ST") {
+    } else if (key == "player.ST") {
         mc->ST = static_cast<float>(v);
         mc->STBarsRefresh();
-    } else if (field == "x" || field == "y") {
-        eng::Vec3 p = mc->transform()->position();
-        (field == "x" ? p.x : p.y) = static_cast<float>(v);
-        mc->transform()->SetPosition(p);
     } else {
-        return Reply::Error("unknown key: " + key);
+        eng::Vec3 p = mc->transform()->position();
+        (key == "player.x" ? p.x : p.y) = static_cast<float>(v);
+        mc->transform()->SetPosition(p);
     }
     return Reply::Ok();
 }
 
 Reply SetTimer(const std::string& key, const std::string& value) {
     double v = 0;
-    if (!ParseFloat(value, v)) return Reply::Error(key + " takes a number");
+    if (!ParseFloatIn(value, 0, 3600, v)) return FloatRangeError(key, 0, 3600);
     (key == "Stun" ? Joystick::Stun : Mob::allstoptime) = static_cast<float>(v);
     return Reply::Ok();
 }
@@ -199,8 +229,7 @@ void Dump(Json& root) {
 ConsoleRegistration player([] {
     RegisterCommand("stick", Stick);
     RegisterCommand("weapon", Weapon);
-    for (const char* key : {"player.HP", "player.SP", "player.ST", "player.x", "player.y"})
-        RegisterSetKey(key, SetPlayer);
+    for (const PlayerKey& k : kPlayerKeys) RegisterSetKey(k.key, SetPlayer);
     RegisterSetKey("allstoptime", SetTimer);
     RegisterSetKey("Stun", SetTimer);
     RegisterDump(Dump);

@@ -2,6 +2,7 @@
 // the seed balance, the best round and plain preferences; the manager's round fields, the
 // round banner, the screens, the music, the toasts and sounds of each dump's interval, the
 // preferences and the saved-game file.
+#include <climits>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -16,6 +17,7 @@
 #include "game/rounds/GameManager.h"
 #include "game/rounds/RoundKeys.h"
 #include "game/rounds/Seeds.h"
+#include "game/rounds/StatLevels.h"
 #include "game/screens/ToastMessageManager.h"
 
 namespace console {
@@ -32,8 +34,11 @@ Reply Load(const Args& a) {
 }
 
 Reply SetInt(const std::string& key, const std::string& value) {
+    // The round, the seed balance (which only saturates) and the best round a run can reach.
+    const long long hi = key == "seeds" ? INT_MAX : 100;
+    const long long lo = key == "StageNum" ? 1 : 0;
     long long v = 0;
-    if (!ParseInt(value, v)) return Reply::Error(key + " must be a whole number");
+    if (!ParseIntIn(value, lo, hi, v)) return IntRangeError(key, lo, hi);
     if (key == "StageNum") {
         if (!GameManager::GM) return Reply::Error("no game manager: open PlayScene first");
         GameManager::GM->StageNum = static_cast<int>(v);
@@ -58,8 +63,10 @@ Reply SetPref(const std::string& key, const std::string& value) {
     if (!stat && name != RoundKeys::SaveLevelKey)
         return Reply::Error("unknown preference: " + name +
                             " (STAT20..STAT23, isContinue, SAVELEVEL)");
+    // A stat goes up to the lobby's maximum; a run starts at round 0 (new) to 100.
+    const long long hi = stat ? StatLevels::MaxLevel[static_cast<size_t>(name[5] - '0')] : 100;
     long long v = 0;
-    if (!ParseInt(value, v)) return Reply::Error(name + " must be a whole number");
+    if (!ParseIntIn(value, 0, hi, v)) return IntRangeError(name, 0, hi);
     eng::Prefs::SetInt(name, static_cast<int>(v));
     return Reply::Ok();
 }

@@ -28,7 +28,16 @@ bool OffscreenTarget::ReadPixels(eng::Image32& out) const {
 }
 
 bool OffscreenTarget::ReadPixelsToPng(const std::string& path) const {
-    return isOpen() && WritePng(path, image_);
+    std::string error;
+    return ReadPixelsToPng(path, error);
+}
+
+bool OffscreenTarget::ReadPixelsToPng(const std::string& path, std::string& error) const {
+    if (!isOpen()) {
+        error = "no picture rendered";
+        return false;
+    }
+    return WritePng(path, image_, error);
 }
 
 }  // namespace app

@@ -26,6 +26,7 @@ class OffscreenTarget {
     // The pixels drawn so far; false when the target is not open.
     bool ReadPixels(eng::Image32& out) const;
     bool ReadPixelsToPng(const std::string& path) const;
+    bool ReadPixelsToPng(const std::string& path, std::string& error) const;  // with the reason
 
   private:
     eng::Image32 image_;

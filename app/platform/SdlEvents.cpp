@@ -5,13 +5,20 @@
 #include "app/platform/SdlWindow.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
 
 namespace app {
 
 namespace {
-constexpr float kCanvasHeight = 720;
 constexpr eng::Vec2 kCanvasReference{1280, 720};
 }  // namespace
+
+bool IsKeyName(const std::string& name) {
+    if (name.size() == 1) return name[0] > ' ' && name[0] < 0x7F;
+    // Scancode names come from a fixed table; keycodes would need the keyboard started.
+    return name.find('\0') == std::string::npos &&
+           SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN;
+}
 
 void SdlEvents::ConfigureHints() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
@@ -24,7 +31,8 @@ eng::Vec2 SdlEvents::WindowSize() const {
 }
 
 eng::Vec2 SdlEvents::ToCanvas(eng::Vec2 windowPoint) const {
-    return windowPoint * (kCanvasHeight / WindowSize().y);
+    eng::Vec2 size = WindowSize();
+    return windowPoint / eng::Canvas::ScaleFactorFor(size.x, size.y);
 }
 
 void SdlEvents::Pump() {
@@ -54,6 +62,7 @@ void SdlEvents::HandleFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
     eng::TouchEvent touch;
     touch.id = id;
     touch.position = ToCanvas({f.x * size.x, f.y * size.y});
+    touch.mouse = f.touchId == SDL_MOUSE_TOUCHID;
     touch.phase = type == SDL_FINGERDOWN ? eng::TouchPhase::Began
                   : type == SDL_FINGERUP ? eng::TouchPhase::Ended
                                          : eng::TouchPhase::Moved;

@@ -1,11 +1,12 @@
 #pragma once
-// Feeds SDL's events into eng::Input: touches (mapped to canvas reference pixels, where
-// the canvas is 720 high and as wide as the window's aspect makes it), keys by SDL key
+// Feeds SDL's events into eng::Input: touches (mapped to canvas reference pixels, scaled
+// as eng::Canvas scales the reference canvas into the window), keys by SDL key
 // name, and focus. On a desktop the mouse's presses arrive as touches too (SDL makes
 // them), each exactly once; the mouse's own position and left button are kept for the
 // desktop controls.
 #include <SDL.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,10 @@
 namespace app {
 
 class SdlWindow;
+
+// True for a key name that SDL reports (what eng::Input receives): a key's name ("Space",
+// "Left Shift", "Up") or one printable character. Needs no SDL start-up.
+bool IsKeyName(const std::string& name);
 
 class SdlEvents {
   public:

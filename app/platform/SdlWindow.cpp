@@ -26,6 +26,17 @@ bool SdlWindow::Open(std::string& error, int width, int height) {
         return false;
     }
     videoStarted_ = true;
+    // With no display SDL falls back to a driver that draws nowhere: a window nobody sees,
+    // running forever. Those drivers serve only a user who asked for them by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    bool invisible =
+        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (invisible && !(chosen && *chosen)) {
+        error = "no display found";
+        Close();
+        return false;
+    }
     window_ = SDL_CreateWindow("Ringout", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {

@@ -9,6 +9,8 @@ namespace content {
 
 // The floor disc has the arena's radius, √47 world units, centred on the sprite's pivot.
 inline constexpr float kArenaRadius = 6.8556546f;
+// The character's edge test uses a circle of that radius around (0, 0.7).
+inline constexpr float kArenaEdgeCentreY = 0.7f;
 
 eng::SpriteRef FloorPicture();
 // Five backdrops, 40 x 22.5 world units: wide enough for any phone held sideways.

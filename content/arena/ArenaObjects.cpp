@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/arena/ArenaArt.h"
+#include "content/player/PlayerContent.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Scene.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/Tags.h"
+#include "game/screens/SeedBalanceLabel.h"
 
 namespace content {
 
@@ -61,9 +63,10 @@ std::shared_ptr<const eng::AnimatorController> BannerController() {
     static const auto controller = [] {
         auto hidden = std::make_shared<eng::AnimationClip>("BannerHidden", 0.1f, true);
         hidden->AddCustom("", FadeTo, {{0, 0}});
-        auto show = std::make_shared<eng::AnimationClip>("BannerShow", 2.2f);
-        show->AddCustom("", FadeTo, {{0, 0}, {0.2f, 1}, {1.7f, 1}, {2.2f, 0}});
-        show->AddScale("", {{0, {1.35f, 1.35f, 1}}, {0.22f, {1, 1, 1}}, {2.2f, {1, 1, 1}}});
+        // Short, so that it never hides a monster coming in for long.
+        auto show = std::make_shared<eng::AnimationClip>("BannerShow", 1.1f);
+        show->AddCustom("", FadeTo, {{0, 0}, {0.1f, 1}, {0.8f, 1}, {1.1f, 0}});
+        show->AddScale("", {{0, {1.25f, 1.25f, 1}}, {0.12f, {1, 1, 1}}, {1.1f, {1, 1, 1}}});
         auto c = std::make_shared<eng::AnimatorController>("RoundBanner");
         c->AddTrigger("Start");
         c->AddState("Hidden", hidden).AddState("Start", show);
@@ -76,15 +79,12 @@ std::shared_ptr<const eng::AnimatorController> BannerController() {
 
 std::shared_ptr<const eng::AnimatorController> ToastController() {
     static const auto controller = [] {
-        auto clip = std::make_shared<eng::AnimationClip>("Toast", 2.1f);
-        clip->AddCustom("", FadeTo, {{0, 0}, {0.15f, 1}, {1.65f, 1}, {2.1f, 0}});
-        clip->AddCustom("",
-                        [](eng::GameObject& go, float y) {
-                            if (auto* rt = go.GetComponent<eng::RectTransform>())
-                                rt->anchoredPosition.y = y;
-                        },
-                        {{0, -150}, {0.3f, -120}, {2.1f, -108}});
-        clip->AddEvent({2.1f, [](eng::GameObject& go) { eng::Destroy(&go); }});
+        // The popper places the toast; the clip pops it in, holds it and fades it out. It
+        // starts half seen, so that a refresh of a showing toast reads as a blink.
+        auto clip = std::make_shared<eng::AnimationClip>("Toast", 1.9f);
+        clip->AddCustom("", FadeTo, {{0, 0.4f}, {0.12f, 1}, {1.5f, 1}, {1.9f, 0}});
+        clip->AddScale("", {{0, {1.08f, 1.08f, 1}}, {0.12f, {1, 1, 1}}, {1.9f, {1, 1, 1}}});
+        clip->AddEvent({1.9f, [](eng::GameObject& go) { eng::Destroy(&go); }});
         auto c = std::make_shared<eng::AnimatorController>("Toast");
         c->AddState("Show", clip);
         return c;
@@ -109,21 +109,24 @@ void BuildFloor(eng::Scene& scene) {
     auto* sr = go->AddComponent<eng::SpriteRenderer>();
     sr->sprite = FloorPicture();
     sr->sortingOrder = -90;
+    // The character leaves the safe zone when its feet circle stops touching this one: shrunk
+    // and moved by the feet, it lets go exactly where the edge test's circle ends.
     auto* zone = go->AddComponent<eng::CircleCollider2D>();
     zone->isTrigger = true;
-    zone->radius = kArenaRadius;
+    zone->radius = kArenaRadius - kFeetRadius;
+    zone->offset = {0, kArenaEdgeCentreY + kFeetOffsetY};
 }
 
 RoundBanner BuildRoundBanner(eng::Scene& scene, eng::Transform* canvas) {
     eng::GameObject* banner = scene.Create("RoundBanner", canvas);
-    Rect(banner, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {720, 128});
+    Rect(banner, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {480, 84});
     auto* ribbon = banner->AddComponent<eng::Image>();
     ribbon->sprite = BannerPicture();
     ribbon->raycastTarget = false;
     ribbon->color = eng::Color(1, 1, 1, 0);
     eng::GameObject* label = scene.Create("RoundTXT", banner->transform());
     Stretch(label);
-    eng::Text* text = Label(label, 64, eng::TextAnchor::MiddleCenter);
+    eng::Text* text = Label(label, 44, eng::TextAnchor::MiddleCenter);
     text->color = eng::Color::RGB(0xffe9a8, 0);
     auto* animator = banner->AddComponent<eng::Animator>(BannerController());
     return {animator, text};
@@ -141,6 +144,7 @@ eng::Text* BuildSeedLabel(eng::Scene& scene, eng::Transform* panel, const std::s
     Rect(label, {0, 0.5f}, {0, 0.5f}, {54, 0}, {156, 56});
     eng::Text* text = Label(label, 34, eng::TextAnchor::MiddleLeft);
     text->color = eng::Color::RGB(0xffe08a);
+    label->AddComponent<SeedBalanceLabel>();
     return text;
 }
 
@@ -155,14 +159,15 @@ eng::GameObject* BuildScreenSlot(eng::Scene& scene, eng::Transform* canvas,
 eng::Template ToastTemplate() {
     return [](eng::GameObject& root) {
         root.name = "Toast";
-        Rect(&root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -150}, {640, 72});
+        // Under the health and stamina rows at the top left: off the floor on any screen.
+        Rect(&root, {0, 1}, {0, 1}, {22, -104}, {350, 48});
         auto* pill = root.AddComponent<eng::Image>();
         pill->sprite = ToastPicture();
         pill->raycastTarget = false;
         pill->color = eng::Color(1, 1, 1, 0);
         eng::GameObject* label = eng::CreateObject("Text", root.transform());
         Stretch(label);
-        eng::Text* text = Label(label, 30, eng::TextAnchor::MiddleCenter);
+        eng::Text* text = Label(label, 23, eng::TextAnchor::MiddleCenter);
         text->color = eng::Color(1, 1, 1, 0);
         auto* animator = root.AddComponent<eng::Animator>(ToastController());
         animator->updateMode = eng::AnimatorUpdateMode::UnscaledTime;

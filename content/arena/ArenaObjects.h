@@ -35,8 +35,9 @@ eng::Text* BuildSeedLabel(eng::Scene& scene, eng::Transform* panel, const std::s
 eng::GameObject* BuildScreenSlot(eng::Scene& scene, eng::Transform* canvas,
                                  const std::string& name);
 
-// One toast: a dark pill whose first child is the label; it rises a little, holds for
-// about 1.5 s and fades, in real time (toasts also show while the game is held).
+// One toast: a compact dark pill under the HUD's rows, whose first child is the label; it
+// pops in, holds for about 1.5 s and fades, in real time (toasts also show while the game
+// is held). The popper stacks them.
 eng::Template ToastTemplate();
 
 }  // namespace content

@@ -11,10 +11,11 @@ eng::SpriteRef BannerPicture() {
     static const eng::SpriteRef sprite = [] {
         const int w = 720, h = 128;
         eng::PixelCanvas c(w, h);
-        // A ribbon that fades out to both sides, with thin gold edges.
+        // A ribbon that fades out to both sides, with thin gold edges; light enough to see
+        // a monster through it.
         eng::Gradient fade({{0, Color(0, 0, 0, 0)},
-                            {0.2f, Color(0.06f, 0.05f, 0.1f, 0.85f)},
-                            {0.8f, Color(0.06f, 0.05f, 0.1f, 0.85f)},
+                            {0.2f, Color(0.06f, 0.05f, 0.1f, 0.55f)},
+                            {0.8f, Color(0.06f, 0.05f, 0.1f, 0.55f)},
                             {1, Color(0, 0, 0, 0)}});
         c.FillRect({0, 16}, {float(w), h - 32.0f}, Paint::Linear({0, 0}, {float(w), 0}, fade));
         eng::Gradient gold({{0, Color(1, 0.8f, 0.35f, 0)},
@@ -30,13 +31,14 @@ eng::SpriteRef BannerPicture() {
 
 eng::SpriteRef ToastPicture() {
     static const eng::SpriteRef sprite = [] {
-        const int w = 640, h = 72;
+        // Drawn at the size the toast shows it, so the round ends stay round.
+        const int w = 350, h = 48;
         eng::PixelCanvas c(w, h);
-        c.Shadow(eng::Shape::RoundedRect({6, 6}, {w - 12.0f, h - 12.0f}, 30), {0, 3}, 5,
+        c.Shadow(eng::Shape::RoundedRect({5, 5}, {w - 10.0f, h - 10.0f}, 19), {0, 3}, 4,
                  Color(0, 0, 0, 0.45f));
-        c.FillRoundedRect({6, 6}, {w - 12.0f, h - 12.0f}, 30, Color(0.08f, 0.08f, 0.12f, 0.88f));
-        c.Stroke(eng::Shape::RoundedRect({6, 6}, {w - 12.0f, h - 12.0f}, 30), 2,
-                 Color(1, 1, 1, 0.22f));
+        c.FillRoundedRect({5, 5}, {w - 10.0f, h - 10.0f}, 19, Color(0.08f, 0.08f, 0.12f, 0.9f));
+        c.Stroke(eng::Shape::RoundedRect({5, 5}, {w - 10.0f, h - 10.0f}, 19), 2,
+                 Color(1, 0.86f, 0.45f, 0.55f));
         return eng::MakeSprite(c.Take(), 100, {0.5f, 0.5f}, "toast");
     }();
     return sprite;

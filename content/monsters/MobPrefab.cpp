@@ -27,8 +27,9 @@ namespace {
 constexpr int kShadowOrder = 8;
 constexpr int kBodyOrder = 10;
 constexpr int kWeaponOrder = 11;
-// Under the HUD's canvases.
-constexpr int kBarsOrder = -10;
+// Drawn with the world: over every monster's body, under the character (order 20), so a
+// crowd's bars never pile up over the player.
+constexpr int kBarsOrder = 15;
 
 // The player comes within reach (about 3.2) just after it enters this ring.
 constexpr float kDetectionRadius = 3.3f;
@@ -57,7 +58,9 @@ eng::Image* Bar(eng::GameObject& parent, const char* name, eng::Vec2 size, float
 
 void BuildBars(eng::GameObject& root, Mob& mob) {
     eng::GameObject* canvasObject = Child(root, "Canvas");
-    canvasObject->AddComponent<eng::Canvas>()->sortingOrder = kBarsOrder;
+    auto* barsCanvas = canvasObject->AddComponent<eng::Canvas>();
+    barsCanvas->sortingOrder = kBarsOrder;
+    barsCanvas->drawWithWorld = true;
     auto* anchor = canvasObject->AddComponent<MobBarAnchor>();
     eng::GameObject* bars = Child(*canvasObject, "Bars");
     auto* rt = bars->AddComponent<eng::RectTransform>();

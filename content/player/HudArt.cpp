@@ -175,13 +175,13 @@ eng::SpriteRef Disc() {
 
 eng::SpriteRef BannerPlate() {
     static eng::SpriteRef s = [] {
-        PixelCanvas c(520, 110);
-        c.Shadow(Shape::RoundedRect({8, 8}, {504, 92}, 22), {0, 4}, 8, Color{0, 0, 0, 0.45f});
-        c.FillRoundedRect(
-            {8, 6}, {504, 92}, 22,
-            Paint::Linear({0, 6}, {0, 98},
-                          {Color::RGB(0x26314f, 0.94f), Color::RGB(0x121830, 0.94f)}));
-        c.Stroke(Shape::RoundedRect({8, 6}, {504, 92}, 22), 3, Color::RGB(0xf2c14e, 0.9f));
+        // Compact: it slides over the top of the floor, where monsters come in.
+        PixelCanvas c(440, 88);
+        c.Shadow(Shape::RoundedRect({8, 8}, {424, 72}, 18), {0, 4}, 8, Color{0, 0, 0, 0.45f});
+        c.FillRoundedRect({8, 6}, {424, 72}, 18,
+                          Paint::Linear({0, 6}, {0, 78},
+                                        {Color::RGB(0x26314f, 0.9f), Color::RGB(0x121830, 0.9f)}));
+        c.Stroke(Shape::RoundedRect({8, 6}, {424, 72}, 18), 3, Color::RGB(0xf2c14e, 0.9f));
         return Make(c, "BannerPlate");
     }();
     return s;

@@ -47,8 +47,9 @@ std::shared_ptr<const AnimatorController> Character() {
             .AddState("Roll", PoseClip("Roll", art::Pose::Dash, art::Pose::Dash, 0.5f, plain))
             .AddState("Realroll", PoseClip("Realroll", art::Pose::Tuck, art::Pose::Tuck, 0.5f,
                                            Color{1, 1, 1, 0.6f}))
-            .AddState("Attacked", PoseClip("Attacked", art::Pose::Stand, art::Pose::Stand, 0.5f,
-                                           Color{1, 0.55f, 0.55f, 1}));
+            // No tint: a reddened character reads as a red monster. The hit overlay blinks.
+            .AddState("Attacked",
+                      PoseClip("Attacked", art::Pose::Stand, art::Pose::Stand, 0.5f, plain));
         // The dodge shows over the dash, the dash over the hit.
         ctl->AddTransition(
             AnimatorTransition::FromAnyState("Realroll").WhenTrue("Realroll").NoTransitionToSelf());
@@ -77,19 +78,74 @@ std::shared_ptr<const AnimatorController> HitFlash() {
         auto follow = [](eng::GameObject& go, float alpha) {
             auto* sr = go.GetComponent<eng::SpriteRenderer>();
             if (!sr) return;
-            sr->color = Color{1, 0.2f, 0.2f, alpha};
+            sr->color = Color{1, 1, 1, alpha};
             if (eng::Transform* parent = go.transform()->parent())
                 if (auto* body = parent->gameObject()->GetComponent<eng::SpriteRenderer>())
                     sr->flipX = body->flipX;
         };
         auto hidden = std::make_shared<AnimationClip>("Hidden", 1, true);
         hidden->AddCustom("", follow, {{0, 0}});
-        auto flash = std::make_shared<AnimationClip>("Flash", 0.3f, false);
-        flash->AddCustom("", follow, {{0, 0.85f}, {0.3f, 0}});
+        // Two white blinks: "you were hit", in no monster's colour.
+        auto flash = std::make_shared<AnimationClip>("Flash", 0.36f, false);
+        flash->AddCustom("", follow,
+                         {{0, 0.9f},
+                          {0.07f, 0.9f},
+                          {0.071f, 0},
+                          {0.14f, 0},
+                          {0.141f, 0.9f},
+                          {0.21f, 0.9f},
+                          {0.36f, 0}});
         auto ctl = std::make_shared<AnimatorController>("HitFlash");
         ctl->AddTrigger("Attacked").AddState("Hidden", hidden).AddState("Flash", flash);
         ctl->AddTransition(AnimatorTransition::FromAnyState("Flash").WhenTrigger("Attacked"));
         ctl->AddTransition(AnimatorTransition::Between("Flash", "Hidden").ExitTime(1));
+        return ctl;
+    }();
+    return c;
+}
+
+std::shared_ptr<const AnimatorController> Outline() {
+    static std::shared_ptr<const AnimatorController> c = [] {
+        // Each frame: the pose and facing of the character's picture, in the marker colour,
+        // breathing a little so that it catches the eye in a crowd.
+        auto follow = [](eng::GameObject& go, float alpha) {
+            auto* sr = go.GetComponent<eng::SpriteRenderer>();
+            eng::Transform* parent = go.transform()->parent();
+            auto* body =
+                parent ? parent->gameObject()->GetComponent<eng::SpriteRenderer>() : nullptr;
+            if (!sr || !body) return;
+            for (art::Pose pose :
+                 {art::Pose::Stand, art::Pose::Step, art::Pose::Dash, art::Pose::Tuck})
+                if (body->sprite == art::Character(pose)) sr->sprite = art::CharacterOutline(pose);
+            sr->flipX = body->flipX;
+            sr->color = Color::RGB(art::kMarkerRGB, alpha * body->color.a);
+        };
+        auto glow = std::make_shared<AnimationClip>("Glow", 1.2f, true);
+        glow->AddCustom("", follow, {{0, 1}, {0.6f, 0.7f}, {1.2f, 1}});
+        auto ctl = std::make_shared<AnimatorController>("Outline");
+        ctl->AddState("Glow", glow);
+        return ctl;
+    }();
+    return c;
+}
+
+std::shared_ptr<const AnimatorController> MarkerRing() {
+    static std::shared_ptr<const AnimatorController> c = [] {
+        auto pulse = std::make_shared<AnimationClip>("Pulse", 1.2f, true);
+        pulse->AddScale("", {{0, {1, 1, 1}}, {0.6f, {1.08f, 1.08f, 1}}, {1.2f, {1, 1, 1}}});
+        auto ctl = std::make_shared<AnimatorController>("MarkerRing");
+        ctl->AddState("Pulse", pulse);
+        return ctl;
+    }();
+    return c;
+}
+
+std::shared_ptr<const AnimatorController> MarkerPointer() {
+    static std::shared_ptr<const AnimatorController> c = [] {
+        auto bob = std::make_shared<AnimationClip>("Bob", 0.9f, true);
+        bob->AddPosition("", {{0, {0, 1.1f, 0}}, {0.45f, {0, 1.22f, 0}}, {0.9f, {0, 1.1f, 0}}});
+        auto ctl = std::make_shared<AnimatorController>("MarkerPointer");
+        ctl->AddState("Bob", bob);
         return ctl;
     }();
     return c;

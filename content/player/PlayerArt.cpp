@@ -87,6 +87,20 @@ eng::SpriteRef DrawCharacter(Pose pose) {
     return eng::MakeSprite(c.Take(), kCharacterPixelsPerUnit, {0.5f, 0.42f}, "Warrior");
 }
 
+// Wider than the ink line by this many pixels, on a picture as much wider on every side.
+constexpr float kOutlineWidth = 11;
+constexpr int kOutlineMargin = 12;
+
+eng::SpriteRef DrawOutline(Pose pose) {
+    PixelCanvas c(128 + 2 * kOutlineMargin, 144 + 2 * kOutlineMargin);
+    const Vec2 shift{float(kOutlineMargin), float(kOutlineMargin)};
+    Shape body = pose == Pose::Tuck ? Shape::Circle({64, 82}, 40) : Body(pose).Silhouette();
+    c.Fill(body.Translated(shift).Expanded(kOutlineWidth), Color{1, 1, 1, 1});
+    // Same pivot point as the picture, with the margin added on both sides.
+    const float pivotY = (0.42f * 144 + kOutlineMargin) / (144 + 2 * kOutlineMargin);
+    return eng::MakeSprite(c.Take(), kCharacterPixelsPerUnit, {0.5f, pivotY}, "WarriorOutline");
+}
+
 eng::SpriteRef DrawCharacterFlash() {
     PixelCanvas c(128, 144);
     c.Fill(Body{}.Silhouette().Expanded(3.5f), Color{1, 1, 1, 1});
@@ -243,6 +257,38 @@ eng::SpriteRef Character(Pose pose) {
 
 eng::SpriteRef CharacterFlash() {
     static eng::SpriteRef s = DrawCharacterFlash();
+    return s;
+}
+
+eng::SpriteRef CharacterOutline(Pose pose) {
+    static const std::array<eng::SpriteRef, 4> outlines = {
+        DrawOutline(Pose::Stand), DrawOutline(Pose::Step), DrawOutline(Pose::Dash),
+        DrawOutline(Pose::Tuck)};
+    return outlines[static_cast<size_t>(pose)];
+}
+
+eng::SpriteRef MarkerRing() {
+    static eng::SpriteRef s = [] {
+        // Seen from above at a slant, as the shadow is: an ellipse with a dark edge.
+        PixelCanvas c(192, 80);
+        const Color marker = Color::RGB(kMarkerRGB);
+        c.Stroke(Shape::Ellipse({96, 40}, {82, 31}), 14, Color{0, 0, 0, 0.4f});
+        c.Stroke(Shape::Ellipse({96, 40}, {82, 31}), 9, marker);
+        c.Stroke(Shape::Ellipse({96, 40}, {82, 31}), 3, Color{1, 1, 1, 0.85f});
+        return eng::MakeSprite(c.Take(), 128, {0.5f, 0.5f}, "WarriorRing");
+    }();
+    return s;
+}
+
+eng::SpriteRef MarkerPointer() {
+    static eng::SpriteRef s = [] {
+        PixelCanvas c(56, 44);
+        Shape arrow = Shape::Polygon({{6, 6}, {50, 6}, {28, 38}});
+        c.Fill(arrow.Expanded(3.5f), kInk);
+        c.Fill(arrow,
+               Paint::Linear({28, 6}, {28, 38}, {Color::RGB(0xb8fbff), Color::RGB(kMarkerRGB)}));
+        return eng::MakeSprite(c.Take(), 80, {0.5f, 0.5f}, "WarriorPointer");
+    }();
     return s;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The player's pictures, drawn once per program: the character, its shield and hit flash,
 // the weapons (one look per kind and rank), the beam, the bullet and the effects.
+#include <cstdint>
+
 #include "engine/render/Texture.h"
 
 namespace content::player_art {
@@ -14,6 +16,13 @@ inline constexpr float kWeaponScale = 0.2f;
 enum class Pose { Stand, Step, Dash, Tuck };
 eng::SpriteRef Character(Pose pose = Pose::Stand);
 eng::SpriteRef CharacterFlash();  // white silhouette for the hit overlay
+// The player's own colour: its outline and the ring at its feet, which no monster wears.
+inline constexpr uint32_t kMarkerRGB = 0x4df3ff;
+// A white silhouette of the pose, wider than the picture all round, to be tinted and
+// drawn behind it as an outline.
+eng::SpriteRef CharacterOutline(Pose pose);
+eng::SpriteRef MarkerRing();     // a ring on the floor around the character's feet
+eng::SpriteRef MarkerPointer();  // a small arrow over the head, pointing down at it
 eng::SpriteRef Shield();
 eng::SpriteRef ShieldBubble();
 eng::SpriteRef Weapon(int kind, int rank);  // points along -x, pivot at the grip

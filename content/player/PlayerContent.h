@@ -14,6 +14,10 @@ class Scene;
 
 namespace content {
 
+// The character's solid circle at its feet.
+inline constexpr float kFeetRadius = 0.4f;
+inline constexpr float kFeetOffsetY = -0.12f;
+
 // The character (tag "Warrior", with MoveCharacter), at the origin. Create it before the
 // game manager: the manager's start-up equips the run's weapon on it.
 eng::GameObject* BuildPlayer(eng::Scene& scene);

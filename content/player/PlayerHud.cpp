@@ -152,17 +152,17 @@ eng::GameObject* BuildButton(eng::Scene& scene, eng::Transform* hud, const std::
 void BuildBanner(eng::Scene& scene, eng::Transform* hud, MoveCharacter& mc) {
     eng::GameObject* banner = Stretched(scene, "WeaponInfo", hud);
     eng::GameObject* plate =
-        Element(scene, "Plate", banner->transform(), {0.5f, 1}, {0.5f, 1}, {0, 140}, {520, 110});
+        Element(scene, "Plate", banner->transform(), {0.5f, 1}, {0.5f, 1}, {0, 140}, {440, 88});
     Picture(plate, art::BannerPlate());
     auto* text = Stretched(scene, "Text", plate->transform())->AddComponent<eng::Text>();
-    text->fontSize = 40;
+    text->fontSize = 32;
     text->bold = true;
     text->alignment = eng::TextAnchor::MiddleCenter;
     text->color = eng::Color::RGB(0xfff3c4);
     text->effect = eng::Text::Effect::Shadow;
     text->effectDistance = {2, -2};
     auto* info = banner->AddComponent<ShowMeWeaponinfo>();
-    info->DesiredPos = {0, -18, 0};
+    info->DesiredPos = {0, -10, 0};
     info->OriginalPos = {0, 140, 0};
     info->tct = plate->GetComponent<eng::RectTransform>();
     info->text = text;

@@ -23,13 +23,18 @@ namespace {
 namespace art = player_art;
 namespace anim = player_anim;
 
-// Draw order of the character's parts in the world.
+// Draw order of the character's parts in the world. Monsters' bodies draw at 10 and 11 and
+// their bars at 15: the ring at the feet goes over their bodies, the outline and the
+// character over their bars, so the player is found at a glance in any crowd.
+constexpr int kRingOrder = 12;
 constexpr int kShadowOrder = 18;
+constexpr int kOutlineOrder = 19;
 constexpr int kBodyOrder = 20;
 constexpr int kFlashOrder = 21;
 constexpr int kWeaponOrder = 22;
 constexpr int kGlowOrder = 23;
 constexpr int kEffectOrder = 24;
+constexpr int kPointerOrder = 26;
 
 // Player bullets pass through each other (the shotgun's five start at one point).
 constexpr int kPlayerBulletLayer = 9;
@@ -91,12 +96,21 @@ eng::GameObject* BuildPlayer(eng::Scene& scene) {
     body->mass = 1;
     body->freezeRotation = true;
     auto* feet = player->AddComponent<eng::CircleCollider2D>();
-    feet->radius = 0.4f;
-    feet->offset = {0, -0.12f};
+    feet->radius = kFeetRadius;
+    feet->offset = {0, kFeetOffsetY};
     player->AddComponent<eng::Animator>(anim::Character());
 
     Picture(Child(scene, "Shadow", player->transform(), {0, -0.64f, 0}), art::Shadow(),
             kShadowOrder);
+    eng::GameObject* ring = Child(scene, "MarkerRing", player->transform(), {0, -0.62f, 0});
+    Picture(ring, art::MarkerRing(), kRingOrder);
+    ring->AddComponent<eng::Animator>(anim::MarkerRing());
+    eng::GameObject* outline = Child(scene, "Outline", player->transform(), {});
+    Picture(outline, art::CharacterOutline(art::Pose::Stand), kOutlineOrder);
+    outline->AddComponent<eng::Animator>(anim::Outline());
+    eng::GameObject* pointer = Child(scene, "MarkerPointer", player->transform(), {0, 1.1f, 0});
+    Picture(pointer, art::MarkerPointer(), kPointerOrder);
+    pointer->AddComponent<eng::Animator>(anim::MarkerPointer());
     auto* mc = player->AddComponent<MoveCharacter>();
     BuildWeapon(scene, player, *mc);
 
@@ -105,7 +119,7 @@ eng::GameObject* BuildPlayer(eng::Scene& scene) {
     mc->ShieldT = shield->transform();
 
     eng::GameObject* flash = Child(scene, "AttackedTeul", player->transform(), {});
-    Picture(flash, art::CharacterFlash(), kFlashOrder)->color = {1, 0.2f, 0.2f, 0};
+    Picture(flash, art::CharacterFlash(), kFlashOrder)->color = {1, 1, 1, 0};
     mc->AttackedTeul = flash->AddComponent<eng::Animator>(anim::HitFlash());
 
     eng::GameObject* bubble =

@@ -42,6 +42,8 @@ void BuildPlayScene(eng::Scene& scene) {
     camera->transform()->SetPosition({0, kCameraY, -10});
     auto* cam = camera->AddComponent<eng::Camera>();
     cam->orthographicSize = kCameraSize;
+    // The floor is framed for a phone held sideways; taller screens letterbox it whole.
+    cam->fitAspect = 16.0f / 9.0f;
     cam->backgroundColor = eng::Color::RGB(0x05060a);
     camera->AddComponent<eng::CameraShaker>();
 
@@ -61,7 +63,11 @@ void BuildPlayScene(eng::Scene& scene) {
     camera->AddComponent<cameramove>()->Target = BuildPlayer(scene)->transform();
 
     eng::GameObject* toasts = BuildCanvas(scene, "ToastPopper", 50);
-    toasts->AddComponent<ToastMessageManager>()->ToastMessagePrefab = ToastTemplate();
+    auto* popper = toasts->AddComponent<ToastMessageManager>();
+    popper->ToastMessagePrefab = ToastTemplate();
+    // Two fit beside the floor under the HUD's rows.
+    popper->spacing = 54;
+    popper->maxShown = 2;
 
     eng::GameObject* canvas = BuildCanvas(scene, "Canvas", 0);
     BuildPlayerHud(scene, canvas->transform());

@@ -8,6 +8,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/RenderUI.h"
 
 namespace eng {
@@ -33,7 +34,8 @@ void Engine::Frame(double realDt) {
 void Engine::Render(DrawList& out) {
     out.Clear();
     Canvas::SetScreenSize(out.width, out.height);
-    RenderWorld(out);
+    Fonts::CheckAtlases();
+    RenderWorld(out, WorldCanvasLayers());
     RenderUI(out);
 }
 

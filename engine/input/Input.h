@@ -18,6 +18,7 @@ struct TouchEvent {
     int id = 0;
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;
+    bool mouse = false;  // a mouse button held down, not a finger
 };
 
 class Input {

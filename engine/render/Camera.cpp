@@ -26,7 +26,10 @@ WorldView Camera::View(Vec2 viewportPixels) const {
     view.worldToCamera = CameraToWorld().Inverse();
     view.width = viewportPixels.x;
     view.height = viewportPixels.y;
-    view.pixelsPerUnit = viewportPixels.y / (2 * std::max(orthographicSize, 1e-4f));
+    float height = 2 * std::max(orthographicSize, 1e-4f);
+    view.pixelsPerUnit = viewportPixels.y / height;
+    if (fitAspect > 0)
+        view.pixelsPerUnit = std::min(view.pixelsPerUnit, viewportPixels.x / (height * fitAspect));
     return view;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // An orthographic camera looking down the z axis at the x-y plane. Its orthographic size
 // (half the view height in world units) fits the target's height; the width follows the
-// target's aspect. Screen points are pixels of a viewport, origin top left, y down.
+// target's aspect. With a fitAspect, the frame of that aspect around the orthographic size
+// fits inside the target instead: a target narrower than it sees the whole frame with room
+// above and below (letterboxed), never less of the world at the sides. Screen points are
+// pixels of a viewport, origin top left, y down.
 #include "engine/core/Component.h"
 #include "engine/render/WorldView.h"
 
@@ -10,6 +13,7 @@ namespace eng {
 class Camera : public Component {
   public:
     float orthographicSize = 5;
+    float fitAspect = 0;  // width over height; 0 to fit the height alone
     Color backgroundColor = Color::RGB(0x1b1f2a);
 
     // The first enabled camera; null when there is none.

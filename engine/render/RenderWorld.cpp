@@ -9,10 +9,11 @@
 
 namespace eng {
 
-void RenderWorld(DrawList& out) {
+void RenderWorld(DrawList& out, const std::vector<WorldLayer>& layers) {
     Camera* camera = Camera::main;
     if (!camera) {
         out.clearColor = {0, 0, 0, 1};
+        for (const WorldLayer& layer : layers) layer.draw(out);
         return;
     }
     out.clearColor = camera->backgroundColor;
@@ -27,7 +28,18 @@ void RenderWorld(DrawList& out) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->creationOrder() < b->creationOrder();
     });
-    for (const Renderer* r : renderers) r->Render(view, out);
+    std::vector<const WorldLayer*> pending;
+    for (const WorldLayer& layer : layers) pending.push_back(&layer);
+    std::stable_sort(pending.begin(), pending.end(), [](const WorldLayer* a, const WorldLayer* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    auto next = pending.begin();
+    for (const Renderer* r : renderers) {
+        for (; next != pending.end() && (*next)->sortingOrder < r->sortingOrder; ++next)
+            (*next)->draw(out);
+        r->Render(view, out);
+    }
+    for (; next != pending.end(); ++next) (*next)->draw(out);
 }
 
 }  // namespace eng

@@ -147,12 +147,19 @@ std::string Files::Combine(std::string_view dir, std::string_view name) {
 }
 
 std::optional<std::string> Files::ReadAllText(const std::string& path) {
+    ReadResult file = Read(path);
+    if (file.status != ReadStatus::Read) return std::nullopt;
+    return std::move(file.text);
+}
+
+Files::ReadResult Files::Read(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT) ReportFailure("cannot read", path);
-        return std::nullopt;
+        if (errno == ENOENT) return {};
+        ReportFailure("cannot read", path);
+        return {ReadStatus::Unreadable, {}};
     }
-    std::string text;
+    ReadResult file{ReadStatus::Read, {}};
     char buf[16384];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
@@ -161,12 +168,12 @@ std::optional<std::string> Files::ReadAllText(const std::string& path) {
             if (errno == EINTR) continue;
             ReportFailure("cannot read", path);
             ::close(fd);
-            return std::nullopt;
+            return {ReadStatus::Unreadable, {}};
         }
-        text.append(buf, static_cast<size_t>(n));
+        file.text.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
-    return text;
+    return file;
 }
 
 bool Files::WriteAllText(const std::string& path, std::string_view text) {
@@ -223,6 +230,29 @@ bool Files::Copy(const std::string& from, const std::string& to) {
     }
     std::optional<std::string> text = ReadAllText(from);
     return text && WriteAllText(to, *text);
+}
+
+std::optional<std::string> Files::KeepBadCopy(const std::string& path) {
+    ReadResult file = Read(path);
+    if (file.status != ReadStatus::Read) {
+        Debug::LogError("cannot keep a copy of " + path + ": it cannot be read");
+        return std::nullopt;
+    }
+    // Enough numbers for years of damaged files; past them a copy is refused, not overwritten.
+    constexpr int kMaxCopies = 1000;
+    for (int n = 1; n <= kMaxCopies; ++n) {
+        // Appended piece by piece: g++ 12 warns falsely on `"." + std::string` at -O3.
+        std::string copy = path + ".bad";
+        if (n > 1) copy.append(".").append(std::to_string(n));
+        ReadResult earlier = Read(copy);
+        if (earlier.status == ReadStatus::Read && earlier.text == file.text) return copy;
+        if (earlier.status != ReadStatus::Missing) continue;
+        if (!WriteAllText(copy, file.text)) return std::nullopt;
+        return copy;
+    }
+    Debug::LogError("cannot keep a copy of " + path + ": " + std::to_string(kMaxCopies) +
+                    " copies are kept already");
+    return std::nullopt;
 }
 
 }  // namespace eng

@@ -29,6 +29,15 @@ struct Files {
     // read is reported as an error and also comes back as nullopt.
     static std::optional<std::string> ReadAllText(const std::string& path);
 
+    // The same, telling a missing file (quietly) from one that is there but cannot be read
+    // (reported): a file that cannot be read must never be written over.
+    enum class ReadStatus { Read, Missing, Unreadable };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Missing;
+        std::string text;  // the whole file when it was read
+    };
+    static ReadResult Read(const std::string& path);
+
     // Replaces the file atomically: the text goes to path + ".tmp" in the same directory,
     // is flushed to disk, then renamed over the file and the directory flushed. A write
     // that fails or is cut short leaves the old file whole. False (and reported) on failure.
@@ -44,8 +53,14 @@ struct Files {
     static bool Exists(const std::string& path);  // a regular file is there
     // True when a file was removed; a missing file is false quietly.
     static bool Delete(const std::string& path);
-    // Atomic copy over `to` (the damaged-save backup). False (and reported) on failure.
+    // Atomic copy over `to`. False (and reported) on failure.
     static bool Copy(const std::string& from, const std::string& to);
+
+    // Sets a damaged file's bytes aside without ever replacing an earlier copy: the first
+    // goes to path + ".bad", later ones to ".bad.2", ".bad.3", ... A copy that already
+    // holds the same bytes is not made twice. The copy's path, or nullopt (reported) when
+    // none could be made.
+    static std::optional<std::string> KeepBadCopy(const std::string& path);
 };
 
 }  // namespace eng

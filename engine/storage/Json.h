@@ -68,6 +68,14 @@ Json ToJson(const T& value);
 template <class T>
 bool FromJson(const Json& json, T& out);
 
+// True when every property of the object `json` names a field of record T: a damaged
+// property name shows up here, where reading would quietly keep the field's default.
+template <JsonRecord T>
+bool OnlyKnownFields(const Json& json);
+// True when the object `json` has a property for every field of record T.
+template <JsonRecord T>
+bool HasEveryField(const Json& json);
+
 template <class T>
 std::string JsonText(const T& value) {
     if constexpr (std::is_same_v<T, Json>) {
@@ -172,6 +180,24 @@ bool ReadValue(const Json& json, T& out) {
 }
 
 }  // namespace json_detail
+
+template <JsonRecord T>
+bool OnlyKnownFields(const Json& json) {
+    if (!json.is_object()) return false;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        bool known = std::apply([&](const auto&... f) { return ((it.key() == f.name) || ...); },
+                                T::JsonFields());
+        if (!known) return false;
+    }
+    return true;
+}
+
+template <JsonRecord T>
+bool HasEveryField(const Json& json) {
+    return json.is_object() &&
+           std::apply([&](const auto&... f) { return (json.contains(f.name) && ...); },
+                      T::JsonFields());
+}
 
 template <class T>
 Json ToJson(const T& value) {

@@ -8,6 +8,7 @@
 #include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/StorageNotices.h"
 
 namespace eng {
 
@@ -17,6 +18,9 @@ struct Store {
     bool loaded = false;
     std::string path;
     Json values = Json::object();
+    // False when the file on disk holds what this session could not read (and no copy of
+    // it is kept): writing would replace the player's data with defaults.
+    bool writable = true;
 };
 Store store;
 
@@ -48,10 +52,18 @@ Json Understood(const Json& v) {
 
 void Load(const std::string& path) {
     Writer().Flush();  // a change still on its way to this file is read back
-    store = Store{true, path, Json::object()};
-    std::optional<std::string> text = Files::ReadAllText(path);
-    if (!text) return;
-    std::optional<Json> json = ParseJson(*text);
+    store = Store{true, path, Json::object(), true};
+    Files::ReadResult file = Files::Read(path);
+    if (file.status == Files::ReadStatus::Missing) return;
+    if (file.status == Files::ReadStatus::Unreadable) {
+        store.writable = false;
+        Debug::LogError("preferences file " + path +
+                        " cannot be read; going on with defaults for this session and leaving "
+                        "the file as it is");
+        StorageNotices::Post(StorageNotice::PrefsUnreadable);
+        return;
+    }
+    std::optional<Json> json = ParseJson(file.text);
     std::string problem;
     if (!json) {
         problem = "not valid JSON";
@@ -70,11 +82,13 @@ void Load(const std::string& path) {
         if (unknown > 0) problem = std::to_string(unknown) + " entries of no known type";
     }
     if (problem.empty()) return;
-    std::string backup = path + ".bad";
-    bool kept = Files::Copy(path, backup);
-    Debug::LogError("preferences file " + path + " is damaged (" + problem + "); " +
-                    (kept ? "kept as " + backup : "no copy could be kept") + "; going on with " +
-                    std::to_string(store.values.size()) + " readable entries");
+    std::optional<std::string> kept = Files::KeepBadCopy(path);
+    store.writable = kept.has_value();
+    Debug::LogError(
+        "preferences file " + path + " is damaged (" + problem + "); " +
+        (kept ? "kept as " + *kept : std::string("no copy could be kept, so it is left as it is")) +
+        "; going on with " + std::to_string(store.values.size()) + " readable entries");
+    StorageNotices::Post(StorageNotice::PrefsDamaged);
 }
 
 Json& Values() {
@@ -90,6 +104,7 @@ const Json* Find(std::string_view key) {
 }
 
 void Save() {
+    if (!store.writable) return;
     Writer().Submit(store.path, DumpCompact(store.values));
 }
 

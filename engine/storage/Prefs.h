@@ -6,8 +6,10 @@
 // never waits on the disk, and a crash loses at most the change being written.
 //
 // A key that is absent, or holds another type, gives the default. A damaged file is
-// reported, kept beside as "prefs.json.bad" and read as empty (keeping any entries that
-// could be understood).
+// reported, kept beside as a .bad copy (Files::KeepBadCopy) and read as empty, keeping any
+// entries that could be understood. A file that is there but cannot be read is never
+// written over: the session runs on defaults and leaves it as it is. Both are posted as
+// StorageNotices for the player.
 #include <string>
 #include <string_view>
 

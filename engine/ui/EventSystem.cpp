@@ -85,6 +85,7 @@ PointerEventData EventFor(const TouchEvent& e, const UIEventState::Press& press,
                           GameObject* current) {
     PointerEventData data;
     data.pointerId = e.id;
+    data.mouse = e.mouse;
     data.position = e.position;
     data.delta = e.position - press.last;
     data.pressPosition = press.pressPosition;

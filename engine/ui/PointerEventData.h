@@ -9,6 +9,7 @@ class GameObject;
 
 struct PointerEventData {
     int pointerId = 0;
+    bool mouse = false;                    // the mouse, not a finger
     Vec2 position;                         // where the touch is now
     Vec2 delta;                            // moved since the previous event of this touch
     Vec2 pressPosition;                    // where the touch began

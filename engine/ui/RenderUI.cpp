@@ -10,16 +10,33 @@
 
 namespace eng {
 
-void RenderUI(DrawList& out) {
-    Canvas::SetScreenSize(out.width, out.height);
-    Fonts::CheckAtlases();
+namespace {
+
+void DrawCanvas(Canvas& canvas, DrawList& out) {
     float sf = Canvas::scaleFactor();
     Matrix2D toScreen = Matrix2D::Scale(sf, sf);
-    ForEachUIElement([&](GameObject& obj, const UIPlacement& p, float unitScale) {
+    ForEachCanvasElement(canvas, [&](GameObject& obj, const UIPlacement& p, float unitScale) {
         for (const auto& c : obj.components())
             if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled())
                 g->Draw({out, toScreen * p.toCanvas, p.rect, sf * unitScale});
     });
+}
+
+}  // namespace
+
+std::vector<WorldLayer> WorldCanvasLayers() {
+    std::vector<WorldLayer> layers;
+    for (Canvas* c : ShownCanvases())
+        if (c->drawWithWorld)
+            layers.push_back({c->sortingOrder, [c](DrawList& out) { DrawCanvas(*c, out); }});
+    return layers;
+}
+
+void RenderUI(DrawList& out) {
+    Canvas::SetScreenSize(out.width, out.height);
+    Fonts::CheckAtlases();
+    for (Canvas* c : ShownCanvases())
+        if (!c->drawWithWorld) DrawCanvas(*c, out);
 
     GUI::BeginFrame();
     Runtime::ForEachScene([](Scene& s) { s.RunOnGUI(); });

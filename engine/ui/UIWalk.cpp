@@ -29,7 +29,7 @@ void Visit(GameObject& obj, const UIPlacement& placement, float unitScale, const
 
 }  // namespace
 
-void ForEachUIElement(const UIVisitor& visit) {
+std::vector<Canvas*> ShownCanvases() {
     std::vector<Canvas*> canvases;
     Runtime::ForEachScene([&](Scene& s) {
         for (Canvas* c : s.FindObjectsOfType<Canvas>())
@@ -38,10 +38,16 @@ void ForEachUIElement(const UIVisitor& visit) {
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
-    for (Canvas* c : canvases) {
-        UIPlacement p = CanvasPlacement(*c);
-        if (p.toCanvas.Invertible()) Visit(*c->gameObject(), p, p.toCanvas.cx.magnitude(), visit);
-    }
+    return canvases;
+}
+
+void ForEachCanvasElement(Canvas& canvas, const UIVisitor& visit) {
+    UIPlacement p = CanvasPlacement(canvas);
+    if (p.toCanvas.Invertible()) Visit(*canvas.gameObject(), p, p.toCanvas.cx.magnitude(), visit);
+}
+
+void ForEachUIElement(const UIVisitor& visit) {
+    for (Canvas* c : ShownCanvases()) ForEachCanvasElement(*c, visit);
 }
 
 }  // namespace eng

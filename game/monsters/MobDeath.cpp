@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
+#include "game/common/Counters.h"
 #include "game/common/gotosetting.h"
 #include "game/monsters/Mob.h"
 #include "game/monsters/MobKinds.h"
@@ -54,7 +55,7 @@ void Mob::RefreshHPBar(bool isImmediate) {
         MoveCharacter::MC->HPBarsRefresh();
     }
     if (MyCode == 5) {
-        gotosetting::SeedCnt += 14;
+        gotosetting::SeedCnt = SaturatingAdd(gotosetting::SeedCnt, 14);
         Seeds::Add(14);
     }
     if (MyCode == 10) {
@@ -65,7 +66,7 @@ void Mob::RefreshHPBar(bool isImmediate) {
 
     eng::Destroy(gameObject(), isImmediate ? 0.0f : 0.34f);
     if (MyCode != 19) {
-        gotosetting::SeedCnt += 1;
+        gotosetting::SeedCnt = SaturatingAdd(gotosetting::SeedCnt, 1);
         Seeds::Add(1);
         MyAni->SetTrigger("Dead");
     }

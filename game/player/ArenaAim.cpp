@@ -21,14 +21,18 @@ eng::PointerEventData ArenaAim::OnStick(const eng::PointerEventData& eventData) 
     return out;
 }
 
+bool ArenaAim::Aims(const eng::PointerEventData& eventData) const {
+    return eventData.mouse && attackStick && attackStick->Background();
+}
+
 void ArenaAim::OnPointerDown(const eng::PointerEventData& eventData) {
-    if (attackStick && attackStick->Background()) attackStick->OnPointerDown(OnStick(eventData));
+    if (Aims(eventData)) attackStick->OnPointerDown(OnStick(eventData));
 }
 
 void ArenaAim::OnDrag(const eng::PointerEventData& eventData) {
-    if (attackStick && attackStick->Background()) attackStick->OnDrag(OnStick(eventData));
+    if (Aims(eventData)) attackStick->OnDrag(OnStick(eventData));
 }
 
 void ArenaAim::OnPointerUp(const eng::PointerEventData& eventData) {
-    if (attackStick && attackStick->Background()) attackStick->OnPointerUp(OnStick(eventData));
+    if (Aims(eventData)) attackStick->OnPointerUp(OnStick(eventData));
 }

@@ -1,9 +1,11 @@
 #pragma once
-// A transparent hit area over the whole arena, behind the HUD, so that the mouse (or a
-// finger away from the controls) can aim and attack: a press anywhere presses the attack
-// stick in the direction from the character to the pointer, moving drags it, and letting
-// go releases it, which attacks. The attack stick's own code does all of it; this only
-// turns the pointer's place into the touch the stick would get at its rim.
+// A transparent hit area over the whole arena, behind the HUD, so that the mouse can aim
+// and attack: a press anywhere presses the attack stick in the direction from the
+// character to the pointer, moving drags it, and letting go releases it, which attacks.
+// The attack stick's own code does all of it; this only turns the pointer's place into
+// the touch the stick would get at its rim. Fingers get nothing here: on a phone only the
+// sticks and buttons act, so a stray finger on the floor neither attacks nor turns the
+// held attack stick.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -23,5 +25,6 @@ class ArenaAim : public eng::Component {
     void OnPointerUp(const eng::PointerEventData& eventData) override;
 
   private:
+    bool Aims(const eng::PointerEventData& eventData) const;
     eng::PointerEventData OnStick(const eng::PointerEventData& eventData) const;
 };

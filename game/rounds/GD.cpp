@@ -1,29 +1,91 @@
-// The saved-game record: the snapshot at save points and the start of a run.
+// The saved-game record: the snapshot at save points, checked when read back, and the
+// start of a run.
 #include "game/rounds/GD.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/StorageNotices.h"
 #include "game/common/Swap.h"
 #include "game/common/gotosetting.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/GameManager.h"
 #include "game/rounds/stageSaver.h"
 #include "game/weapons/WeaponCards.h"
+#include "game/weapons/WeaponTable.h"
 
 namespace {
 
-// The record in a saved-game text, or nullopt when the text is not one.
-std::optional<GD> ReadSave(const std::string& text) {
+// The saved game's file while a continued run has not yet loaded its round.
+std::string continuedFile;
+eng::ResetHook hook([] { continuedFile.clear(); });
+
+// The record in a saved-game text, or nullopt with the reason when the text is not one.
+std::optional<GD> ReadSave(const std::string& text, std::string& why) {
     const std::string prefix = std::to_string(RoundKeys::SaveFileValue);
-    if (text.size() < 2 || text.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+    if (text.size() < 2 || text.compare(0, prefix.size(), prefix) != 0) {
+        why = "it does not start with the save key";
+        return std::nullopt;
+    }
     std::string plain =
         stageSaver::Bhappy(std::string_view(text).substr(2), RoundKeys::SaveFileValue);
-    return eng::ReadJson<GD>(std::string_view(plain).substr(2));
+    auto json = eng::ParseJson(std::string_view(plain).substr(2));
+    GD record;
+    // The game writes every field; a missing or misspelt one is damage, not an old default.
+    if (!json || !eng::HasEveryField<GD>(*json) || !eng::OnlyKnownFields<GD>(*json) ||
+        !eng::FromJson(*json, record)) {
+        why = "it is not a saved-game record";
+        return std::nullopt;
+    }
+    why = record.Problem();
+    if (!why.empty()) return std::nullopt;
+    record.ClampToRows();
+    return record;
+}
+
+bool KnownWeapon(int code, int option) {
+    return (code == -1 || WeaponRowFor(code)) && option >= -1 && option <= 12;
+}
+
+// A damaged save moves aside, so that nothing is lost, and the run starts anew.
+void SetAside(const std::string& path, const std::string& why) {
+    std::optional<std::string> kept = eng::Files::KeepBadCopy(path);
+    if (kept) eng::Files::Delete(path);
+    eng::Debug::LogError(
+        "saved game " + path + " cannot be used (" + why + "); " +
+        (kept ? "kept as " + *kept : std::string("no copy could be kept, so it is left as it is")) +
+        "; starting a new run");
+    eng::StorageNotices::Post(eng::StorageNotice::SaveDamaged);
 }
 
 }  // namespace
+
+void GD::ClampToRows() {
+    // A snapshot taken in the frame the character fell holds HP 0 or less: continuing would
+    // open the game-over screen at once. Health above its row is reachable (kills heal).
+    const int hp = std::max(Hp, 1);
+    const int sd = std::clamp(Sd, 0, 20);
+    if (hp != Hp || sd != Sd)
+        eng::Debug::LogWarning("saved game: HP " + std::to_string(Hp) + " and shield " +
+                               std::to_string(Sd) + " taken as " + std::to_string(hp) + " and " +
+                               std::to_string(sd));
+    Hp = hp;
+    Sd = sd;
+}
+
+std::string GD::Problem() const {
+    if (Sn < 1 || Sn > 100) return "round " + std::to_string(Sn) + " is not 1 to 100";
+    if (!KnownWeapon(Wd0_0, Wd0_1) || !KnownWeapon(Wd1_0, Wd1_1))
+        return "a weapon slot holds an unknown weapon or option";
+    if (Wd0_0 == -1 && Wd1_0 == -1) return "both weapon slots are empty";
+    for (int perk : Tr)
+        if (perk < 0 || perk > 12) return "perk " + std::to_string(perk) + " is unknown";
+    return {};
+}
 
 void GD::SV(const GD& gd) {
     GameManager* gm = GameManager::GM;
@@ -42,20 +104,30 @@ void GD::SV(const GD& gd) {
 
 void GD::LD() {
     const std::string path = RoundKeys::SaveFilePath();
+    continuedFile.clear();
     if (eng::Files::Exists(path) && eng::Prefs::GetBool(RoundKeys::IsContinueKey, false)) {
-        auto text = eng::Files::ReadAllText(path);
-        auto record = text ? ReadSave(*text) : std::nullopt;
-        if (record) {
-            Continue(*record);
-            eng::Files::Delete(path);
-            return;
+        eng::Files::ReadResult file = eng::Files::Read(path);
+        if (file.status == eng::Files::ReadStatus::Read) {
+            std::string why;
+            if (auto record = ReadSave(file.text, why)) {
+                Continue(*record);
+                continuedFile = path;
+                return;
+            }
+            SetAside(path, why);
+        } else {
+            eng::Debug::LogError("saved game " + path +
+                                 " cannot be read; it is left as it is; starting a new run");
+            eng::StorageNotices::Post(eng::StorageNotice::SaveUnreadable);
         }
-        // Nothing is lost: the damaged file moves aside and a new run starts.
-        eng::Debug::LogError("saved game " + path + " cannot be read; kept as " + path +
-                             ".bad, starting a new run");
-        if (eng::Files::Copy(path, path + ".bad")) eng::Files::Delete(path);
     }
     NewRun();
+}
+
+void GD::ContinuedRoundLoaded() {
+    if (continuedFile.empty()) return;
+    eng::Files::Delete(continuedFile);
+    continuedFile.clear();
 }
 
 void GD::Continue(const GD& r) {

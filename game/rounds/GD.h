@@ -1,6 +1,7 @@
 #pragma once
 // The saved-game record: the run's perks, both weapon slots, the round and the player's
 // state. Written (scrambled) to the one saved-game file at a save-and-quit.
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -21,8 +22,19 @@ class GD {
 
     // Fills this record from the run and stores the snapshot of `gd` in GameManager::abc.
     void SV(const GD& gd);
-    // Continues the saved run (and deletes its file) or sets up a new one.
+    // Continues the saved run or sets up a new one. A saved game that cannot be read or
+    // holds values play cannot reach is set aside (a .bad copy, Files::KeepBadCopy) and a
+    // new run starts; the player hears of it through a StorageNotice.
     void LD();
+    // The continued round has loaded: only now is the saved game's file deleted, so a
+    // round that fails to load leaves the run to continue later.
+    static void ContinuedRoundLoaded();
+
+    // Why this record names no playable run (a round 1-100, known weapons and options, a
+    // weapon in at least one slot, known perks), or empty when it does.
+    std::string Problem() const;
+    // HP at least 1 and the shield within its row of 20 pips (logged when changed).
+    void ClampToRows();
 
     bool operator==(const GD&) const = default;
 

@@ -8,10 +8,10 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/storage/Prefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/player/MoveCharacter.h"
+#include "game/rounds/StatLevels.h"
 #include "game/rounds/stageSaver.h"
 #include "game/screens/ToastMessageManager.h"
 
@@ -29,13 +29,14 @@ static eng::ResetHook hook([] {
 
 void GameManager::Awake() {
     GM = this;
-    for (int i = 0; i < 4; ++i)
-        statData[static_cast<size_t>(i)] = eng::Prefs::GetInt(RoundKeys::StatKey(i), 0);
+    for (int i = 0; i < StatLevels::Count; ++i)
+        statData[static_cast<size_t>(i)] = StatLevels::Read(i);
     isPaused = false;
     eng::Time::timeScale = 1;
     GameData.LD();
     Setting();
     LoadStage(StageNum);
+    if (!stageDamaged) GD::ContinuedRoundLoaded();
 }
 
 void GameManager::OnDestroy() {
@@ -43,6 +44,9 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::LoadStage(int num) {
+    // Tables are by block of twenty rounds: a round outside the run has no map or bosses.
+    if (num < 1 || num > 100)
+        return StageDataDamaged("round " + std::to_string(num), "no such round");
     MoveCharacter* mc = MoveCharacter::MC;
     // Save point: the snapshot is taken before anything else of the round changes.
     if (num >= 10 && num % 10 == 1) {
@@ -71,7 +75,6 @@ void GameManager::LoadStage(int num) {
     std::string why;
     auto records = stageSaver::Read(*text, &why);
     if (!records) return StageDataDamaged(name, why);
-    if (records->empty()) return StageDataDamaged(name, "the map has no records");
     Loaded = std::move(*records);
 
     isSpawnDone = false;
@@ -80,6 +83,8 @@ void GameManager::LoadStage(int num) {
 }
 
 void GameManager::LoadStage(int num, bool) {
+    if (num < 20 || num > 100 || num % 20 != 0)
+        return StageDataDamaged("round " + std::to_string(num), "no boss round");
     MoveCharacter* mc = MoveCharacter::MC;
     SRAni->SetTrigger("Start");
     RoundTXT->text = "ROUND " + std::to_string(num);
@@ -111,6 +116,7 @@ void GameManager::LoadStage(int num, bool) {
 
 // A round without a readable map cannot be played: say so and go back to the lobby.
 void GameManager::StageDataDamaged(const std::string& name, const std::string& why) {
+    stageDamaged = true;
     eng::Debug::LogError("stage map " + name + " cannot be read: " + why);
     ToastMessageManager::SendToastMessage("Stage data is damaged.");
     eng::SceneManager::LoadScene("Setting");

@@ -124,5 +124,7 @@ class GameManager : public eng::Component {
     static std::string StageMapName(int num);
 
   private:
+    // Shows "Stage data is damaged." and goes back to the lobby.
     void StageDataDamaged(const std::string& name, const std::string& why);
+    bool stageDamaged = false;  // a round of this scene could not be loaded
 };

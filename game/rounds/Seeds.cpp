@@ -1,6 +1,7 @@
 #include "game/rounds/Seeds.h"
 
 #include "engine/storage/Prefs.h"
+#include "game/common/Counters.h"
 #include "game/rounds/RoundKeys.h"
 
 namespace Seeds {
@@ -10,7 +11,7 @@ int Balance() {
 }
 
 void Add(int amount) {
-    SetBalance(Balance() + amount);
+    SetBalance(SaturatingAdd(Balance(), amount));
 }
 
 void SetBalance(int value) {

@@ -4,7 +4,7 @@
 namespace Seeds {
 
 int Balance();         // 0 when absent
-void Add(int amount);  // read, add, store (negative to spend)
+void Add(int amount);  // read, add (saturating), store; negative to spend
 void SetBalance(int value);
 
 int BestRound();                 // 0 when absent

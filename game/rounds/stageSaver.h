@@ -30,13 +30,20 @@ class stageSaver : public eng::Component {
     // The plain JSON of a map text, or nullopt (with the reason in `error`) when it is no map.
     static std::optional<std::string> Unscramble(std::string_view mapText,
                                                  std::string* error = nullptr);
-    // The records of a map text, or nullopt (with the reason in `error`) when it cannot be read.
+    // The records of a map text, or nullopt (with the reason in `error`) when it cannot be
+    // read or its records are no playable round (CheckRecords).
     static std::optional<std::vector<SpawnDatum>> Read(std::string_view mapText,
                                                        std::string* error = nullptr);
+    // Why records are no playable round, or empty when they are one: at least one record,
+    // each a monster code 0-19, a time from 0 to MaxTime and a place on the floor.
+    static std::string CheckRecords(const std::vector<SpawnDatum>& records);
 
     // Registers this writer as the one whose spawn points were drawn last.
     void OnGUI() override;
 
     static constexpr int MinKey = 10;
     static constexpr int MaxKey = 62;
+    // Ten minutes of game time in map units of 8 s: far beyond any round's last spawn, and
+    // short of a round that never ends.
+    static constexpr float MaxTime = 75;
 };

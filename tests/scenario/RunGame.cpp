@@ -33,18 +33,21 @@ std::string ReadFile(const std::string& path) {
 }
 }  // namespace
 
-RunResult RunGame(const std::vector<std::string>& args, const std::string& script) {
+RunResult RunGame(const std::vector<std::string>& args, const std::string& script,
+                  const RunSetup& setup) {
     char dirTemplate[] = "/tmp/ringout-scenario-XXXXXX";
     std::string dir = mkdtemp(dirTemplate);
     std::string in = dir + "/in.txt", out = dir + "/out.txt", err = dir + "/err.txt";
     std::ofstream(in) << script;
-    std::string cmd = Quote(RINGOUT_BINARY);
-    bool hasDataDir = false;
+    std::string cmd = "env";
+    bool hasDataDir = !setup.dataDir;
     // Appended piece by piece: g++ 12 warns falsely on `" " + std::string` at -O2.
     auto add = [&cmd](const char* sep, const std::string& word) {
         cmd.append(sep);
         cmd.append(Quote(word));
     };
+    for (auto& e : setup.env) add(" ", e);
+    add(" ", RINGOUT_BINARY);
     for (auto& a : args) {
         add(" ", a);
         hasDataDir |= a == "--data-dir";

@@ -16,7 +16,13 @@ struct RunResult {
     }
 };
 
+struct RunSetup {
+    std::vector<std::string> env;  // `env` words before the program: "-u NAME", "NAME=value"
+    bool dataDir = true;           // give a fresh --data-dir unless args name one
+};
+
 // `script` goes to standard input. A fresh data directory is used unless args name one.
-RunResult RunGame(const std::vector<std::string>& args, const std::string& script);
+RunResult RunGame(const std::vector<std::string>& args, const std::string& script,
+                  const RunSetup& setup = {});
 
 }  // namespace scenario

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/storage/Json.h"
+#include "game/rounds/stageSaver.h"
 
 namespace stagetool {
 
@@ -17,6 +18,13 @@ bool ReadNumber(const eng::Json& obj, const char* name, double& out, bool requir
     out = it->get<double>();
     return std::isfinite(out);
 }
+
+bool WholeIn(double v, int lo, int hi) {
+    return v >= lo && v <= hi && v == std::floor(v);
+}
+
+// More monsters than a round could ever hold; a bound that keeps the expansion small.
+constexpr int kMaxWaveCount = 1000;
 
 std::optional<Wave> ParseWave(const eng::Json& w, std::string& error) {
     if (!w.is_object()) {
@@ -32,19 +40,27 @@ std::optional<Wave> ParseWave(const eng::Json& w, std::string& error) {
         error = "a wave needs numbers kind, count and at (every, from, step, radius optional)";
         return std::nullopt;
     }
-    wave.kind = static_cast<int>(kind);
-    wave.count = static_cast<int>(count);
-    if (wave.kind != kind || wave.kind < 0 || wave.kind > 19) {
+    // Checked as doubles first: casting a huge value to int is undefined.
+    if (!WholeIn(kind, 0, 19)) {
         error = "kind must be a monster code from 0 to 19";
         return std::nullopt;
     }
-    if (wave.count != count || wave.count < 1) {
-        error = "count must be a whole number of at least 1";
+    if (!WholeIn(count, 1, kMaxWaveCount)) {
+        error = "count must be a whole number from 1 to " + std::to_string(kMaxWaveCount);
         return std::nullopt;
     }
+    wave.kind = static_cast<int>(kind);
+    wave.count = static_cast<int>(count);
     if (!w.contains("step")) wave.step = 360.0 / wave.count;  // a ring by default
-    if (wave.at < 0 || wave.every < 0) {
-        error = "at and every must not be negative";
+    // Bounded before Expand turns them into floats: a round lasts at most MaxTime x 8 s.
+    constexpr double kMaxSeconds = stageSaver::MaxTime * 8.0;
+    if (!(wave.at >= 0 && wave.at <= kMaxSeconds && wave.every >= 0 && wave.every <= kMaxSeconds)) {
+        error = "at and every must be from 0 to " + std::to_string(static_cast<int>(kMaxSeconds)) +
+                " seconds";
+        return std::nullopt;
+    }
+    if (!(wave.radius >= 0 && wave.radius <= kMaxSpawnRadius)) {
+        error = "radius must be from 0 to 5.2";
         return std::nullopt;
     }
     return wave;
@@ -67,12 +83,12 @@ std::optional<std::vector<RoundDesign>> ParseDesign(const std::string& text, std
             error = "a round needs a number \"round\" and a \"waves\" array";
             return std::nullopt;
         }
-        round.round = static_cast<int>(number);
-        if (round.round != number || round.round < 1 || round.round > 99 || round.round % 20 == 0) {
+        if (!WholeIn(number, 1, 99) || static_cast<int>(number) % 20 == 0) {
             error = "round " + std::to_string(number) +
                     " is no ordinary round (1..99, not a boss round)";
             return std::nullopt;
         }
+        round.round = static_cast<int>(number);
         for (const auto& w : r["waves"]) {
             auto wave = ParseWave(w, error);
             if (!wave) {
@@ -112,12 +128,11 @@ std::vector<SpawnDatum> Expand(const RoundDesign& round) {
 }
 
 std::string CheckRecords(const std::vector<SpawnDatum>& records) {
-    if (records.empty()) return "a map needs at least one record";
+    std::string why = stageSaver::CheckRecords(records);
+    if (!why.empty()) return why;
     for (size_t i = 0; i < records.size(); ++i) {
         const SpawnDatum& d = records[i];
         std::string where = "record " + std::to_string(i) + ": ";
-        if (d.Code < 0 || d.Code > 19) return where + "monster code outside 0..19";
-        if (!std::isfinite(d.Time) || d.Time < 0) return where + "time must be 0 or more";
         float r = std::sqrt(d.Positionx * d.Positionx + d.Positiony * d.Positiony);
         if (!(r >= kMinSpawnRadius && r <= kMaxSpawnRadius))
             return where + "place must lie on the floor, between 2 and 5.2 from the centre";

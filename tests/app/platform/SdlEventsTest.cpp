@@ -117,7 +117,7 @@ TEST_F(Events, KeysByNameFocusAndQuit) {
     EXPECT_TRUE(events.quitRequested());
 }
 
-TEST_F(Events, ThroughAWindowTouchesScaleToItsHeightAndF11TogglesFullScreen) {
+TEST_F(Events, ThroughAWindowTouchesScaleAsTheCanvasDoesAndF11TogglesFullScreen) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);  // no display needed
     app::SdlWindow window;
     std::string error;
@@ -127,7 +127,8 @@ TEST_F(Events, ThroughAWindowTouchesScaleToItsHeightAndF11TogglesFullScreen) {
     SDL_PushEvent(&down);
     events.Pump();
     ASSERT_EQ(Frame().size(), 1u);
-    EXPECT_EQ(Input::touches()[0].position, (eng::Vec2{720, 360}));
+    // A square window fits the 1280 reference width: 800 pixels are 1280 canvas units.
+    EXPECT_EQ(Input::touches()[0].position, (eng::Vec2{1280, 640}));
 
     bool before = window.fullscreen();
     events.Handle(Key(SDL_KEYDOWN, SDLK_F11));

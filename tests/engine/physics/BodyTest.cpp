@@ -15,6 +15,10 @@ struct PushCase {
     Vec2 atOnce;    // velocity right after the call
     Vec2 afterOne;  // after one step, and still after the next
 };
+// Tests and failures print the case by its name, not its bytes.
+void PrintTo(const PushCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Pushes : public physics_test::PhysicsTest, public testing::WithParamInterface<PushCase> {};
 
@@ -139,6 +143,10 @@ struct TurnCase {
     float zAfterTurn;      // the transform's z angle after a quarter turn counter-clockwise
     Vec2 offsetAfterTurn;  // where the trigger's offset (1, 0) lies then
 };
+// Tests and failures print the case by its name, not its bytes.
+void PrintTo(const TurnCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Turns : public physics_test::PhysicsTest, public testing::WithParamInterface<TurnCase> {};
 
@@ -187,6 +195,10 @@ struct MirrorCase {
     Vec3 euler;
     Vec2 inside, outside;
 };
+// Tests and failures print the case by its name, not its bytes.
+void PrintTo(const MirrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Mirrors : public physics_test::PhysicsTest, public testing::WithParamInterface<MirrorCase> {};
 

@@ -23,6 +23,10 @@ struct KindCase {
     bool aTrigger, bTrigger;
     std::string kind;
 };
+// Tests and failures print the case by its name, not its bytes.
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ContactKinds : public physics_test::PhysicsTest,
                      public testing::WithParamInterface<KindCase> {};
@@ -103,6 +107,10 @@ struct EndCase {
     Events atOnce;      // heard inside the call
     Events byFrameEnd;  // heard during the next frame
 };
+// Tests and failures print the case by its name, not its bytes.
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ContactEndings : public physics_test::PhysicsTest,
                        public testing::WithParamInterface<EndCase> {};
@@ -222,6 +230,10 @@ struct ShieldCase {
     Events whileStatic;  // the step after the player turns static
     Events backAgain;    // the step after it turns dynamic again
 };
+// Tests and failures print the case by its name, not its bytes.
+void PrintTo(const ShieldCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ShieldSwitch : public physics_test::PhysicsTest,
                      public testing::WithParamInterface<ShieldCase> {};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -36,6 +38,10 @@ struct ShapeCase {
     std::vector<Vec2> rim;  // pixel centres lying on the edge: about half covered
     float area;             // expected covered area in pixels, 0 to skip
 };
+// Tests and failures print the case by its name, not its bytes.
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PixelCanvasShapes : public ::testing::TestWithParam<ShapeCase> {};
 

@@ -50,6 +50,37 @@ TEST_F(FilesTest, MissingFilesAreAbsentQuietlyAndUnreadableOnesAreReported) {
     EXPECT_FALSE(Files::Exists(Path("none.bad")));
 }
 
+TEST_F(FilesTest, ReadTellsAMissingFileFromOneThatCannotBeRead) {
+    EXPECT_EQ(Files::Read(Path("none")).status, Files::ReadStatus::Missing);
+    EXPECT_TRUE(log.empty());
+    std::filesystem::create_directory(Path("folder"));
+    EXPECT_EQ(Files::Read(Path("folder")).status, Files::ReadStatus::Unreadable);
+    EXPECT_TRUE(LoggedError(Path("folder")));
+    WriteRaw("save", "text");
+    Files::ReadResult read = Files::Read(Path("save"));
+    EXPECT_EQ(read.status, Files::ReadStatus::Read);
+    EXPECT_EQ(read.text, "text");
+}
+
+TEST_F(FilesTest, BadCopiesAreNumberedAndNeverReplaced) {
+    const std::string path = Path("save");
+    WriteRaw("save", "older, better data");
+    EXPECT_EQ(Files::KeepBadCopy(path), path + ".bad");
+    WriteRaw("save", "newer damage");
+    EXPECT_EQ(Files::KeepBadCopy(path), path + ".bad.2");
+    EXPECT_EQ(Files::KeepBadCopy(path), path + ".bad.2") << "the same bytes are kept once";
+    std::filesystem::create_directory(path + ".bad.3");  // a name in the way is skipped
+    WriteRaw("save", "third");
+    EXPECT_EQ(Files::KeepBadCopy(path), path + ".bad.4");
+    EXPECT_EQ(ReadRaw("save.bad"), "older, better data");
+    EXPECT_EQ(ReadRaw("save.bad.2"), "newer damage");
+    EXPECT_EQ(ReadRaw("save.bad.4"), "third");
+
+    log.clear();
+    EXPECT_EQ(Files::KeepBadCopy(Path("none")), std::nullopt);
+    EXPECT_TRUE(LoggedError(Path("none")));
+}
+
 TEST_F(FilesTest, AFailedWriteLeavesTheOldFileWhole) {
     ASSERT_TRUE(Files::WriteAllText(Path("save"), "old"));
 

@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/StorageNotices.h"
 
 using namespace eng;
 using storage_test::StorageTest;
@@ -105,7 +106,11 @@ TEST_F(PrefsTest, ADamagedFileIsReportedKeptAsBadAndReadAsEmpty) {
         {"entries of no known type",
          R"({"STAT20":3,"a":null,"b":[1],"c":{},"d":true,"e":5000000000})", 3},
     };
-    for (const Case& c : cases) {
+    // Each damaged file gets a copy of its own: an earlier one may hold better data.
+    const std::string copies[] = {"prefs.json.bad", "prefs.json.bad.2", "prefs.json.bad.3",
+                                  "prefs.json.bad.4", "prefs.json.bad.5"};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.name);
         WriteRaw("prefs.json", c.text);
         Prefs::Reload();
@@ -113,15 +118,59 @@ TEST_F(PrefsTest, ADamagedFileIsReportedKeptAsBadAndReadAsEmpty) {
         EXPECT_EQ(Prefs::GetInt("STAT20"), c.stat);
         EXPECT_EQ(Lines(LogLevel::Error).size(), 1u);
         EXPECT_TRUE(LoggedError(Path("prefs.json")));
-        EXPECT_EQ(ReadRaw("prefs.json.bad"), c.text);
+        EXPECT_TRUE(LoggedError("kept as " + Path(copies[i])));
+        EXPECT_EQ(ReadRaw(copies[i]), c.text);
+        EXPECT_EQ(StorageNotices::Take(), std::vector{StorageNotice::PrefsDamaged});
 
         Prefs::SetInt("STAT21", 1);  // the next change writes a sound file
         Prefs::Reload();
         EXPECT_EQ(Prefs::GetInt("STAT21"), 1);
         EXPECT_EQ(Prefs::GetInt("STAT20"), c.stat);
         EXPECT_EQ(Lines(LogLevel::Error).size(), 1u);
-        EXPECT_EQ(ReadRaw("prefs.json.bad"), c.text);
+        EXPECT_TRUE(StorageNotices::Take().empty());
+        for (size_t k = 0; k <= i; ++k) EXPECT_EQ(ReadRaw(copies[k]), cases[k].text);
     }
+}
+
+TEST_F(PrefsTest, ADamagedFileWithNoCopyKeptIsNotWrittenOver) {
+    const std::string damaged = R"({"STAT20":3,"seeds":9)";
+    WriteRaw("prefs.json", damaged);
+    std::filesystem::create_directories(Path("prefs.json.bad.tmp/inside"));  // no copy can be made
+    Prefs::SetInt("STAT21", 1);
+    EXPECT_EQ(Prefs::GetInt("STAT21"), 1);
+    EXPECT_EQ(ReadRaw("prefs.json"), damaged);
+    EXPECT_TRUE(LoggedError("no copy could be kept"));
+    EXPECT_FALSE(LoggedError("kept as"));
+}
+
+TEST_F(PrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    // A directory where the file should be: open works, reading fails (as an I/O error would).
+    std::filesystem::create_directories(Path("prefs.json/inside"));
+    EXPECT_EQ(Prefs::GetInt("STAT20", 7), 7);
+    EXPECT_TRUE(LoggedError("cannot be read"));
+    Prefs::SetInt("STAT20", 2);  // this session runs on what it sets...
+    EXPECT_EQ(Prefs::GetInt("STAT20"), 2);
+    EXPECT_FALSE(std::filesystem::exists(Path("prefs.json.tmp")));  // ...and writes nothing
+    EXPECT_FALSE(std::filesystem::exists(Path("prefs.json.bad")));
+    EXPECT_EQ(StorageNotices::Take(), std::vector{StorageNotice::PrefsUnreadable});
+    Prefs::DeleteAll();
+    EXPECT_TRUE(std::filesystem::exists(Path("prefs.json/inside")));
+
+    // A file the player may not read (permissions): renaming over it would succeed, so
+    // only the read path keeps it.
+    std::filesystem::remove_all(Path("prefs.json"));
+    const std::string kept = R"({"STAT20":3,"seeds":900})";
+    WriteRaw("prefs.json", kept);
+    std::filesystem::permissions(Path("prefs.json"), std::filesystem::perms::none);
+    EXPECT_TRUE(storage_test::AsUnprivileged(dir, [] {
+        Prefs::Reload();
+        bool defaults = Prefs::GetInt("STAT20", -1) == -1;
+        Prefs::SetInt("STAT20", 0);
+        Prefs::SetInt("seeds", 0);
+        return defaults;
+    }));
+    std::filesystem::permissions(Path("prefs.json"), std::filesystem::perms::owner_read);
+    EXPECT_EQ(ReadRaw("prefs.json"), kept);
 }
 
 TEST_F(PrefsTest, AnInterruptedWriteLeavesTheOldValues) {

@@ -3,10 +3,13 @@
 // the developer log captured.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -18,6 +21,23 @@
 #include "engine/storage/Prefs.h"
 
 namespace storage_test {
+
+// Runs `body` where file permissions hold. As root (who reads any file) it runs in a child
+// process that has become the user "nobody", with `dir` opened to it; true when the body
+// returned true.
+inline bool AsUnprivileged(const std::string& dir, const std::function<bool()>& body) {
+    if (geteuid() != 0) return body();
+    std::filesystem::permissions(dir, std::filesystem::perms::all);
+    pid_t child = fork();
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        bool ok = setgid(nobody) == 0 && setuid(nobody) == 0 && body();
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
 
 struct LogLine {
     eng::LogLevel level;

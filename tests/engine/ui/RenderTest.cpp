@@ -3,6 +3,9 @@
 
 #include "Raster.h"
 #include "UITest.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/RenderUI.h"
 #include "engine/ui/Text.h"
@@ -194,6 +197,44 @@ TEST_F(RenderTest, ShadowsAndOutlinesDrawBehindInTheirColour) {
     EXPECT_TRUE(Near(px.At(right + 3, row), red));
     EXPECT_TRUE(Near(px.At(left - 3, row), red));
     EXPECT_TRUE(Near(px.At((left + right) / 2, row), Color{1, 1, 1, 1}));  // the text stays on top
+}
+
+}  // namespace
+
+namespace {
+
+// A canvas drawn with the world goes in among the sprites by its sorting order, once.
+TEST(WorldCanvas, DrawsBetweenTheSpritesOfLowerAndHigherOrderAndNotAgainOverThem) {
+    eng::ProgramState::Reset();
+    eng::Runtime::SwitchTo(std::make_unique<eng::Scene>("Test"));
+    eng::Scene& scene = *eng::Runtime::activeScene();
+    scene.Create("Camera")->AddComponent<eng::Camera>()->orthographicSize = 3.6f;  // 100 px/unit
+    auto square = [&](const char* name, eng::Vec3 at, uint32_t abgr, int order) {
+        eng::GameObject* go = scene.Create(name);
+        go->transform()->SetPosition(at);
+        auto* sr = go->AddComponent<eng::SpriteRenderer>();
+        sr->sprite = eng::MakeSprite({100, 100, std::vector<uint32_t>(100 * 100, abgr)}, 100);
+        sr->sortingOrder = order;
+    };
+    square("under", {-1, 0, 0}, 0xff0000ff, 10);  // red, left
+    square("over", {1, 0, 0}, 0xffff0000, 20);    // blue, right
+    eng::GameObject* bars = scene.Create("Bars");
+    auto* canvas = bars->AddComponent<eng::Canvas>();
+    canvas->drawWithWorld = true;
+    canvas->sortingOrder = 15;
+    eng::GameObject* box = scene.Create("Box", bars->transform());
+    auto* rt = box->AddComponent<eng::RectTransform>();
+    rt->sizeDelta = {300, 60};  // across both squares at the screen's centre
+    box->AddComponent<eng::Image>()->color = {0, 1, 0, 1};
+
+    eng::DrawList list;
+    eng::RenderWorld(list, eng::WorldCanvasLayers());
+    eng::RenderUI(list);
+    testing_support::Pixels px = testing_support::Rasterize(list);
+    EXPECT_TRUE(Near(px.At(560, 360), green)) << "over the lower sprite";
+    EXPECT_TRUE(Near(px.At(720, 360), blue)) << "under the higher sprite, and not drawn again";
+    EXPECT_TRUE(Near(px.At(540, 400), red)) << "the lower sprite itself";
+    eng::ProgramState::Reset();
 }
 
 }  // namespace

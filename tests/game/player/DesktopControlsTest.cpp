@@ -72,16 +72,17 @@ TEST_F(Desktop, TheMouseAimsFromTheCharacterAndAttacksOnRelease) {
     Frame();
     eng::Vec2 at = eng::RectTransform::WorldToCanvasPoint({1, 0, 0});
     mc->ST = 3;
-    eng::Input::FeedTouch({3, eng::TouchPhase::Began, at + eng::Vec2{0, -150}});  // straight up
+    eng::Input::FeedTouch(
+        {3, eng::TouchPhase::Began, at + eng::Vec2{0, -150}, true});  // straight up
     Frame();
     EXPECT_NEAR(mc->AttackPos.x, 0, 1e-3f);
     EXPECT_NEAR(mc->AttackPos.y, 1, 1e-3f);
     EXPECT_FALSE(mc->rolling);
     eng::Input::FeedTouch(
-        {3, eng::TouchPhase::Moved, at + eng::Vec2{-200, 0}});  // drags to the left
+        {3, eng::TouchPhase::Moved, at + eng::Vec2{-200, 0}, true});  // drags to the left
     Frame();
     EXPECT_NEAR(mc->AttackPos.x, -1, 1e-3f);
-    eng::Input::FeedTouch({3, eng::TouchPhase::Ended, at + eng::Vec2{-200, 0}});
+    eng::Input::FeedTouch({3, eng::TouchPhase::Ended, at + eng::Vec2{-200, 0}, true});
     Frame();
     EXPECT_NEAR(mc->ST, 2.0084f, 1e-4f);  // one attack, then a frame of regeneration
     EXPECT_LT(body->velocity().x, 0);

@@ -1,6 +1,8 @@
 #pragma once
 // A fresh play scene per test, with its own data directory: prefs, the saved game and
 // the shipped maps as the game sees them.
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -23,8 +25,10 @@ class PlaySceneTest : public testing_support::EngineTest {
         }();
         (void)ready;
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        // The process id keeps runs side by side (several checkouts on one machine) apart.
         dataDir_ = std::filesystem::temp_directory_path() /
-                   ("ringout-rounds-" + std::string(info->test_suite_name()) + "-" + info->name());
+                   ("ringout-rounds-" + std::string(info->test_suite_name()) + "-" + info->name() +
+                    "-" + std::to_string(getpid()));
         std::filesystem::remove_all(dataDir_);
         eng::Files::SetDataDir(dataDir_.string());
     }

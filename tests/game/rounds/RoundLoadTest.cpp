@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/storage/Prefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/player/MoveCharacter.h"
@@ -153,6 +154,79 @@ TEST_F(RoundLoadTest, ADamagedMapIsReportedAndGoesBackToTheLobby) {
     EXPECT_EQ(ToastMessageManager::TakeSent(), std::vector<std::string>{"Stage data is damaged."});
     Step();
     EXPECT_EQ(eng::SceneManager::activeSceneName(), "Setting");
+}
+
+}  // namespace
+
+namespace {
+
+class BadRoundInputTest : public RoundLoadTest {};
+
+// Stat levels from an edited or damaged file size the character's rows: they are clamped
+// to the lobby's limits (and logged), and the file is left as it was.
+TEST_F(BadRoundInputTest, StatLevelsOutOfRangeAreClampedAndLogged) {
+    const std::string prefs =
+        R"({"STAT20":18,"STAT21":-5,"STAT22":2147483647,"STAT23":-2147483648})";
+    eng::Files::WriteAllText(eng::Files::persistentDataPath() + "prefs.json", prefs);
+    std::vector<std::string> warnings;
+    eng::Debug::SetSink([&warnings](eng::LogLevel level, std::string_view line) {
+        if (level == eng::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    GameManager& gm = Open();
+    Step(2);
+    eng::Debug::SetSink(nullptr);
+    EXPECT_EQ(gm.statData, (std::array<int, 4>{3, 0, 5, 0}));
+    MoveCharacter* mc = MoveCharacter::MC;
+    EXPECT_EQ(mc->MaxHP, 6);
+    EXPECT_EQ(mc->MaxSP, 2);
+    EXPECT_EQ(mc->MaxST, 8);
+    ASSERT_EQ(warnings.size(), 4u);
+    EXPECT_NE(warnings[0].find("STAT20 = 18"), std::string::npos) << warnings[0];
+    EXPECT_EQ(eng::Prefs::GetInt("STAT20"), 18) << "the stored levels are left as they were";
+    EXPECT_EQ(eng::Prefs::GetInt("STAT22"), 2147483647);
+}
+
+// Rounds outside the run and maps whose records cannot be played take the damaged-map
+// path: the toast, the lobby, nothing indexed out of its table.
+TEST_F(BadRoundInputTest, ImpossibleRoundsAndRecordsGoBackToTheLobby) {
+    auto map = [](const std::string& json) { return stageSaver::Bhappy(json, 23); };
+    struct Case {
+        const char* name;
+        int round;
+        std::string map;  // replaces Assets-a-5 when not empty
+    } cases[] = {
+        {"round 0", 0, ""},
+        {"negative round", -20, ""},
+        {"round 101", 101, ""},
+        {"round 118", 118, ""},
+        {"round 120", 120, ""},
+        {"two key digits only", 5, "09"},
+        {"unknown monster code", 5, map(R"([{"Code":25,"Time":0,"Positionx":3,"Positiony":0}])")},
+        {"a round that never ends", 5,
+         map(R"([{"Code":1,"Time":1e30,"Positionx":3,"Positiony":0}])")},
+        {"a damaged field name", 5, map(R"([{"Cxde":1,"Time":0,"Positionx":3,"Positiony":0}])")},
+        {"a place off the floor", 5,
+         map(R"([{"Code":1,"Time":0,"Positionx":3e38,"Positiony":0}])")},
+    };
+    eng::Debug::SetQuiet(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager& gm = Open();
+        ToastMessageManager::TakeSent();
+        std::vector<unsigned char> bytes(c.map.begin(), c.map.end());
+        const eng::EmbeddedFile replaced[] = {{"Assets-a-5", bytes.data(), bytes.size()}};
+        if (!c.map.empty()) eng::Resources::Register({replaced, 1});
+        if (c.round % 20 == 0 && c.round > 0) {
+            gm.LoadStage(c.round, true);
+        } else {
+            gm.LoadStage(c.round);
+        }
+        eng::Resources::Register(StageMaps());
+        EXPECT_EQ(ToastMessageManager::TakeSent(),
+                  std::vector<std::string>{"Stage data is damaged."});
+        Step();
+        EXPECT_EQ(eng::SceneManager::activeSceneName(), "Setting");
+    }
 }
 
 }  // namespace

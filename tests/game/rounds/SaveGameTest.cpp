@@ -1,4 +1,5 @@
 // The saved game: the snapshot's JSON, a new run, continuing, save and quit, damage.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -6,12 +7,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/Resources.h"
 #include "game/common/Swap.h"
 #include "game/common/gotosetting.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/RoundKeys.h"
 #include "game/rounds/stageSaver.h"
 #include "game/screens/ToastMessageManager.h"
+
+eng::EmbeddedTable StageMaps();
 
 namespace {
 
@@ -123,6 +127,126 @@ TEST_F(SaveGameTest, ADamagedFileStartsANewRunAndIsKeptAside) {
         EXPECT_EQ(errors.size(), 1u) << text;
     }
     eng::Debug::SetSink(nullptr);
+}
+
+// Records that parse but name no run the game can play: each is set aside under a copy of
+// its own, the run starts anew and the player hears of it once.
+TEST_F(SaveGameTest, ASaveWithImpossibleValuesIsSetAsideAndANewRunStarts) {
+    auto record = [](const std::string& fields) { return Scramble("{" + fields + "}"); };
+    const std::string good = R"("Tr":[1],"Wd0_0":5,"Wd0_1":2,"Wd1_0":-1,"Wd1_1":-1,)"
+                             R"("savedlevel":0,)";
+    const std::string cases[] = {
+        record(good + R"("Sn":0,"Hp":3,"Sd":2,"Re":0)"),
+        record(good + R"("Sn":120,"Hp":3,"Sd":2,"Re":0)"),
+        record(good + R"("Sn":101,"Hp":3,"Sd":2,"Re":0)"),
+        record(good + R"("Sn":-21,"Hp":3,"Sd":2,"Re":0)"),
+        record(R"("Tr":[],"Wd0_0":999,"Wd0_1":-1,"Wd1_0":-1,"Wd1_1":-1,"savedlevel":0,)"
+               R"("Sn":21,"Hp":3,"Sd":2,"Re":0)"),
+        record(R"("Tr":[],"Wd0_0":18,"Wd0_1":-1,"Wd1_0":-1,"Wd1_1":-1,"savedlevel":0,)"
+               R"("Sn":21,"Hp":3,"Sd":2,"Re":0)"),
+        record(R"("Tr":[],"Wd0_0":5,"Wd0_1":13,"Wd1_0":-1,"Wd1_1":-1,"savedlevel":0,)"
+               R"("Sn":21,"Hp":3,"Sd":2,"Re":0)"),
+        record(R"("Tr":[],"Wd0_0":-1,"Wd0_1":-1,"Wd1_0":-1,"Wd1_1":-1,"savedlevel":0,)"
+               R"("Sn":21,"Hp":3,"Sd":2,"Re":0)"),
+        record(R"("Tr":[4,13],"Wd0_0":5,"Wd0_1":-1,"Wd1_0":-1,"Wd1_1":-1,"savedlevel":0,)"
+               R"("Sn":21,"Hp":3,"Sd":2,"Re":0)"),
+        record(good + R"("Sm":21,"Hp":3,"Sd":2,"Re":0)"),  // a damaged field name
+        record(good + R"("Hp":3,"Sd":2,"Re":0)"),          // a field missing
+    };
+    std::vector<std::string> errors;
+    eng::Debug::SetSink([&errors](eng::LogLevel level, std::string_view line) {
+        if (level == eng::LogLevel::Error) errors.emplace_back(line);
+    });
+    const std::string path = RoundKeys::SaveFilePath();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        errors.clear();
+        WriteSave(cases[i]);
+        GameManager& gm = Open();
+        EXPECT_EQ(gm.StageNum, 1);
+        EXPECT_TRUE(gm.StartingScene->activeSelf());
+        EXPECT_FALSE(eng::Files::Exists(path));
+        // Every copy stays: the first damaged file may hold the better data.
+        std::string copy = path + ".bad";
+        if (i > 0) copy.append(".").append(std::to_string(i + 1));
+        EXPECT_EQ(eng::Files::ReadAllText(copy), cases[i]);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("kept as " + copy), std::string::npos) << errors[0];
+        ToastMessageManager::TakeSent();
+        Step(2);
+        EXPECT_EQ(ToastMessageManager::TakeSent(), std::vector<std::string>{"Saved game damaged."});
+    }
+    EXPECT_EQ(eng::Files::ReadAllText(path + ".bad"), cases[0]);
+    eng::Debug::SetSink(nullptr);
+}
+
+TEST_F(SaveGameTest, HealthAndShieldOutsideTheirRowsAreClampedOnContinuing) {
+    eng::Debug::SetQuiet(true);
+    // A snapshot of the frame the character fell in, and a shield no row can draw.
+    WriteSave(Scramble(R"({"Tr":[],"Wd0_0":0,"Wd0_1":-1,"Wd1_0":-1,"Wd1_1":-1,"savedlevel":0,)"
+                       R"("Sn":31,"Hp":-2,"Sd":-30,"Re":0})"));
+    GameManager& gm = Open();
+    EXPECT_EQ(gm.StageNum, 31);
+    EXPECT_EQ(GameManager::GameData.Hp, 1);
+    EXPECT_EQ(GameManager::GameData.Sd, 0);
+    Step(2);
+    EXPECT_FALSE(gm.ResultUI->activeSelf()) << "no game over at the start of a continued run";
+}
+
+TEST_F(SaveGameTest, ASaveThatCannotBeSetAsideOrReadIsLeftAsItIs) {
+    std::vector<std::string> errors;
+    eng::Debug::SetSink([&errors](eng::LogLevel level, std::string_view line) {
+        if (level == eng::LogLevel::Error) errors.emplace_back(line);
+    });
+    const std::string path = RoundKeys::SaveFilePath();
+    // No copy can be made (a directory holds every name a copy could take): nothing is
+    // deleted and "kept as" is never claimed.
+    WriteSave(Scramble(R"({"Sn":0})"));
+    std::filesystem::create_directories(path + ".bad.tmp");
+    Open();
+    std::filesystem::remove_all(path + ".bad.tmp");
+    EXPECT_EQ(eng::Files::ReadAllText(path), Scramble(R"({"Sn":0})"));
+    EXPECT_FALSE(eng::Files::Exists(path + ".bad"));
+    for (const std::string& e : errors) EXPECT_EQ(e.find("kept as"), std::string::npos) << e;
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+        return e.find("left as it is") != std::string::npos;
+    }));
+    eng::Debug::SetSink(nullptr);
+}
+
+TEST_F(SaveGameTest, AGoodSaveIsDeletedOnlyOnceItsRoundHasLoaded) {
+    eng::Debug::SetQuiet(true);
+    const std::string save = Scramble(
+        R"({"Tr":[],"Wd0_0":0,"Wd0_1":-1,"Wd1_0":-1,"Wd1_1":-1,"savedlevel":0,"Sn":31,"Hp":3,"Sd":2,"Re":0})");
+    WriteSave(save);
+    static const unsigned char garbage[] = "12{not a map";
+    static const eng::EmbeddedFile broken[] = {{"Assets-b-11", garbage, sizeof garbage - 1}};
+    eng::Resources::Register({broken, 1});
+    Open();
+    eng::Resources::Register(StageMaps());
+    EXPECT_EQ(eng::Files::ReadAllText(RoundKeys::SaveFilePath()), save)
+        << "the round did not load: the run can be continued later";
+    Step();
+    EXPECT_EQ(eng::SceneManager::activeSceneName(), "Setting");
+
+    eng::Prefs::SetBool(RoundKeys::IsContinueKey, true);
+    EXPECT_EQ(Open().StageNum, 31);
+    EXPECT_FALSE(eng::Files::Exists(RoundKeys::SaveFilePath()));
+}
+
+TEST_F(SaveGameTest, PreferencesThatCannotBeReadAreToldOnceAndLeftAlone) {
+    eng::Debug::SetQuiet(true);
+    // A directory in the file's place reads as an I/O error would.
+    std::filesystem::create_directories(eng::Prefs::FilePath() + "/inside");
+    eng::Prefs::Reload();
+    Open();
+    ToastMessageManager::TakeSent();
+    Step();
+    EXPECT_EQ(ToastMessageManager::TakeSent(), std::vector<std::string>{"Progress unreadable."});
+    Open();
+    Step();
+    EXPECT_TRUE(ToastMessageManager::TakeSent().empty()) << "told once a session";
+    EXPECT_TRUE(std::filesystem::is_directory(eng::Prefs::FilePath() + "/inside"));
 }
 
 TEST_F(SaveGameTest, SaveAndQuitWaitsTenRoundsFromTheRunsStart) {

@@ -1,6 +1,8 @@
 // The text scrambler and the stage map format.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -81,6 +83,18 @@ TEST(StageMap, TextsThatAreNoMapsAreRefusedWithAReason) {
         stageSaver::Bhappy("[1,2]", 23),                  // records are not objects
         stageSaver::Bhappy("[{\"Code\":\"zero\"}]", 23),  // wrong type
         "23" + stageSaver::Bhappy("[]", 24).substr(2),    // scrambled with another key
+        "09",                                             // a key with no map behind it
+        "05" + stageSaver::Bhappy("[]", 5).substr(1),     // a one-digit key
+        stageSaver::Bhappy("[{\"Code\":1}]", 63),         // a key above 62
+        stageSaver::Bhappy("[]", 23),                     // no records
+        stageSaver::Bhappy("[{\"Code\":20}]", 23),        // unknown monster codes
+        stageSaver::Bhappy("[{\"Code\":-1}]", 23),
+        stageSaver::Bhappy("[{\"Time\":-0.5}]", 23),  // absurd times
+        stageSaver::Bhappy("[{\"Time\":75.5}]", 23),
+        stageSaver::Bhappy("[{\"Time\":3e38}]", 23),
+        stageSaver::Bhappy("[{\"Code\":1,\"Tine\":9}]", 23),  // a damaged field name
+        stageSaver::Bhappy("[{\"Positionx\":7}]", 23),        // off the floor
+        stageSaver::Bhappy("[{\"Positiony\":-3e38}]", 23),
     };
     for (const std::string& text : cases) {
         std::string why;
@@ -90,7 +104,8 @@ TEST(StageMap, TextsThatAreNoMapsAreRefusedWithAReason) {
 }
 
 TEST(StageMap, ExecuteExportsTheLastDrawnWriterWithAKeyFromTenToSixtyTwo) {
-    const auto dir = std::filesystem::temp_directory_path() / "ringout-stage-export";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("ringout-stage-export-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     eng::Files::SetDataPath(dir.string());
     eng::Debug::SetQuiet(true);

@@ -1,4 +1,5 @@
-// Toasts: one object per message, at once, animating in real time and leaving by itself.
+// Toasts: one object per message, at once, animating in real time and leaving by itself;
+// a repeat refreshes the one showing, different ones stack, and a scene change keeps them.
 #include <vector>
 
 #include "PlaySceneTest.h"
@@ -28,38 +29,70 @@ TEST_F(ToastTest, TheToastPopperResetsTheTimeScale) {
     EXPECT_EQ(eng::Time::timeScale, 1);
 }
 
-TEST_F(ToastTest, IdenticalToastsInOneFrameLieOnTopOfEachOther) {
+TEST_F(ToastTest, ARepeatIsRefreshedInPlaceAndTwoDifferentToastsAreBothRead) {
     Open();
     for (eng::GameObject* t : Toasts()) eng::Destroy(t);
-    ToastMessageManager::SendToastMessage("Not enough gold.");
-    ToastMessageManager::SendToastMessage("Not enough gold.");
+    Step();
+    ToastMessageManager::SendToastMessage("Not Enough Stamina.");
+    ToastMessageManager::SendToastMessage("Not Enough Stamina.");
+    ASSERT_EQ(Toasts().size(), 1u) << "one pill, not a doubled copy";
+    eng::GameObject* first = Toasts()[0];
+    Step(60);
+    ToastMessageManager::SendToastMessage("Not Enough Stamina.");
+    ASSERT_EQ(Toasts().size(), 1u);
+    EXPECT_EQ(Toasts()[0], first);
+    Step(90);  // 2.5 s after it first came: only the refresh keeps it
+    ASSERT_EQ(Toasts().size(), 1u);
+
+    ToastMessageManager::SendToastMessage("Reloading.");
+    Step(5);
     auto toasts = Toasts();
     ASSERT_EQ(toasts.size(), 2u);
-    EXPECT_EQ(TextOf(toasts[0]), "Not enough gold.");
-    EXPECT_EQ(TextOf(toasts[1]), "Not enough gold.");
-    Step();
-    auto* a = toasts[0]->GetComponent<eng::RectTransform>();
-    auto* b = toasts[1]->GetComponent<eng::RectTransform>();
-    EXPECT_EQ(a->anchoredPosition, b->anchoredPosition);
+    EXPECT_EQ(TextOf(toasts[1]), "Reloading.");
+    eng::Rect a = toasts[0]->GetComponent<eng::RectTransform>()->CanvasRect();
+    eng::Rect b = toasts[1]->GetComponent<eng::RectTransform>()->CanvasRect();
+    EXPECT_GE(b.y, a.y + a.height) << "the second toast lies under the first, not on it";
 }
 
-TEST_F(ToastTest, AToastWhileTheGameIsHeldShowsRisesAndLeaves) {
+TEST_F(ToastTest, AToastWhileTheGameIsHeldShowsAndLeaves) {
     Open();
     for (eng::GameObject* t : Toasts()) eng::Destroy(t);
     eng::Time::timeScale = 0;
     ToastMessageManager::SendToastMessage("Reloading.");
     ASSERT_EQ(Toasts().size(), 1u);
     eng::GameObject* toast = Toasts()[0];
-    Step();
-    float start = toast->GetComponent<eng::RectTransform>()->anchoredPosition.y;
     Step(60);
     auto* label = toast->transform()->GetChild(0)->gameObject()->GetComponent<eng::Text>();
-    EXPECT_GT(toast->GetComponent<eng::RectTransform>()->anchoredPosition.y, start);
     EXPECT_FLOAT_EQ(label->color.a, 1);
-    Step(60);
+    Step(50);
     EXPECT_EQ(Toasts().size(), 1u);
-    Step(15);
+    Step(10);
     EXPECT_TRUE(Toasts().empty());
+}
+
+TEST_F(ToastTest, AToastSentJustBeforeTheSceneChangesIsShownByTheNextScene) {
+    struct Case {
+        const char* when;
+        int framesBeforeChange;
+        bool shown;
+    } const cases[] = {
+        {"in the frame of the change", 0, true},
+        {"in the frame before", 1, true},
+        {"half a second before", 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        Open();
+        Step();
+        ToastMessageManager::SendToastMessage("Stage data is damaged.");
+        Step(c.framesBeforeChange);
+        eng::SceneManager::LoadSceneNow("PlayScene");
+        Step();
+        int shown = 0;
+        for (eng::GameObject* t : Toasts()) shown += TextOf(t) == "Stage data is damaged.";
+        EXPECT_EQ(shown, c.shown ? 1 : 0);
+        Step(200);
+    }
 }
 
 }  // namespace

@@ -94,6 +94,8 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
 }
 
 void Scene::RunStart() {
+    if (!startPending_) return;
+    startPending_ = false;
     size_t n = objects_.size();
     for (size_t i = 0; i < n; ++i) {
         GameObject* go = objects_[i].get();
@@ -249,6 +251,7 @@ void Scene::Clear() {
 
 void Scene::MoveTo(GameObject* root, Scene& other) {
     if (!root || &other == this) return;
+    other.NoteStartable();
     root->transform()->SetParent(nullptr, true);
     std::vector<GameObject*> tree{root};
     for (size_t i = 0; i < tree.size(); ++i)

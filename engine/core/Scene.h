@@ -68,6 +68,10 @@ class Scene {
 
     Scheduler& routines() { return routines_; }
 
+    // Something may have become ready to start (a component added or enabled, an object
+    // activated): the next RunStart looks. Without it RunStart has nothing to scan for.
+    void NoteStartable() { startPending_ = true; }
+
     // Frame steps, called by the frame loop in its order.
     void RunStart();
     void RunUpdate();
@@ -133,6 +137,7 @@ class Scene {
     uint64_t invokeOrder_ = 0;
     int building_ = 0;
     bool hasPendingRemovals_ = false;
+    bool startPending_ = true;
 };
 
 }  // namespace eng

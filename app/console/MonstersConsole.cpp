@@ -1,10 +1,12 @@
-// The console's spawn command (`spawn mob CODE X Y`, `spawn boss I`) and dump sections: the living
-// monsters, and the counts of what monsters, bosses and traps throw.
+// The console's spawn command (`spawn mob CODE X Y`, `spawn boss I`; `spawn trap` is the
+// hazards' file's) and dump sections: the living monsters, and the counts of what monsters,
+// bosses and traps throw.
 #include <cmath>
 #include <initializer_list>
 #include <string>
 
 #include "app/console/ConsoleRegistry.h"
+#include "app/console/HazardsConsole.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -21,7 +23,7 @@ namespace console {
 
 namespace {
 
-constexpr const char* kSpawnUsage = "usage: spawn mob CODE X Y | spawn boss I";
+constexpr const char* kSpawnUsage = "usage: spawn mob CODE X Y | spawn boss I | spawn trap NAME";
 
 Reply SpawnBoss(const Args& a) {
     long long index = 0;
@@ -36,6 +38,7 @@ Reply SpawnBoss(const Args& a) {
 
 Reply Spawn(const Args& a) {
     if (!a.empty() && a[0] == "boss") return SpawnBoss(a);
+    if (!a.empty() && a[0] == "trap") return SpawnTrap(a);
     if (a.empty() || a[0] != "mob") return Reply::Error(kSpawnUsage);
     long long code = 0;
     double x = 0, y = 0;

@@ -7,7 +7,8 @@
 //
 // The player stands shielded (a static body) and cannot lose, so the fight goes on; the
 // kinds that move or freeze the player (the throw, the hole) and those that take
-// themselves out (the burst, the split) are left out of the mix.
+// themselves out (the burst, the split) are left out of the mix. The same fight also runs
+// with a round's trap placed: the wind (round 3), both lasers (85) or the gun flower (10).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -19,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/hazards/HazardContent.h"
 #include "content/monsters/MonsterContent.h"
 #include "content/player/PlayerContent.h"
 #include "engine/audio/AudioSource.h"
@@ -70,7 +72,8 @@ const int kKinds[] = {0, 1, 2, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18};
 
 class Arena {
   public:
-    explicit Arena(int monsters = 60) : monsters_(monsters) {
+    // trapRound: an ordinary round whose trap is placed before the fight; 0 for none.
+    explicit Arena(int monsters = 60, int trapRound = 0) : monsters_(monsters) {
         eng::Debug::SetQuiet(true);
         eng::ProgramState::Reset();
         eng::Runtime::SwitchTo(std::make_unique<eng::Scene>("PlayScene"));
@@ -114,14 +117,25 @@ class Arena {
         eng::Engine::Frame(kFrame);
         MoveCharacter::MC->HP = 1 << 30;
 
+        gm_->TrapT = scene.Create("TrapT")->transform();
+        gm_->windTrap = content::WindTrapTemplate();
+        gm_->LaserTrap = content::LaserTrapTemplate();
+        gm_->BulletTrap = content::BulletTrapTemplate();
+        if (trapRound > 0) {
+            gm_->StageNum = trapRound;
+            gm_->TrapSummon();
+        }
+
         Refill();
         for (int i = 0; i < kWarmUpFrames; ++i) Frame();
     }
     ~Arena() { eng::ProgramState::Reset(); }
 
-    // Keeps sixty monsters and a hundred bullets; not part of a measured frame.
+    // Keeps sixty monsters and a hundred bullets, and the player at the centre against the
+    // wind; not part of a measured frame.
     void Refill() {
         eng::Scene& scene = *eng::Runtime::activeScene();
+        MoveCharacter::MC->transform()->SetPosition({0, 0, 0});
         int mobs = static_cast<int>(Mobs().size());
         for (; mobs < monsters_; ++mobs, ++spawned_) {
             float a = static_cast<float>(spawned_) * 2.39996f;  // golden angle: spread round
@@ -329,8 +343,8 @@ BENCHMARK(BM_LongestFrameOfAMinute)->Unit(benchmark::kMillisecond)->Iterations(3
 
 // Game frame and raw step in turn, so that both see the machine at the same moment; the
 // raw world is copied from the game's every half second so that it keeps the same crowd.
-void BM_BusyArenaVsRawBox2D(benchmark::State& state) {
-    Arena arena(static_cast<int>(state.range(0)));
+void VsRawBox2D(benchmark::State& state, int monsters, int trapRound) {
+    Arena arena(monsters, trapRound);
     auto raw = std::make_unique<RawWorld>(arena.physics());
     using Clock = ThreadClock;
     Clock::duration gameTime{}, rawTime{};
@@ -358,6 +372,16 @@ void BM_BusyArenaVsRawBox2D(benchmark::State& state) {
     state.counters["bodies"] = arena.world().GetBodyCount();
     state.counters["contacts"] = arena.world().GetContactCount();
 }
+// The argument is the number of monsters.
+void BM_BusyArenaVsRawBox2D(benchmark::State& state) {
+    VsRawBox2D(state, static_cast<int>(state.range(0)), 0);
+}
 BENCHMARK(BM_BusyArenaVsRawBox2D)->Arg(60)->Arg(240)->Unit(benchmark::kMicrosecond);
+
+// The argument is the round whose trap stands in the arena.
+void BM_BusyArenaWithTrapVsRawBox2D(benchmark::State& state) {
+    VsRawBox2D(state, 60, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_BusyArenaWithTrapVsRawBox2D)->Arg(3)->Arg(85)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

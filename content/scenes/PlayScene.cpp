@@ -3,9 +3,12 @@
 // need (the character and the toast popper before the manager).
 #include "content/arena/ArenaArt.h"
 #include "content/arena/ArenaObjects.h"
+#include "content/boss/BossContent.h"
+#include "content/hazards/HazardContent.h"
 #include "content/monsters/MonsterContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/scenes/Scenes.h"
+#include "content/screens/ScreensContent.h"
 #include "content/sound/SoundBank.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -71,6 +74,7 @@ void BuildPlayScene(eng::Scene& scene) {
 
     eng::GameObject* canvas = BuildCanvas(scene, "Canvas", 0);
     BuildPlayerHud(scene, canvas->transform());
+    InPlayButtons buttons = BuildInPlayButtons(scene, canvas->transform());
     RoundBanner banner = BuildRoundBanner(scene, canvas->transform());
     eng::Transform* ui = canvas->transform();
 
@@ -84,24 +88,27 @@ void BuildPlayScene(eng::Scene& scene) {
     gm->SoundSource = effects;
     gm->BGImg = Backdrops();
     gm->BG = bg;
-    // Eight boss slots; the boss rounds fill them with their templates.
-    gm->Boss.resize(8);
-    gm->WPGObject = BuildScreenSlot(scene, ui, "WPG");
-    gm->WUUIObject = BuildScreenSlot(scene, ui, "WUUI");
+    gm->Boss = BossTemplates();
+    BuildPickScreen(scene, ui, *gm);
+    BuildUpgradeScreen(scene, ui, *gm);
     gm->BossImgObject = BuildScreenSlot(scene, ui, "BossImg");
+    gm->BossImg = BuildBossBanner(scene, gm->BossImgObject);
     gm->StartingScene = BuildScreenSlot(scene, ui, "StartingScene");
     gm->ShowmeStageInfoObject = BuildScreenSlot(scene, ui, "ShowmeStageInfoObject");
+    BuildStageInfoBanner(*gm->ShowmeStageInfoObject);
     gm->TrapT = traps->transform();
-    gm->ResultUI = BuildScreenSlot(scene, ui, "ResultUI");
-    gm->ForceQuitUI = BuildScreenSlot(scene, ui, "ForceQuitUI");
+    BuildResultScreen(scene, ui, *gm);
+    BuildPausePanels(scene, ui, *gm, buttons);
     gm->WeaponBank = WeaponBank();
     gm->MobPrefab = MobPrefab();
     gm->Hole = HoleTemplate();
     gm->BulletType2 = BulletType2Template();
     gm->BulletType3 = BulletType3Template();
-    // The seed balance shows on the upgrade and result screens.
-    gm->Mygoldtxt = BuildSeedLabel(scene, gm->WUUIObject->transform(), "Mygoldtxt");
-    gm->Mygoldtxt2 = BuildSeedLabel(scene, gm->ResultUI->transform(), "Mygoldtxt2");
+    gm->WebPrefab = WebTemplate();
+    gm->SpikePrefab = SpikeTemplate();
+    gm->windTrap = WindTrapTemplate();
+    gm->LaserTrap = LaserTrapTemplate();
+    gm->BulletTrap = BulletTrapTemplate();
     gm->RoundTXT = banner.text;
     gm->SRAni = banner.animator;
 }

@@ -12,7 +12,7 @@ struct Entry {
     Image32 image;
     std::string name;
     uint32_t version = 0;
-    std::function<Image32()> paint;  // set until a lazy picture is drawn
+    std::function<Image32()> draw;  // still to run, for a lazy picture
 };
 
 // Pictures are made once per program and outlive scenes, so ProgramState::Reset leaves
@@ -37,13 +37,13 @@ TextureId Textures::Create(Image32 image, std::string debugName) {
     return id;
 }
 
-TextureId Textures::CreateLazy(int width, int height, std::function<Image32()> paint,
+TextureId Textures::CreateLazy(int width, int height, std::function<Image32()> draw,
                                std::string debugName) {
     Image32 blank;
     blank.width = width;
     blank.height = height;
     TextureId id = Create(std::move(blank), std::move(debugName));
-    registry().entries[id].paint = std::move(paint);
+    registry().entries[id].draw = std::move(draw);
     return id;
 }
 
@@ -51,8 +51,9 @@ const Image32* Textures::Get(TextureId id) {
     auto it = registry().entries.find(id);
     if (it == registry().entries.end()) return nullptr;
     Entry& e = it->second;
-    if (e.paint) {
-        Image32 painted = std::exchange(e.paint, nullptr)();
+    if (e.draw) {
+        // Moved out first: drawing may look up other pictures (the entry stays where it is).
+        Image32 painted = std::exchange(e.draw, nullptr)();
         if (painted.width != e.image.width || painted.height != e.image.height) {
             Debug::LogError("picture \"" + e.name + "\" was drawn at another size than declared");
             painted = Image32{e.image.width, e.image.height,
@@ -66,7 +67,7 @@ const Image32* Textures::Get(TextureId id) {
 
 bool Textures::IsPainted(TextureId id) {
     auto it = registry().entries.find(id);
-    return it != registry().entries.end() && !it->second.paint;
+    return it != registry().entries.end() && !it->second.draw;
 }
 
 uint32_t Textures::Version(TextureId id) {
@@ -79,7 +80,7 @@ void Textures::Update(TextureId id, Image32 image) {
     auto it = r.entries.find(id);
     if (it == r.entries.end()) return;
     it->second.image = std::move(image);
-    it->second.paint = nullptr;
+    it->second.draw = nullptr;
     it->second.version = r.nextVersion++;
 }
 
@@ -92,7 +93,7 @@ void Textures::Reset() {
     registry().nextId = 1;
 }
 
-SpriteRef MakeLazySprite(int width, int height, std::function<Image32()> paint, float pixelsPerUnit,
+SpriteRef MakeLazySprite(int width, int height, std::function<Image32()> draw, float pixelsPerUnit,
                          Vec2 pivot, std::string name) {
     auto sprite = std::make_shared<Sprite>();
     sprite->pixelWidth = width;
@@ -100,7 +101,7 @@ SpriteRef MakeLazySprite(int width, int height, std::function<Image32()> paint, 
     sprite->pixelsPerUnit = pixelsPerUnit;
     sprite->pivot = pivot;
     sprite->name = name;
-    sprite->texture = Textures::CreateLazy(width, height, std::move(paint), std::move(name));
+    sprite->texture = Textures::CreateLazy(width, height, std::move(draw), std::move(name));
     return sprite;
 }
 

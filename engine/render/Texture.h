@@ -21,8 +21,9 @@ class Textures {
   public:
     // Registers pixels; returns the id the draw list uses.
     static TextureId Create(Image32 image, std::string debugName = {});
-    // Registers a picture of the given size that `paint` draws at the first Get.
-    static TextureId CreateLazy(int width, int height, std::function<Image32()> paint,
+    // Registers a picture of the given size that `draw` makes at its first Get: a headless run that
+    // never shows it never pays for drawing it.
+    static TextureId CreateLazy(int width, int height, std::function<Image32()> draw,
                                 std::string debugName = {});
     static const Image32* Get(TextureId id);
     // Whether the pixels exist yet (a lazy picture not yet read has none).
@@ -51,8 +52,8 @@ using SpriteRef = std::shared_ptr<const Sprite>;
 // Makes a sprite covering a whole new texture.
 SpriteRef MakeSprite(Image32 image, float pixelsPerUnit, Vec2 pivot = {0.5f, 0.5f},
                      std::string name = {});
-// The same for a picture drawn on first use; `paint` must give width x height pixels.
-SpriteRef MakeLazySprite(int width, int height, std::function<Image32()> paint, float pixelsPerUnit,
+// The same for a picture of width x height pixels that `draw` makes on first use.
+SpriteRef MakeLazySprite(int width, int height, std::function<Image32()> draw, float pixelsPerUnit,
                          Vec2 pivot = {0.5f, 0.5f}, std::string name = {});
 
 }  // namespace eng

@@ -16,6 +16,7 @@
 #include "game/rounds/GameManager.h"
 #include "game/rounds/Seeds.h"
 #include "game/screens/ToastMessageManager.h"
+#include "game/weapons/Weaponandperkget.h"
 
 namespace {
 
@@ -102,10 +103,12 @@ void Mob::RoundEnd() {
                 BeginEnding();
             } else {
                 gm->WPGObject->SetActive(true);
+                gm->WPG->SettingPerk();
             }
             break;
         case 9:
             gm->WPGObject->SetActive(true);
+            gm->WPG->SettingATK();
             break;
         case 14:
             gm->WUUIObject->SetActive(true);

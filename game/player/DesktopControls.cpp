@@ -41,7 +41,10 @@ void DesktopControls::HoldMoveStick() {
     // The touch a thumb would make at the rim in that direction (canvas y is down).
     e.position = base->CanvasPosition() + eng::Vec2{dir.x * radius.x, -dir.y * radius.y};
     e.pressPosition = e.position;
-    if (dir != eng::Vec2{0, 0}) {
+    // A screen over the stick blocks the keys as it would block a thumb.
+    bool reachable =
+        eng::FindPointerHandler(eng::UIRaycast(base->CanvasPosition())) == moveStick->gameObject();
+    if (dir != eng::Vec2{0, 0} && reachable) {
         if (!holdingMoveStick) {
             moveStick->OnPointerDown(e);
             holdingMoveStick = true;

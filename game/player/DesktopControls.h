@@ -1,8 +1,8 @@
 #pragma once
 // Keyboard play on a desktop, through the same stick and button code as touches:
 // W A S D or the arrow keys hold the move stick in that direction; Space and Left Shift
-// tap the dodge and shield buttons through the UI, so a screen that covers a button
-// blocks its key as it blocks a finger.
+// tap the dodge and shield buttons through the UI. A screen that covers the stick or a
+// button blocks its keys as it would block a finger.
 #include "engine/core/Component.h"
 
 namespace eng {

@@ -151,15 +151,19 @@ void GD::Continue(const GD& r) {
     mc->SP = Sd;
     mc->Resurrection = Re;
     gotosetting::SeedCnt = 0;
+    gotosetting::isEnding = false;
     gm->StageNum = Sn;
     eng::Prefs::SetInt(RoundKeys::SaveLevelKey, Sn);
-    mc->WeaponSetting(Wd0_0 != -1 ? Wd0_0 : Wd1_0);
+    // The flag follows the slot taken up, so that the first swap goes to the other one.
+    Swap::isZero = Wd0_0 != -1;
+    mc->WeaponSetting(Swap::isZero ? Wd0_0 : Wd1_0);
 }
 
 void GD::NewRun() {
     GameManager* gm = GameManager::GM;
     gm->StartingScene->SetActive(true);
     gotosetting::SeedCnt = 0;
+    gotosetting::isEnding = false;
     eng::Prefs::SetInt(RoundKeys::SaveLevelKey, 0);
     gm->StageNum = 1;
     int weapon = eng::Random::Int(0, 3);

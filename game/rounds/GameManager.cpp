@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Text.h"
+#include "game/boss/Boss.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/StatLevels.h"
 #include "game/rounds/stageSaver.h"
@@ -29,6 +30,8 @@ static eng::ResetHook hook([] {
 
 void GameManager::Awake() {
     GM = this;
+    // A run that ended while a boss lived must not leave its count to the next one.
+    ::Boss::ResetCounters();
     for (int i = 0; i < StatLevels::Count; ++i)
         statData[static_cast<size_t>(i)] = StatLevels::Read(i);
     isPaused = false;
@@ -41,6 +44,8 @@ void GameManager::Awake() {
 
 void GameManager::OnDestroy() {
     if (GM == this) GM = nullptr;
+    // A screen that held the game (pause, result) does not hold the next scene.
+    eng::Time::timeScale = 1;
 }
 
 void GameManager::LoadStage(int num) {

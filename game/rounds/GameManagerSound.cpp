@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/rounds/GameManager.h"
 #include "game/rounds/Seeds.h"
+#include "game/weapons/WeaponUpgradeUI.h"
 
 void GameManager::SoundOutput(int num) {
     SoundSource->SetClip(SoundFiles[static_cast<size_t>(num)]);
@@ -18,6 +19,7 @@ void GameManager::PlayMusic(int track) {
 
 void GameManager::MM(int amt) {
     Seeds::Add(amt);
+    if (WeaponUpgradeUI::WPUI) WeaponUpgradeUI::WPUI->UpdateTxt();
     refreshtext();
 }
 

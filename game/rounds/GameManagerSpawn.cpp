@@ -29,8 +29,3 @@ eng::Routine GameManager::Spawn() {
         elaspedtime += eng::Time::deltaTime;
     }
 }
-
-void GameManager::TrapSummon() {
-    if (!TrapT) return;
-    for (eng::Transform* child : TrapT->children()) eng::Destroy(child->gameObject());
-}

@@ -65,3 +65,12 @@ std::string_view WeaponInfoText(int kind) {
     if (kind < 0 || kind >= static_cast<int>(kTexts.size())) return "";
     return kTexts[static_cast<size_t>(kind)];
 }
+
+std::string CardText(int code, int option) {
+    std::string text = "ATK ";
+    text.append(std::to_string(weaponjungbo(code)));
+    text.append(" | ");
+    text.append(WeaponRange(code));
+    text.append(OptionCardLine(option));
+    return text;
+}

@@ -13,3 +13,5 @@ int weaponjungbo(int code);
 std::string_view OptionCardLine(int option);
 // The banner's name and one-line description of a weapon kind, or "" for other kinds.
 std::string_view WeaponInfoText(int kind);
+// A weapon card's text: "ATK {attack} | {range}", then the option's line when it has one.
+std::string CardText(int code, int option);

@@ -52,8 +52,8 @@ struct Screen {
 TEST_F(HudLayout, EveryControlIsOnScreenApartAndOffTheCharacter) {
     eng::SceneManager::LoadSceneNow("PlayScene");
     Step(2);
-    const char* const controls[] = {"HPRow",       "STRow",       "MoveStick",
-                                    "AttackStick", "DodgeButton", "ShieldButton"};
+    const char* const controls[] = {"HPRow",       "STRow",        "MoveStick",   "AttackStick",
+                                    "DodgeButton", "ShieldButton", "PauseButton", "SwapButton"};
     const Screen screens[] = {{"16:9", 1280, 720},
                               {"19.5:9 phone", 2340, 1080},
                               {"4:3 tablet", 1024, 768},

@@ -2,6 +2,7 @@
 // round 1, and scripted sticks fight through the first rounds of the shipped maps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "RunGame.h"
@@ -52,7 +53,10 @@ TEST(PlayRounds, ScriptedSticksFightThroughTheFirstRounds) {
         int best = d["prefs"]["best"];          // raised as each round ends
         EXPECT_GE(best, round - 1);
         EXPECT_LE(best, round);
-        pickOpened |= d["screens"]["WPG"].get<bool>();
+        // The screen is up, or a stick tap landed on one of its cards since the last dump.
+        const auto& toasts = d["events"]["toasts"];
+        pickOpened |= d["screens"]["WPG"].get<bool>() ||
+                      std::find(toasts.begin(), toasts.end(), "Weapon Replaced!") != toasts.end();
         lastRound = round;
         lastKills = kills;
     }

@@ -39,6 +39,7 @@ class Hits : public PlayerScene {
         rb->freezeRotation = true;
         go->AddComponent<eng::CircleCollider2D>()->radius = 0.8f;
         Boss* boss = go->AddComponent<Boss>();
+        boss->SetEnabled(false);  // its own routines are not what these tests test
         boss->code = code;
         boss->HP = hp;
         boss->MAXHP = static_cast<float>(hp);

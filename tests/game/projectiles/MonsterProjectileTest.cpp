@@ -68,7 +68,9 @@ class MonsterProjectile : public MonsterScene {
                 root.tag = "Boss";
                 root.AddComponent<eng::Rigidbody2D>()->mass = 5;
                 root.AddComponent<eng::CircleCollider2D>()->radius = 0.5f;
-                root.AddComponent<Boss>()->HP = 100;
+                Boss* boss = root.AddComponent<Boss>();
+                boss->SetEnabled(false);  // its own routines are not what these tests test
+                boss->HP = 100;
             },
             at, eng::Quat::identity());
         return go->GetComponent<Boss>();

@@ -32,6 +32,7 @@ class PlayerProjectile : public player_test::PlayerScene {
         rb->freezeRotation = true;
         go->AddComponent<eng::CircleCollider2D>()->radius = 0.8f;
         Boss* boss = go->AddComponent<Boss>();
+        boss->SetEnabled(false);  // its own routines are not what these tests test
         boss->HP = hp;
         boss->MAXHP = static_cast<float>(hp);
         return boss;

@@ -8,11 +8,13 @@
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/Text.h"
 #include "game/common/Swap.h"
 #include "game/common/gotosetting.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/RoundKeys.h"
 #include "game/rounds/stageSaver.h"
+#include "game/screens/ForceQuitReason.h"
 #include "game/screens/ToastMessageManager.h"
 
 eng::EmbeddedTable StageMaps();
@@ -95,7 +97,7 @@ TEST_F(SaveGameTest, ContinuingRestoresTheRunAndConsumesTheFile) {
     EXPECT_EQ(gm.MyWeapon[1], WeaponData(16, 5));
     EXPECT_EQ(MoveCharacter::MC->code, 16) << "slot 0 is empty: slot 1's weapon is taken up";
     EXPECT_EQ(MoveCharacter::MC->Resurrection, 2);
-    EXPECT_TRUE(Swap::isZero) << "a continued run leaves the slot flag alone";
+    EXPECT_FALSE(Swap::isZero) << "the slot flag follows the slot taken up";
     EXPECT_EQ(gotosetting::SeedCnt, 0);
     EXPECT_EQ(eng::Prefs::GetInt(RoundKeys::SaveLevelKey), 21);
     EXPECT_FALSE(eng::Files::Exists(RoundKeys::SaveFilePath()));
@@ -264,6 +266,16 @@ TEST_F(SaveGameTest, SaveAndQuitWaitsTenRoundsFromTheRunsStart) {
         GameManager::abc = Scramble("{\"Sn\":" + std::to_string(c.round) + "}");
         gm.Realfilesave();
         EXPECT_EQ(gm.ForceQuitUI->activeSelf(), !c.accepted) << c.savedLevel << " " << c.round;
+        if (!c.accepted) {
+            // The panel says from when this run can be saved.
+            const int from = c.savedLevel == 0 ? 11 : c.savedLevel + 10;
+            const std::string reason =
+                gm.ForceQuitUI->GetComponentInChildren<ForceQuitReason>()->text->text;
+            EXPECT_EQ(
+                reason.rfind("This run can be saved from round " + std::to_string(from) + ".", 0),
+                0u)
+                << reason;
+        }
         EXPECT_EQ(eng::Files::Exists(RoundKeys::SaveFilePath()), c.accepted)
             << c.savedLevel << " " << c.round;
         Step();

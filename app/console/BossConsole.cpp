@@ -1,0 +1,72 @@
+// The console's boss commands and dump fields: `kill bosses`, the living bosses, the boss
+// counters, and the counts of the queen, the webs and the spikes.
+#include <string>
+
+#include "app/console/ConsoleRegistry.h"
+#include "app/console/KillCommand.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "game/boss/Boss.h"
+#include "game/hazards/spikeTrap.h"
+#include "game/hazards/web.h"
+#include "game/monsters/QueenMob.h"
+
+namespace console {
+
+namespace {
+
+// Every living boss loses its hit points; its own loop then runs its death at its next step.
+Reply KillBosses() {
+    eng::Scene* scene = eng::Runtime::activeScene();
+    if (!scene || scene->name() != "PlayScene") return Reply::Error("open PlayScene first");
+    for (Boss* boss : scene->FindObjectsOfType<Boss>()) {
+        if (boss->isdead) continue;
+        boss->HP = 0;
+        boss->RefreshHPBar();
+    }
+    return Reply::Ok();
+}
+
+void Dump(Json& root) {
+    eng::Scene* scene = eng::Runtime::activeScene();
+    if (!scene || scene->name() != "PlayScene") return;
+    Json bosses = Json::array();
+    for (Boss* boss : scene->FindObjectsOfType<Boss>()) {
+        eng::Vec3 p = boss->transform()->position();
+        Boss::Inspect state = boss->inspect();
+        Json b = Json::object();
+        b["id"] = boss->gameObject()->id();
+        b["code"] = boss->code;
+        b["HP"] = boss->HP;
+        b["MAXHP"] = ConsoleNumber(boss->MAXHP);
+        b["x"] = ConsoleNumber(p.x);
+        b["y"] = ConsoleNumber(p.y);
+        b["isdead"] = boss->isdead;
+        b["Pattern"] = state.Pattern;
+        b["rolling"] = state.rolling;
+        b["Jumped"] = boss->Jumped;
+        bosses.push_back(std::move(b));
+    }
+    root["bosses"] = std::move(bosses);
+
+    Json objects = Json::object();
+    objects["web"] = scene->FindObjectsOfType<web>().size();
+    objects["spikeTrap"] = scene->FindObjectsOfType<spikeTrap>().size();
+    objects["QueenMob"] = scene->FindObjectsOfType<QueenMob>().size();
+    MergeSection(root, "objects", objects,
+                 {"bullet", "BulletType2", "BulletType3", "Fireball", "FireBomb", "Explosion",
+                  "web", "spikeTrap", "WindTrap", "lasertrap", "Gunflower", "QueenMob"});
+    MergeSection(root, "statics", {{"bosscnt", Boss::bosscnt}, {"GasBombCnt", Boss::GasBombCnt}},
+                 {"allstoptime", "Stun", "windXinfluence", "isAttackDone", "bosscnt", "GasBombCnt",
+                  "SeedCnt", "isEnding", "isZero", "stageInfoCode", "weaponInfoCode"});
+}
+
+ConsoleRegistration bosses([] {
+    RegisterKillTarget("bosses", KillBosses);
+    RegisterDump(Dump);
+});
+
+}  // namespace
+
+}  // namespace console

@@ -1,0 +1,9 @@
+#pragma once
+// `spawn trap NAME [X Y]`, reached through the `spawn` command.
+#include "app/console/ConsoleRegistry.h"
+
+namespace console {
+
+Reply SpawnTrap(const Args& a);
+
+}  // namespace console

@@ -1,0 +1,118 @@
+// The HUD's pause and swap buttons, the pause panel (resume, save and quit, exit) and the
+// force-quit panel that says why a save was refused.
+#include <string>
+
+#include "content/player/HudArt.h"
+#include "content/screens/ScreenArt.h"
+#include "content/screens/ScreenKit.h"
+#include "content/screens/ScreensContent.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/common/Swap.h"
+#include "game/rounds/GameManager.h"
+#include "game/screens/FPSDisplay.h"
+#include "game/screens/ForceQuitReason.h"
+#include "game/screens/PauseGame.h"
+#include "game/screens/ScreenKeys.h"
+
+namespace content {
+
+using namespace screen_kit;
+using eng::Color;
+using eng::Vec2;
+
+namespace {
+
+constexpr float kRoundButton = 96;
+
+// A round HUD button with an icon, like the dodge and shield buttons.
+eng::GameObject* RoundButton(eng::Scene& scene, eng::Transform* parent, const std::string& name,
+                             Vec2 anchor, Vec2 position, eng::SpriteRef icon, float iconScale) {
+    eng::GameObject* go =
+        Element(scene, name, parent, anchor, {0.5f, 0.5f}, position, {kRoundButton, kRoundButton});
+    Picture(go, hud_art::ButtonDisc(), true);
+    eng::GameObject* img = Element(scene, "Icon", go->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                                   {kRoundButton * iconScale, kRoundButton * iconScale});
+    Picture(img, std::move(icon));
+    go->AddComponent<eng::Button>();
+    return go;
+}
+
+}  // namespace
+
+InPlayButtons BuildInPlayButtons(eng::Scene& scene, eng::Transform* canvas) {
+    eng::GameObject* group = Stretched(scene, "ScreenButtons", canvas);
+    // Top right, clear of the seed counter's place and far from both thumbs.
+    eng::GameObject* pause = RoundButton(scene, group->transform(), "PauseButton", {1, 1},
+                                         {-70, -62}, screen_art::PauseIcon(), 0.5f);
+    // Above the shield button, off the floor: in reach of the right thumb. Its picture is
+    // its own image, which shows the slot in hand.
+    eng::GameObject* swap = Element(scene, "SwapButton", group->transform(), {1, 0}, {0.5f, 0.5f},
+                                    {-185, 532}, {kRoundButton, kRoundButton});
+    Picture(swap, screen_art::SwapPicture(0), true);
+    auto* swapper = swap->AddComponent<Swap>();
+    swapper->ImagePool = {screen_art::SwapPicture(0), screen_art::SwapPicture(1)};
+    swap->AddComponent<eng::Button>()->onClick = [swapper] { swapper->swap(); };
+    group->AddComponent<FPSDisplay>();
+    auto* keys = group->AddComponent<ScreenKeys>();
+    keys->pauseButton = pause;
+    keys->swapButton = swap;
+    return {pause, swap, keys};
+}
+
+eng::GameObject* BuildPausePanels(eng::Scene& scene, eng::Transform* canvas, GameManager& gm,
+                                  const InPlayButtons& buttons) {
+    Screen pause = BuildScreen(scene, canvas, "PausePanel", {600, 470});
+    auto* pauser = pause.panel->AddComponent<PauseGame>();
+    LabelAt(scene, "Title", pause.window, {0, 170}, {480, 80}, 60, kGold)->text = "PAUSED";
+    eng::GameObject* panel = pause.panel;
+    GameManager* manager = &gm;
+    PillButton resume =
+        Pill(scene, "Resume", pause.window, {0, 60}, {460, 84}, "RESUME", kGreen, [pauser, panel] {
+            panel->SetActive(false);
+            pauser->unPauseGame();
+        });
+    Pill(scene, "Save", pause.window, {0, -44}, {460, 84}, "SAVE & QUIT", kBlue,
+         [manager] { manager->Realfilesave(); });
+    Pill(scene, "Exit", pause.window, {0, -148}, {460, 84}, "QUIT WITHOUT SAVING", kRed, [manager] {
+        manager->Exit();
+    }).label->fontSize = 30;
+    AddShowAnimation(pause.panel);
+    // While another screen holds the game (the intro, a pick), pausing over it would let
+    // the resume button release that screen's hold too.
+    buttons.pause->GetComponent<eng::Button>()->onClick = [pauser, panel, manager] {
+        if (manager->isPaused) return;
+        panel->SetActive(true);
+        pauser->pauseGame();
+    };
+
+    Screen quit = BuildScreen(scene, canvas, "ForceQuitUI", {680, 400}, 0.4f);
+    LabelAt(scene, "Title", quit.window, {0, 140}, {600, 70}, 50, kGold)->text = "CAN'T SAVE YET";
+    eng::Text* why =
+        LabelAt(scene, "Reason", quit.window, {0, 35}, {600, 130}, 28, Color::RGB(0xe6e9ff));
+    why->lineSpacing = 1.1f;
+    quit.panel->AddComponent<ForceQuitReason>()->text = why;
+    eng::GameObject* quitPanel = quit.panel;
+    Pill(scene, "Exit", quit.window, {-160, -110}, {290, 84}, "LEAVE WITHOUT SAVING", kRed,
+         [manager] { manager->Exit(); })
+        .label->fontSize = 24;
+    PillButton back = Pill(scene, "Back", quit.window, {160, -110}, {290, 84}, "BACK", kGrey,
+                           [quitPanel, panel, pauser] {
+                               quitPanel->SetActive(false);
+                               panel->SetActive(false);
+                               pauser->unPauseGame();
+                           });
+    AddShowAnimation(quit.panel);
+
+    buttons.keys->pausePanel = pause.panel;
+    buttons.keys->resumeButton = resume.object;
+    buttons.keys->forceQuitPanel = quit.panel;
+    buttons.keys->backButton = back.object;
+    gm.ForceQuitUI = quit.panel;
+    return quit.panel;
+}
+
+}  // namespace content

@@ -1,0 +1,50 @@
+// The pick screen: a title, three cards side by side (each a button that takes it) with
+// their text labels over the cards' dark panels, and the pass button under them.
+#include <string>
+
+#include "content/screens/CardArt.h"
+#include "content/screens/ScreenKit.h"
+#include "content/screens/ScreensContent.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/rounds/GameManager.h"
+#include "game/screens/TapGuard.h"
+#include "game/weapons/Weaponandperkget.h"
+
+namespace content {
+
+using namespace screen_kit;
+using eng::Color;
+using eng::Vec2;
+
+eng::GameObject* BuildPickScreen(eng::Scene& scene, eng::Transform* canvas, GameManager& gm) {
+    Screen s = BuildScreen(scene, canvas, "WPG", {0, 0}, 0.8f);
+    auto* pick = s.panel->AddComponent<Weaponandperkget>();
+    pick->CardImagePool = card_art::WeaponCards();
+    pick->PerkI = card_art::PerkCards();
+    pick->TitleTxt = LabelAt(scene, "Title", s.window, {0, 300}, {900, 70}, 48, kGold);
+    const Vec2 cardSize{card_art::kCardWidth, card_art::kCardHeight};
+    for (int k = 0; k < 3; ++k) {
+        eng::GameObject* card = Element(scene, "Pick" + std::to_string(k), s.window, {0.5f, 0.5f},
+                                        {0.5f, 0.5f}, {(k - 1) * 330.0f, 20}, cardSize);
+        eng::Image* img = Picture(card, card_art::EmptyCard(), true);
+        auto* button = card->AddComponent<eng::Button>();
+        button->onClick = [pick, k] { pick->GetItem(k); };
+        pick->CardImage[static_cast<size_t>(k)] = img;
+        pick->OptionTxt[static_cast<size_t>(k)] = CardLabel(scene, card->transform());
+    }
+    Pill(scene, "Pass", s.window, {0, -268}, {240, 76}, "PASS", kGrey, [pick] { pick->Pass(); });
+    AddShowAnimation(s.panel, "show");
+    // A tap meant for the round that just ended does not take a card.
+    s.panel->AddComponent<TapGuard>()->seconds = 0.35f;
+    gm.WPG = pick;
+    gm.WPGObject = s.panel;
+    gm.nullCardImage = card_art::EmptyCard();
+    return s.panel;
+}
+
+}  // namespace content

@@ -1,0 +1,44 @@
+#include "game/hazards/beam.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/common/Tags.h"
+#include "game/player/MoveCharacter.h"
+
+bool beam::isAttackDone = true;
+
+static eng::ResetHook hook([] { beam::isAttackDone = true; });
+
+void beam::BeamActivation() {
+    eng::Debug::Log("Activated");
+    isAttackDone = false;
+    opened = true;
+}
+
+void beam::BeamDeactivation() {
+    eng::Debug::Log("Deactivated");
+    isAttackDone = true;
+    opened = false;
+}
+
+void beam::OnDisable() {
+    if (opened) isAttackDone = true;
+    opened = false;
+}
+
+void beam::OnTriggerStay2D(eng::Collider2D* other) {
+    if (isAttackDone || !other->gameObject()->CompareTag(Tags::Warrior)) return;
+    auto* player = other->gameObject()->GetComponent<MoveCharacter>();
+    if (!player) return;
+    isAttackDone = true;
+    player->DecreaseHP(1);
+    player->AttackedEffect();
+    player->HPBarsRefresh();
+    if (!isForFinalboss) return;
+    eng::Vec3 p = player->transform()->position();
+    if (auto* body = player->GetComponent<eng::Rigidbody2D>())
+        body->AddForce(eng::Vec2{p.x, p.y}.normalized() * -20, eng::ForceMode2D::Impulse);
+}

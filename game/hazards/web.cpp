@@ -1,0 +1,20 @@
+#include "game/hazards/web.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "game/hazards/PlayerInReach.h"
+#include "game/player/Joystick.h"
+#include "game/player/MoveCharacter.h"
+#include "game/screens/ToastMessageManager.h"
+
+void web::checkifoverlapped() {
+    MoveCharacter* player = PlayerInReach(*transform(), Reach);
+    if (!player) return;
+    player->DecreaseHP(1);
+    player->AttackedEffect();
+    // The pips show the loss at once, and a web that takes the last point ends the run now.
+    player->HPBarsRefresh();
+    Joystick::Stun = 2;
+    ToastMessageManager::SendToastMessage("STUCKED!");
+    eng::Destroy(gameObject());
+}

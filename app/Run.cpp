@@ -4,12 +4,14 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "app/StartupCard.h"
 #include "app/TempDataDir.h"
 #include "app/console/Console.h"
-#include "app/platform/FramePacer.h"
 #include "app/platform/OffscreenTarget.h"
+#include "app/platform/Platform.h"
 #include "app/platform/SdlAudioDevice.h"
 #include "app/platform/SdlEvents.h"
 #include "app/platform/SdlWindow.h"
@@ -23,6 +25,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
+#include "game/screens/ToastMessageManager.h"
 
 namespace app {
 
@@ -83,50 +86,72 @@ int RunHeadless(const Options& o) {
     return 0;
 }
 
-void DrawFrame(SdlWindow& window, eng::DrawList& list) {
-    PixelSize size = window.renderer().outputSize();
-    list.width = size.width;
-    list.height = size.height;
-    eng::Engine::Render(list);
-    window.renderer().Draw(list);
+// Everything a windowed run holds while its frames go on. Shared by the frame loop and
+// the page's console, which on the web outlive the call that made them.
+struct WindowedGame {
+    explicit WindowedGame(const Options& o) : options(o) {}
+    Options options;
+    SdlWindow window;
+    SdlAudioDevice audio;
+    SdlEvents events{&window};
+    console::Console console;
+    eng::DrawList list;
+    std::string storageNotice;
+    long long frame = 0;
+    int status = 0;
+};
+
+void DrawFrame(WindowedGame& g) {
+    PixelSize size = g.window.renderer().outputSize();
+    g.list.width = size.width;
+    g.list.height = size.height;
+    eng::Engine::Render(g.list);
+    g.window.renderer().Draw(g.list);
+}
+
+// One frame: events, the engine's step, the picture. False when the run is over.
+bool StepWindowed(WindowedGame& g, double dt) {
+    g.events.Pump();
+    if (g.events.quitRequested()) return false;
+    eng::Engine::Frame(dt);
+    if (!g.storageNotice.empty() && ToastMessageManager::TMM) {
+        ToastMessageManager::SendToastMessage(std::exchange(g.storageNotice, {}));
+    }
+    DrawFrame(g);
+    ++g.frame;
+    const Options& o = g.options;
+    bool last = o.frames >= 0 && g.frame >= o.frames;
+    if (last && !o.screenshot.empty() && !g.window.renderer().ReadPixelsToPng(o.screenshot)) {
+        std::cerr << "ringout: cannot write " << o.screenshot << "\n";
+        g.status = 1;
+        return false;
+    }
+    g.window.Present();
+    return !last;
 }
 
 int RunWindowed(const Options& o) {
-    SdlWindow window;
+    auto game = std::make_shared<WindowedGame>(o);
     std::string error;
-    if (!window.Open(error)) {
+    if (!game->window.Open(error)) {
         std::cerr << "ringout: cannot open a window: " << error << "\n"
                   << "Without a display, run it under xvfb-run -a -s '-screen 0 1280x720x24', "
                      "or with --headless.\n";
         return 1;
     }
-    SdlEvents events(&window);
-    eng::DrawList list;
     // The first frame the window shows is the card, drawn before the slow start-up work.
-    events.Pump();
+    game->events.Pump();
     eng::Runtime::SwitchTo(BuildStartupCard());
-    DrawFrame(window, list);
-    window.Present();
-    SdlAudioDevice audio;
-    eng::Engine::SetAudioDeviceOpen(audio.Open());
-    FramePacer pacer(false);
+    DrawFrame(*game);
+    game->window.Present();
+    eng::Engine::SetAudioDeviceOpen(game->audio.Open());
     OpenFirstScene();
-    for (long long frame = 1;; ++frame) {
-        double dt = pacer.Pace();
-        events.Pump();
-        if (events.quitRequested()) break;
-        eng::Engine::Frame(dt);
-        DrawFrame(window, list);
-        bool last = o.frames >= 0 && frame >= o.frames;
-        if (last && !o.screenshot.empty() && !window.renderer().ReadPixelsToPng(o.screenshot)) {
-            std::cerr << "ringout: cannot write " << o.screenshot << "\n";
-            return 1;
-        }
-        window.Present();
-        if (last) break;
-    }
+    game->storageNotice = Platform::TakeStorageNotice();
+    Platform::ExposeConsole([game](const std::string& line) { return game->console.Handle(line); });
+    Platform::RunFrameLoop([game](double dt) { return StepWindowed(*game, dt); });
+    Platform::ExposeConsole(nullptr);
     eng::Runtime::DropScenes();
-    return 0;
+    return game->status;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ std::string ReplyLine(const Reply& r) {
     Json j;
     j["ok"] = r.ok;
     if (!r.ok) j["error"] = r.error;
+    if (r.ok && r.fields.is_object()) j.update(r.fields);
     return JsonLine(j);
 }
 

@@ -21,7 +21,9 @@ using Args = std::vector<std::string>;  // the words after the command name
 struct Reply {
     bool ok = true;
     std::string error;
+    Json fields = nullptr;  // an object whose members follow "ok" in a successful reply
     static Reply Ok() { return {}; }
+    static Reply Ok(Json fields) { return {true, {}, std::move(fields)}; }
     static Reply Error(std::string message) { return {false, std::move(message)}; }
 };
 

@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 
 namespace console {
 
@@ -139,6 +140,27 @@ Reply Press(const Args& a) {
     return Reply::Ok();
 }
 
+// The on-screen object that `locate` names: a `press` button, or a stick.
+eng::GameObject* FindLocatable(const std::string& name) {
+    eng::Scene* scene = eng::Runtime::activeScene();
+    if (name == "move" || name == "attack")
+        return scene ? scene->Find(name == "move" ? "MoveStick" : "AttackStick") : nullptr;
+    auto& buttons = tables().buttons;
+    auto it = buttons.find(name);
+    return it == buttons.end() ? nullptr : it->second();
+}
+
+// Where a finger would press: the centre and size in canvas pixels, as `touch` takes them.
+Reply Locate(const Args& a) {
+    if (a.size() != 1) return Reply::Error("usage: locate NAME");
+    eng::GameObject* target = FindLocatable(a[0]);
+    auto* rect = target ? target->GetComponent<eng::RectTransform>() : nullptr;
+    if (!rect || !target->activeInHierarchy()) return Reply::Error("not on screen: " + a[0]);
+    eng::Vec2 centre = rect->CanvasCenter();
+    eng::Vec2 size = rect->rect().size();
+    return Reply::Ok({{"x", centre.x}, {"y", centre.y}, {"width", size.x}, {"height", size.y}});
+}
+
 Reply Screenshot(const Args& a) {
     if (a.size() != 1) return Reply::Error("usage: screenshot FILE");
     if (!screenshotter) return Reply::Error("no renderer available for screenshots");
@@ -156,6 +178,7 @@ ConsoleRegistration core([] {
     RegisterCommand("set", Set);
     RegisterCommand("scene", LoadSceneNow);
     RegisterCommand("press", Press);
+    RegisterCommand("locate", Locate);
     RegisterCommand("screenshot", Screenshot);
     RegisterSetKey("timeScale", SetTimeScale);
     RegisterSetKey("screen", SetScreen);

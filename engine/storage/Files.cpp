@@ -18,6 +18,11 @@ std::string dataDirOverride;
 std::string dataPathOverride;
 std::string createdDir;  // the data directory already made (or found) once
 std::string failedDir;   // the data directory already reported as impossible to make
+Files::ChangeObserver changeObserver = nullptr;
+
+void TellChange(const std::string& path) {
+    if (changeObserver) changeObserver(path);
+}
 
 std::string WithSlash(std::string dir) {
     if (dir.empty() || dir.back() != '/') dir += '/';
@@ -206,6 +211,9 @@ bool Files::WriteAllText(const std::string& path, std::string_view text,
         return false;
     }
     SyncDirectory(DirectoryOf(path), problems);
+    // On the background writer's thread where the build has threads; the web build, whose
+    // platform listens, has none.
+    TellChange(path);
     return true;
 }
 
@@ -220,6 +228,7 @@ bool Files::Delete(const std::string& path) {
         return false;
     }
     SyncDirectory(DirectoryOf(path));
+    TellChange(path);
     return true;
 }
 
@@ -253,6 +262,10 @@ std::optional<std::string> Files::KeepBadCopy(const std::string& path) {
     Debug::LogError("cannot keep a copy of " + path + ": " + std::to_string(kMaxCopies) +
                     " copies are kept already");
     return std::nullopt;
+}
+
+void Files::SetChangeObserver(ChangeObserver observer) {
+    changeObserver = observer;
 }
 
 }  // namespace eng

@@ -61,6 +61,12 @@ struct Files {
     // holds the same bytes is not made twice. The copy's path, or nullopt (reported) when
     // none could be made.
     static std::optional<std::string> KeepBadCopy(const std::string& path);
+
+    // Told the path after every file written or deleted: where the data folder is a copy
+    // (a browser page's, kept in IndexedDB), the platform passes the change on. nullptr:
+    // no one is told.
+    using ChangeObserver = void (*)(const std::string& path);
+    static void SetChangeObserver(ChangeObserver observer);
 };
 
 }  // namespace eng

@@ -36,6 +36,8 @@ TEST(ConsoleProtocol, ErrorsAreRepliesAndTheConsoleGoesOn) {
         {"set timeScale -1", "timeScale"},
         {"scene Nowhere", "unknown scene: Nowhere"},
         {"press nosuchbutton", "unknown button"},
+        {"locate", "usage: locate"},
+        {"locate move", "not on screen: move"},
         {"dump now", "dump takes no arguments"},
         {"spawn dragon 1 2", "usage: spawn"},
         {"spawn boss first", "usage: spawn"},

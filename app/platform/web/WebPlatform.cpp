@@ -1,0 +1,90 @@
+// The browser page's part of a windowed run. The browser's animation frame drives the
+// loop; the data folder is the in-memory copy of IndexedDB that pre.js loads before main
+// and stores back after every change; the page's script runs console commands and tells
+// the game when the page is hidden or shown.
+#include <emscripten.h>
+
+#include "app/platform/Platform.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Files.h"
+
+extern "C" void ringout_link_sdl_helpers();  // library.js
+
+namespace app {
+
+namespace {
+
+Platform::FrameFn frameFn;
+Platform::ConsoleFn consoleFn;
+std::string consoleReply;  // the last reply, alive until the next console call
+double lastFrameMs = 0;    // 0: the next frame is the first after a start or a return
+
+void StepFrame(double dt) {
+    if (frameFn && !frameFn(dt)) {
+        frameFn = nullptr;
+        emscripten_cancel_main_loop();
+    }
+}
+
+// Called by the browser once a display frame. A display faster than the game's rate gets
+// a frame only when one is due, as the desktop's pacer waits for it.
+void OnAnimationFrame() {
+    double now = emscripten_get_now();
+    double dt = 1.0 / 60.0;
+    if (lastFrameMs > 0) {
+        dt = (now - lastFrameMs) / 1000.0;
+        if (eng::Time::targetFrameRate > 0 && dt < 0.9 / eng::Time::targetFrameRate) return;
+    }
+    lastFrameMs = now;
+    EM_ASM({ Module.ringoutFrameDone($0); }, dt);
+    StepFrame(dt);
+}
+
+void OnDataChanged(const std::string& path) {
+    EM_ASM({ Module.ringoutStorageChanged(UTF8ToString($0)); }, path.c_str());
+}
+
+}  // namespace
+
+void Platform::RunFrameLoop(FrameFn frame) {
+    ringout_link_sdl_helpers();
+    frameFn = std::move(frame);
+    eng::Files::SetChangeObserver(OnDataChanged);
+    emscripten_set_main_loop(OnAnimationFrame, 0, true);
+}
+
+void Platform::ExposeConsole(ConsoleFn console) {
+    consoleFn = std::move(console);
+}
+
+std::string Platform::TakeStorageNotice() {
+    static bool told = false;
+    if (told || !EM_ASM_INT({ return Module.ringoutStorageRefused ? 1 : 0; })) return {};
+    told = true;
+    return "Progress will not be kept in this browser.";
+}
+
+}  // namespace app
+
+extern "C" {
+
+// One console command from the page's script; the JSON reply (empty for a blank line).
+EMSCRIPTEN_KEEPALIVE const char* ringout_console(const char* line) {
+    app::consoleReply =
+        app::consoleFn ? app::consoleFn(line) : R"({"ok":false,"error":"the game is not running"})";
+    return app::consoleReply.c_str();
+}
+
+// The page was hidden (another tab, the home screen, a call) or shown again. Hidden, the
+// browser stops animation frames, so one frame runs now: the game sees the focus loss
+// at once, pauses and keeps what it must, as on a desktop that loses focus.
+EMSCRIPTEN_KEEPALIVE void ringout_page_hidden(int hidden) {
+    eng::Input::FeedFocus(!hidden);
+    if (hidden) {
+        app::StepFrame(1.0 / 60.0);
+    }
+    app::lastFrameMs = 0;
+}
+
+}  // extern "C"

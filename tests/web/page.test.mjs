@@ -1,0 +1,275 @@
+// The game as a web page in headless Chromium, played with real touches on a phone held
+// sideways: the way into play, both sticks and a button at once, the dash, storage kept
+// across a reload, a refused IndexedDB, and a hidden page. Screenshots go to
+// build/web-test/ to be looked at.
+import assert from 'node:assert/strict';
+import { mkdir } from 'node:fs/promises';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import {
+  Fingers,
+  consoleCommand,
+  launchBrowser,
+  locate,
+  openPhonePage,
+  phone,
+  root,
+  servePage,
+  toastsSeen,
+  waitForGame,
+  waitForState,
+} from './support.mjs';
+
+const shots = path.join(root, 'build/web-test');
+let server;
+let browser;
+
+before(async () => {
+  await mkdir(shots, { recursive: true });
+  server = await servePage();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const inPlay = (s) => s.scene === 'PlayScene' && s.player != null && !s.game.isPaused;
+
+// Taps through whatever stands before play (title, lobby, intro) as a player would,
+// with real touches on each screen's button; a screenshot of every screen on the way.
+async function tapIntoPlay(page, fingers, prefix = '') {
+  const seen = [];
+  let calm = 0; // dumps in a row that found play running: a new scene may pause at once
+  for (const end = Date.now() + 30000; Date.now() < end && calm < 3; ) {
+    const state = await consoleCommand(page, 'dump');
+    calm = inPlay(state) ? calm + 1 : 0;
+    let tapped = false;
+    for (const button of ['title', 'start', 'intro']) {
+      const at = await locate(page, button);
+      if (!at) continue;
+      seen.push(`${state.scene}:${button}`);
+      await page.screenshot({ path: path.join(shots, `${prefix}${seen.length}-${state.scene}-${button}.png`) });
+      await fingers.tap(1, at.x, at.y);
+      tapped = true;
+      // On once the button has gone (a new scene, a closed panel).
+      const gone = Date.now() + 4000;
+      while (Date.now() < gone && (await locate(page, button))) await page.waitForTimeout(50);
+      break;
+    }
+    if (tapped) continue;
+    // The intro's story runs for many seconds before its button: run those frames at once.
+    if (state.screens?.StartingScene) await consoleCommand(page, 'frames 120');
+    await page.waitForTimeout(100);
+  }
+  assert.ok(calm >= 3, `in play after ${seen.join(', ') || 'no screens'}`);
+  return seen;
+}
+
+describe('the page on a phone held sideways, pixel ratio 3', () => {
+  let page;
+  let fingers;
+  let problems;
+
+  before(async () => {
+    ({ page, problems } = await openPhonePage(browser, server.url));
+    fingers = await Fingers.on(page);
+  });
+
+  test('fills the window at the device pixel ratio, nothing scrolls or zooms', async () => {
+    const look = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return {
+        width: c.width,
+        height: c.height,
+        css: [c.clientWidth, c.clientHeight],
+        scroll: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
+        touchAction: getComputedStyle(document.body).touchAction,
+        select: getComputedStyle(document.body).userSelect,
+        portraitOverlay: getComputedStyle(document.getElementById('turn')).display,
+      };
+    });
+    assert.deepEqual(look.css, [phone.width, phone.height]);
+    assert.equal(look.width, phone.width * phone.deviceScaleFactor);
+    assert.equal(look.height, phone.height * phone.deviceScaleFactor);
+    assert.deepEqual(look.scroll, [phone.width, phone.height], 'no scrolling');
+    assert.equal(look.touchAction, 'none');
+    assert.equal(look.select, 'none');
+    assert.equal(look.portraitOverlay, 'none', 'landscape: no "turn your phone" overlay');
+  });
+
+  test('title, lobby and intro tapped through to play; both thumbs down on the sticks', async () => {
+    await tapIntoPlay(page, fingers);
+    const move = await locate(page, 'move');
+    const attack = await locate(page, 'attack');
+    await fingers.press(10, move.x, move.y);
+    await fingers.slide(10, move.x + move.radius * 0.8, move.y - move.radius * 0.3);
+    await fingers.press(11, attack.x, attack.y);
+    await fingers.slide(11, attack.x - attack.radius * 0.8, attack.y - attack.radius * 0.4);
+    await page.waitForTimeout(300);
+    await page.screenshot({ path: path.join(shots, 'play-both-thumbs.png') });
+    await fingers.lift(10);
+    await fingers.lift(11);
+    assert.deepEqual(problems, []);
+  });
+});
+
+// Software WebGL fills a canvas at pixel ratio 3 slowly; the game's dodge and dash last
+// frames, not seconds, so the play itself is tested where frames come at full speed.
+describe('play by touch on the same phone at pixel ratio 1', () => {
+  let page;
+  let fingers;
+  let problems;
+
+  before(async () => {
+    ({ page, problems } = await openPhonePage(browser, server.url, { ...phone, deviceScaleFactor: 1 }));
+    fingers = await Fingers.on(page);
+  });
+
+  test('touch through to play; move stick walks, both sticks and a button at once, the dash', async () => {
+    await tapIntoPlay(page, fingers);
+    // The monsters would fight on meanwhile: at every look they fall and the character is
+    // healed and rested (a dash takes a full stamina), so that nothing but the fingers
+    // decides what happens, however slow the machine.
+    const heal = async () => {
+      await consoleCommand(page, 'kill mobs');
+      await consoleCommand(page, 'set player.HP 3');
+      await consoleCommand(page, 'set player.ST 3');
+    };
+    const until = (test, what) => waitForState(page, test, what, 10000, heal);
+    await consoleCommand(page, 'weapon 0');
+    await consoleCommand(page, 'set player.x 0');
+    await consoleCommand(page, 'set player.y 0');
+
+    const move = await locate(page, 'move');
+    const attack = await locate(page, 'attack');
+    const dodge = await locate(page, 'dodge');
+    assert.ok(move && attack && dodge, 'sticks and the dodge button are on screen');
+
+    // Thumb one pushes the move stick to the right: the character walks right; back at the
+    // stick's centre it stands.
+    await fingers.press(10, move.x, move.y);
+    await fingers.slide(10, move.x + move.radius * 0.9, move.y);
+    await until((s) => s.player.x > 1, 'the character walking right');
+    await fingers.slide(10, move.x, move.y);
+
+    // Thumb two aims left on the attack stick while thumb one stays down and walks on.
+    await fingers.press(11, attack.x, attack.y);
+    await fingers.slide(11, attack.x - attack.radius * 0.9, attack.y);
+    await heal();
+    await consoleCommand(page, 'set player.x 0');
+    await consoleCommand(page, 'set player.y 0');
+    await fingers.slide(10, move.x + move.radius * 0.9, move.y);
+    await until((s) => s.player.x > 0.5, 'walking with both thumbs down');
+
+    // Lifting the move thumb, then the attack thumb, dashes the way the stick aimed.
+    await fingers.lift(10);
+    await page.waitForTimeout(100);
+    await heal();
+    const before = (await consoleCommand(page, 'dump')).player.x;
+    await fingers.lift(11);
+    // The dash lasts a few frames: its trace is where it carried the character.
+    await until((s) => s.player.x < before - 1, 'the dash carrying the character left');
+    await until((s) => !s.player.rolling, 'the dash to end');
+
+    // Both thumbs on their sticks again, and a third finger taps dodge: three at once.
+    await heal();
+    await consoleCommand(page, 'set player.x 0');
+    await consoleCommand(page, 'set player.y 0');
+    await fingers.press(10, move.x, move.y);
+    await fingers.press(11, attack.x, attack.y);
+    await fingers.slide(11, attack.x + attack.radius * 0.5, attack.y);
+    await fingers.tap(12, dodge.x, dodge.y);
+    await until((s) => s.player.isAvoiding, 'the dodge with both sticks held');
+    await fingers.lift(10);
+    await fingers.lift(11);
+    assert.deepEqual(problems, []);
+  });
+
+  test('a preference written before a reload is still there after it', async () => {
+    assert.equal((await consoleCommand(page, 'set pref.STAT21 2')).ok, true);
+    await page.waitForFunction(() => Module.ringoutStored(), null, { timeout: 10000 });
+    await page.reload();
+    await waitForGame(page);
+    const state = await consoleCommand(page, 'dump');
+    assert.equal(state.prefs.STAT21, 2);
+  });
+
+  test('a page closed in the middle of storing keeps the old preferences or the new, whole', async () => {
+    await consoleCommand(page, 'set pref.STAT20 1');
+    await page.waitForFunction(() => Module.ringoutStored(), null, { timeout: 10000 });
+    const log = [];
+    const listen = (message) => log.push(message.text());
+    page.on('console', listen);
+    // The reload begins in the same task as the write, before IndexedDB has the new file.
+    await page.evaluate(() => {
+      Module.ringoutConsole('set pref.STAT20 2');
+      location.reload();
+    });
+    await waitForGame(page);
+    const prefs = (await consoleCommand(page, 'dump')).prefs;
+    page.off('console', listen);
+    assert.ok([1, 2].includes(prefs.STAT20), `STAT20 is ${prefs.STAT20}`);
+    assert.deepEqual(log.filter((line) => /damaged|cannot read/.test(line)), []);
+  });
+
+  test('hidden: the game pauses, the sound stops; shown again: still paused, the sound back', async () => {
+    // The browser's own hiding cannot be asked for headless: the page is told as the
+    // browser tells it, and within one task no animation frame can come between.
+    const setHidden = (hidden) =>
+      page.evaluate((h) => {
+        const frame = () => JSON.parse(Module.ringoutConsole('dump')).frame;
+        const before = frame();
+        Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+        Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+        return frame() - before;
+      }, hidden);
+    const audioIs = (state) =>
+      page.waitForFunction((s) => Module.SDL2.audioContext.state === s, state, { timeout: 5000, polling: 50 });
+    await tapIntoPlay(page, fingers);
+    await audioIs('running');
+    assert.equal(await setHidden(true), 1, 'one frame ran on hiding');
+    const hidden = await consoleCommand(page, 'dump');
+    assert.equal(hidden.screens.Pause, true, 'the pause panel is up');
+    assert.equal(hidden.game.isPaused, true);
+    await audioIs('suspended');
+    assert.equal(await setHidden(false), 0, 'shown: frames come with the animation frame again');
+    await audioIs('running');
+    const shown = await waitForState(page, (s) => s.frame > hidden.frame + 10, 'frames again once shown');
+    assert.equal(shown.screens.Pause, true, 'still paused, never running');
+    assert.equal(shown.player.x, hidden.player.x);
+  });
+});
+
+test('a browser that refuses IndexedDB still plays and says once that progress is not kept', async () => {
+  const context = await browser.newContext({
+    viewport: { width: phone.width, height: phone.height },
+    deviceScaleFactor: 1,
+    isMobile: true,
+    hasTouch: true,
+  });
+  await context.addInitScript(() => {
+    const refuse = () => {
+      throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+    };
+    Object.defineProperty(window, 'indexedDB', { get: refuse, configurable: true });
+  });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  await page.goto(server.url);
+  await waitForGame(page);
+  await tapIntoPlay(page, await Fingers.on(page), 'no-storage-');
+  await consoleCommand(page, 'set pref.STAT22 2');
+  const notice = 'Progress will not be kept in this browser.';
+  await waitForState(page, () => toastsSeen(page).includes(notice), 'the notice');
+  await page.waitForTimeout(300);
+  await consoleCommand(page, 'dump');
+  assert.equal(toastsSeen(page).filter((t) => t === notice).length, 1, 'told once');
+  assert.equal((await consoleCommand(page, 'dump')).prefs.STAT22, 2, 'the game runs on in memory');
+  assert.deepEqual(problems, []);
+  await context.close();
+});

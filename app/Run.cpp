@@ -25,6 +25,7 @@
 #include "engine/core/Time.h"
 #include "engine/frame/Engine.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "game/screens/ToastMessageManager.h"
 
@@ -204,6 +205,7 @@ int Run(const Options& o) {
                  : o.headless ? RunHeadless(o, std::move(replay))
                               : RunWindowed(o, std::move(replay));
     eng::Runtime::DropScenes();
+    eng::Prefs::Flush();
     return status;
 }
 

@@ -1,7 +1,6 @@
 #include "app/autoplay/AutoplayRun.h"
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
 
@@ -28,16 +27,9 @@ std::vector<std::string> DataFileNames() {
 }  // namespace
 
 std::string StateHash() {
-    auto dump = console::BuildDump();
-    auto found = dump.find("hash");
-    if (found != dump.end() && found->is_string()) return found->get<std::string>();
-    dump.erase("realtime");
-    dump.erase("events");
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : dump.dump()) h = (h ^ c) * 1099511628211ull;
-    char text[24];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
-    return text;
+    const auto dump = console::BuildDump();
+    auto hash = dump.find("hash");
+    return hash != dump.end() && hash->is_string() ? hash->get<std::string>() : std::string();
 }
 
 bool Recorder::Open(const std::string& path, unsigned long long seed, std::string& error) {

@@ -26,7 +26,6 @@ class Recorder {
     void Close();
 
   private:
-    void Flush(std::ofstream& out);
     std::ofstream out_;
     std::vector<ReplayAction> pending_;
     long long frames_ = 0;

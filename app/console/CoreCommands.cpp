@@ -1,6 +1,8 @@
 // The console's own commands: time, raw input, scenes, buttons, screenshots and the
 // top level of the dump. Game subsystems add theirs in their own files.
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "app/console/Console.h"
@@ -8,6 +10,7 @@
 #include "app/platform/SdlEvents.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StateHash.h"
 #include "engine/core/Time.h"
 #include "engine/frame/Engine.h"
 #include "engine/input/Input.h"
@@ -192,6 +195,23 @@ void RunFrames(long long n) {
     for (long long i = 0; i < n; ++i) eng::Engine::Frame(1.0 / 60.0);
 }
 
+namespace {
+
+// The engine's state hash, with the game's own values that the dump shows (health,
+// gauges, counters, statics) folded in; the events are what happened since the last
+// dump, not state, and stay out. Sixteen hex digits.
+std::string StateHashText(const eng::Scene& scene, const Json& dump) {
+    eng::StateHash h;
+    h.Add(eng::HashState(scene));
+    for (const auto& [key, value] : dump.items())
+        if (key != "events") h.Add(std::string_view(key + value.dump()));
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h.value()));
+    return text;
+}
+
+}  // namespace
+
 Json BuildDump() {
     Json root;
     root["frame"] = eng::Time::frameCount;
@@ -211,6 +231,7 @@ Json BuildDump() {
     root["prefs"] = nullptr;
     root["saveFile"] = nullptr;
     for (auto& fn : tables().dumps) fn(root);
+    if (scene) root["hash"] = StateHashText(*scene, root);
     return root;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/platform/SdlWindow.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 
 namespace app {
@@ -83,6 +84,7 @@ void SdlEvents::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
+            eng::Prefs::Flush();
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -111,13 +113,17 @@ void SdlEvents::Handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) eng::Input::FeedFocus(true);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) eng::Input::FeedFocus(false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                eng::Input::FeedFocus(false);
+                eng::Prefs::Flush();  // a phone may end a program in the background unasked
+            }
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             eng::Input::FeedFocus(true);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             eng::Input::FeedFocus(false);
+            eng::Prefs::Flush();
             break;
         default:
             break;

@@ -27,13 +27,20 @@ void BM_ResumeThousandFrameWaits(benchmark::State& state) {
         w->StartRoutine(w->Loop());
         waiters.push_back(w);
     }
-    int64_t frame = 1;
+    // The routines began their waits in the global frame count: go on from there, so that
+    // every repetition (a new scene, the count where the last one left it) resumes them.
+    int64_t frame = eng::Time::frameCount;
+    long long before = 0;
+    for (Waiter* w : waiters) before += w->ticks;
     for (auto _ : state) {
         eng::Time::frameCount = ++frame;
         scene.RunRoutines(1.0f / 60, 1.0f / 60, frame);
     }
-    benchmark::DoNotOptimize(waiters[0]->ticks);
+    long long resumed = -before;
+    for (Waiter* w : waiters) resumed += w->ticks;
     state.counters["routines"] = 1000;
+    state.counters["resumed_per_frame"] =
+        static_cast<double>(resumed) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ResumeThousandFrameWaits)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 // A busy arena, headless: sixty monsters of mixed kinds engaging the player (gauges,
 // lunges, charges, shots, touches) and a hundred monster bullets in flight. One whole
-// frame of the game against the raw Box2D step of the same bodies, in one run: a copy of
+// frame of the game against the raw Box2D step of the same bodies, in one run (and the
+// crowd: the same frame with 60 to 240 monsters, and its cost per monster): a copy of
 // the game's world in which what the game moves by its transform (the thrown things, the
 // weapons) moves by its velocity, and which Box2D damps as the game damps its bodies.
 //
@@ -11,8 +12,11 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -28,6 +32,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/Links.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShaker.h"
@@ -44,7 +49,18 @@
 
 namespace {
 
-constexpr int kMonsters = 60;
+// This thread's processor time: what a frame costs on one core, whatever else the
+// machine runs meanwhile.
+struct ThreadClock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<ThreadClock>;
+    static time_point now() {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec));
+    }
+};
+
 constexpr int kBullets = 100;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWarmUpFrames = 180;
@@ -57,7 +73,7 @@ const int kKinds[] = {0, 1, 2, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18};
 class Arena {
   public:
     // trapRound: an ordinary round whose trap is placed before the fight; 0 for none.
-    explicit Arena(int trapRound = 0) {
+    explicit Arena(int monsters = 60, int trapRound = 0) : monsters_(monsters) {
         eng::Debug::SetQuiet(true);
         eng::ProgramState::Reset();
         eng::Runtime::SwitchTo(std::make_unique<eng::Scene>("PlayScene"));
@@ -120,8 +136,8 @@ class Arena {
     void Refill() {
         eng::Scene& scene = *eng::Runtime::activeScene();
         MoveCharacter::MC->transform()->SetPosition({0, 0, 0});
-        int mobs = static_cast<int>(scene.FindObjectsOfType<Mob>().size());
-        for (; mobs < kMonsters; ++mobs, ++spawned_) {
+        int mobs = static_cast<int>(Mobs().size());
+        for (; mobs < monsters_; ++mobs, ++spawned_) {
             float a = static_cast<float>(spawned_) * 2.39996f;  // golden angle: spread round
             float r = 2.4f + static_cast<float>(spawned_ % 4) * 0.5f;
             eng::GameObject* go = eng::Instantiate(
@@ -148,11 +164,15 @@ class Arena {
 
     void Frame() { eng::Engine::Frame(kFrame); }
 
-    const b2World& world() const {
-        return eng::Runtime::activeScene()->Ext<eng::detail::PhysicsWorld>().world;
+    std::vector<Mob*> Mobs() const { return eng::Runtime::activeScene()->FindObjectsOfType<Mob>(); }
+
+    const eng::detail::PhysicsWorld& physics() const {
+        return eng::Runtime::activeScene()->Ext<eng::detail::PhysicsWorld>();
     }
+    const b2World& world() const { return physics().world; }
 
   private:
+    int monsters_;
     GameManager* gm_ = nullptr;
     int spawned_ = 0, fired_ = 0;
 };
@@ -182,12 +202,16 @@ b2Vec2 DrivenVelocity(const b2Body& b) {
     return {v.x, v.y};
 }
 
-// The same bodies, shapes, masses, velocities and layers as a world of the engine.
+// The same bodies, shapes, masses, velocities and layers as a world of the engine; the
+// triggers that the engine keeps out of Box2D's broadphase are plain sensors here, as a
+// game on raw Box2D would have them.
 struct RawWorld {
     LayerFilter filter;
     b2World world{b2Vec2(0, 0)};
 
-    explicit RawWorld(const b2World& source) {
+    explicit RawWorld(const eng::detail::PhysicsWorld& engineWorld) {
+        const b2World& source = engineWorld.world;
+        std::map<const b2Body*, b2Body*> copies;
         world.SetAllowSleeping(false);
         world.SetContactFilter(&filter);
         for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
@@ -208,6 +232,7 @@ struct RawWorld {
             if (def.type == b2_dynamicBody) def.linearDamping = kGameDamping;
             def.enabled = b->IsEnabled();
             b2Body* copy = world.CreateBody(&def);
+            copies[b] = copy;
             for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
                 b2FixtureDef fd;
                 fd.shape = f->GetShape();
@@ -225,6 +250,15 @@ struct RawWorld {
             b->GetMassData(&md);
             if (def.type == b2_dynamicBody) copy->SetMassData(&md);
         }
+        engineWorld.ForEachSeparateShape(
+            [&](eng::Collider2D& c, const b2Shape& shape, const b2Transform&) {
+                b2FixtureDef fd;
+                fd.shape = &shape;
+                fd.isSensor = true;
+                fd.density = 0;
+                fd.userData.pointer = static_cast<uintptr_t>(c.layer);
+                copies.at(c.link().body)->CreateFixture(&fd);
+            });
     }
     void Step() { world.Step(static_cast<float>(kFrame), 8, 3); }
 };
@@ -247,18 +281,78 @@ void BM_BusyArenaFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyArenaFrame)->Unit(benchmark::kMicrosecond);
 
+// The crowd: a whole frame with 60, 120 and 240 monsters (bullets as before), and what
+// each monster costs; the cost per monster should not grow with the crowd.
+void BM_Crowd(benchmark::State& state) {
+    const int monsters = static_cast<int>(state.range(0));
+    Arena arena(monsters);
+    using Clock = ThreadClock;
+    Clock::duration frames{};
+    int sinceRefill = 0;
+    for (auto _ : state) {
+        if (++sinceRefill == kRefillEvery) {
+            arena.Refill();
+            sinceRefill = 0;
+        }
+        auto t0 = Clock::now();
+        arena.Frame();
+        frames += Clock::now() - t0;
+    }
+    double us = std::chrono::duration<double, std::micro>(frames).count() /
+                static_cast<double>(state.iterations());
+    state.counters["frame_us"] = us;
+    state.counters["us_per_monster"] = us / monsters;
+    state.counters["contacts"] = arena.world().GetContactCount();
+}
+BENCHMARK(BM_Crowd)->Arg(60)->Arg(120)->Arg(240)->Unit(benchmark::kMicrosecond);
+
+// A headless minute in which monsters die and seeds are paid (a kill every half second,
+// each storing the seed balance): the longest frame, which must not wait on the disk.
+void BM_LongestFrameOfAMinute(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;  // a wait on the disk is time, not work
+    double longest = 0, total = 0;
+    int kills = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Arena arena;
+        state.ResumeTiming();
+        for (int frame = 1; frame <= 3600; ++frame) {
+            if (frame % kRefillEvery == 0) arena.Refill();
+            if (frame % 30 == 0) {
+                for (Mob* mob : arena.Mobs()) {
+                    if (mob->HP <= 0) continue;
+                    mob->HP = 0;
+                    mob->RefreshHPBar(false);  // its death path: counted, seeds stored
+                    ++kills;
+                    break;
+                }
+            }
+            auto t0 = Clock::now();
+            arena.Frame();
+            double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+            longest = std::max(longest, us);
+            total += us;
+        }
+    }
+    double minutes = static_cast<double>(state.iterations());
+    state.counters["longest_frame_us"] = longest;
+    state.counters["mean_frame_us"] = total / (3600 * minutes);
+    state.counters["kills_per_minute"] = kills / minutes;
+}
+BENCHMARK(BM_LongestFrameOfAMinute)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Game frame and raw step in turn, so that both see the machine at the same moment; the
 // raw world is copied from the game's every half second so that it keeps the same crowd.
-void VsRawBox2D(benchmark::State& state, int trapRound) {
-    Arena arena(trapRound);
-    auto raw = std::make_unique<RawWorld>(arena.world());
-    using Clock = std::chrono::steady_clock;
+void VsRawBox2D(benchmark::State& state, int monsters, int trapRound) {
+    Arena arena(monsters, trapRound);
+    auto raw = std::make_unique<RawWorld>(arena.physics());
+    using Clock = ThreadClock;
     Clock::duration gameTime{}, rawTime{};
     int sinceCopy = 0;
     for (auto _ : state) {
         if (sinceCopy % kRefillEvery == 0) arena.Refill();
         if (++sinceCopy == kResnapshotEvery) {
-            raw = std::make_unique<RawWorld>(arena.world());
+            raw = std::make_unique<RawWorld>(arena.physics());
             sinceCopy = 0;
         }
         auto t0 = Clock::now();
@@ -278,14 +372,15 @@ void VsRawBox2D(benchmark::State& state, int trapRound) {
     state.counters["bodies"] = arena.world().GetBodyCount();
     state.counters["contacts"] = arena.world().GetContactCount();
 }
+// The argument is the number of monsters.
 void BM_BusyArenaVsRawBox2D(benchmark::State& state) {
-    VsRawBox2D(state, 0);
+    VsRawBox2D(state, static_cast<int>(state.range(0)), 0);
 }
-BENCHMARK(BM_BusyArenaVsRawBox2D)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyArenaVsRawBox2D)->Arg(60)->Arg(240)->Unit(benchmark::kMicrosecond);
 
 // The argument is the round whose trap stands in the arena.
 void BM_BusyArenaWithTrapVsRawBox2D(benchmark::State& state) {
-    VsRawBox2D(state, static_cast<int>(state.range(0)));
+    VsRawBox2D(state, 60, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_BusyArenaWithTrapVsRawBox2D)->Arg(3)->Arg(85)->Arg(10)->Unit(benchmark::kMicrosecond);
 

@@ -1,4 +1,5 @@
-// Making the whole sound table (14 effects, 4 music loops) at start-up: under 200 ms.
+// Making the sound table: the 14 effects (at start-up) and the 4 music loops (each made when
+// a sound device first plays it).
 #include <benchmark/benchmark.h>
 
 #include "content/sound/Effects.h"

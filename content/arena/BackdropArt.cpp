@@ -123,7 +123,7 @@ struct Sky {
     }
 };
 
-eng::SpriteRef DrawBackdrop(int block) {
+eng::Image32 DrawBackdrop(int block) {
     const Look& look = kLooks[block];
     const Sky sky{Color::RGB(look.top), Color::RGB(look.bottom), Color::RGB(look.glowA),
                   Color::RGB(look.glowB)};
@@ -132,8 +132,7 @@ eng::SpriteRef DrawBackdrop(int block) {
     Decorate(details, block);
     Motes(details, look, block);
     Over(image, details.image());
-    return eng::MakeSprite(std::move(image), kPpu, {0.5f, 0.5f},
-                           "arena backdrop " + std::to_string(block));
+    return image;
 }
 
 }  // namespace
@@ -141,7 +140,11 @@ eng::SpriteRef DrawBackdrop(int block) {
 const std::vector<eng::SpriteRef>& Backdrops() {
     static const std::vector<eng::SpriteRef> pictures = [] {
         std::vector<eng::SpriteRef> list;
-        for (int block = 0; block < 5; ++block) list.push_back(DrawBackdrop(block));
+        // Drawn when first shown: a headless run shows none, a player one at a time.
+        for (int block = 0; block < 5; ++block)
+            list.push_back(eng::MakeLazySprite(
+                kW, kH, [block] { return DrawBackdrop(block); }, kPpu, {0.5f, 0.5f},
+                "arena backdrop " + std::to_string(block)));
         return list;
     }();
     return pictures;

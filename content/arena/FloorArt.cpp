@@ -129,8 +129,9 @@ eng::SpriteRef FloorPicture() {
         const int w = static_cast<int>(2 * (kR + kMargin));
         const int h = static_cast<int>(2 * (kR + kMargin) + kDepth);
         const Vec2 c{w * 0.5f, kR + kMargin};
-        eng::Image32 image = ShadePixels(w, h, [c](Vec2 p) { return FloorAt(p, c); });
-        return eng::MakeSprite(std::move(image), kPpu, {0.5f, 1.0f - c.y / h}, "arena floor");
+        return eng::MakeLazySprite(
+            w, h, [w, h, c] { return ShadePixels(w, h, [c](Vec2 p) { return FloorAt(p, c); }); },
+            kPpu, {0.5f, 1.0f - c.y / h}, "arena floor");
     }();
     return sprite;
 }

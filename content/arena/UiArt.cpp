@@ -10,21 +10,25 @@ using eng::Paint;
 eng::SpriteRef BannerPicture() {
     static const eng::SpriteRef sprite = [] {
         const int w = 720, h = 128;
-        eng::PixelCanvas c(w, h);
-        // A ribbon that fades out to both sides, with thin gold edges; light enough to see
-        // a monster through it.
-        eng::Gradient fade({{0, Color(0, 0, 0, 0)},
-                            {0.2f, Color(0.06f, 0.05f, 0.1f, 0.55f)},
-                            {0.8f, Color(0.06f, 0.05f, 0.1f, 0.55f)},
-                            {1, Color(0, 0, 0, 0)}});
-        c.FillRect({0, 16}, {float(w), h - 32.0f}, Paint::Linear({0, 0}, {float(w), 0}, fade));
-        eng::Gradient gold({{0, Color(1, 0.8f, 0.35f, 0)},
-                            {0.25f, Color(1, 0.82f, 0.4f, 1)},
-                            {0.75f, Color(1, 0.82f, 0.4f, 1)},
-                            {1, Color(1, 0.8f, 0.35f, 0)}});
-        c.FillRect({0, 12}, {float(w), 4}, Paint::Linear({0, 0}, {float(w), 0}, gold));
-        c.FillRect({0, h - 16.0f}, {float(w), 4}, Paint::Linear({0, 0}, {float(w), 0}, gold));
-        return eng::MakeSprite(c.Take(), 100, {0.5f, 0.5f}, "round banner");
+        // Drawn when first shown: a headless run never draws it.
+        auto draw = [] {
+            eng::PixelCanvas c(w, h);
+            // A ribbon that fades out to both sides, with thin gold edges; light enough to see
+            // a monster through it.
+            eng::Gradient fade({{0, Color(0, 0, 0, 0)},
+                                {0.2f, Color(0.06f, 0.05f, 0.1f, 0.55f)},
+                                {0.8f, Color(0.06f, 0.05f, 0.1f, 0.55f)},
+                                {1, Color(0, 0, 0, 0)}});
+            c.FillRect({0, 16}, {float(w), h - 32.0f}, Paint::Linear({0, 0}, {float(w), 0}, fade));
+            eng::Gradient gold({{0, Color(1, 0.8f, 0.35f, 0)},
+                                {0.25f, Color(1, 0.82f, 0.4f, 1)},
+                                {0.75f, Color(1, 0.82f, 0.4f, 1)},
+                                {1, Color(1, 0.8f, 0.35f, 0)}});
+            c.FillRect({0, 12}, {float(w), 4}, Paint::Linear({0, 0}, {float(w), 0}, gold));
+            c.FillRect({0, h - 16.0f}, {float(w), 4}, Paint::Linear({0, 0}, {float(w), 0}, gold));
+            return c.Take();
+        };
+        return eng::MakeLazySprite(w, h, draw, 100, {0.5f, 0.5f}, "round banner");
     }();
     return sprite;
 }

@@ -397,28 +397,32 @@ eng::SpriteRef BannerPicture(int round) {
         {Look::Knight, -1, 0xc8d6e8, 0x2a1018},
         {Look::Armadillo, static_cast<int>(Look::Colossus), 0x7a8aff, 0x0a0e24},
     };
-    const Plate& p = plates[round];
     const int w = 640, h = 200;
-    PixelCanvas c(w, h);
-    Shape ribbon = Shape::Polygon(
-        {{30, 40}, {w - 30.0f, 40}, {w - 4.0f, 100}, {w - 30.0f, 160}, {30, 160}, {4, 100}});
-    c.Fill(ribbon.Expanded(6), kInk.withAlpha(0.9f));
-    c.Fill(ribbon, Paint::Linear({0, 40}, {0, 160}, {C(p.light), C(p.dark)}));
-    c.Stroke(ribbon.Expanded(-8), 3, C(0xffd65a).withAlpha(0.8f));
-    auto portrait = [&](Look look, float cx, float size) {
-        const Art& art = ArtOf(look);
-        float scale = size / std::fmax(art.width, art.height);
-        PixelCanvas& canvas = c;
-        Kit kit(canvas, cx, 188, scale, true);
-        art.draw(kit, true);
+    // Drawn when first shown: a headless run never draws it.
+    auto draw = [round] {
+        const Plate& p = plates[round];
+        PixelCanvas c(w, h);
+        Shape ribbon = Shape::Polygon(
+            {{30, 40}, {w - 30.0f, 40}, {w - 4.0f, 100}, {w - 30.0f, 160}, {30, 160}, {4, 100}});
+        c.Fill(ribbon.Expanded(6), kInk.withAlpha(0.9f));
+        c.Fill(ribbon, Paint::Linear({0, 40}, {0, 160}, {C(p.light), C(p.dark)}));
+        c.Stroke(ribbon.Expanded(-8), 3, C(0xffd65a).withAlpha(0.8f));
+        auto portrait = [&](Look look, float cx, float size) {
+            const Art& art = ArtOf(look);
+            float scale = size / std::fmax(art.width, art.height);
+            PixelCanvas& canvas = c;
+            Kit kit(canvas, cx, 188, scale, true);
+            art.draw(kit, true);
+        };
+        if (p.second < 0) {
+            portrait(p.first, w * 0.5f, 190);
+        } else {
+            portrait(p.first, w * 0.36f, 170);
+            portrait(static_cast<Look>(p.second), w * 0.64f, 170);
+        }
+        return c.Take();
     };
-    if (p.second < 0) {
-        portrait(p.first, w * 0.5f, 190);
-    } else {
-        portrait(p.first, w * 0.36f, 170);
-        portrait(static_cast<Look>(p.second), w * 0.64f, 170);
-    }
-    slot = eng::MakeSprite(c.Take(), 100, {0.5f, 0.5f}, "bossbanner" + std::to_string(round));
+    slot = eng::MakeLazySprite(w, h, draw, 100, {0.5f, 0.5f}, "bossbanner" + std::to_string(round));
     return slot;
 }
 

@@ -228,23 +228,28 @@ eng::SpriteRef WindSockCloth() {
 eng::SpriteRef StageInfoPanel() {
     static const eng::SpriteRef sprite = [] {
         const float w = 560, h = 128;
-        eng::PixelCanvas c(static_cast<int>(w), static_cast<int>(h));
-        Shape plate = Shape::RoundedRect({4, 6}, {w - 8, h - 12}, 18);
-        c.Shadow(plate, {0, 4}, 6, Color(0, 0, 0, 0.5f));
-        c.Fill(plate, Paint::Linear({0, 0}, {w, 0},
-                                    Gradient(Color(0.08f, 0.07f, 0.1f, 0.94f),
-                                             Color(0.08f, 0.07f, 0.1f, 0.8f))));
-        Shape stripes = Shape::RoundedRect({4, 6}, {44, h - 12}, 18);
-        c.Fill(Shape::Intersect(plate, stripes), kAmber);
-        for (int i = -1; i < 6; ++i) {
-            float y = 6 + i * 26.0f;
-            c.Fill(
-                Shape::Intersect(Shape::Intersect(plate, stripes),
-                                 Shape::Polygon({{4, y}, {48, y + 26}, {48, y + 39}, {4, y + 13}})),
-                kInk);
-        }
-        c.Stroke(plate, 2.5f, kAmber.withAlpha(0.85f));
-        return eng::MakeSprite(c.Take(), 100, {0.5f, 0.5f}, "stageinfo");
+        // Drawn when first shown: a headless run never draws it.
+        auto draw = [w, h] {
+            eng::PixelCanvas c(static_cast<int>(w), static_cast<int>(h));
+            Shape plate = Shape::RoundedRect({4, 6}, {w - 8, h - 12}, 18);
+            c.Shadow(plate, {0, 4}, 6, Color(0, 0, 0, 0.5f));
+            c.Fill(plate, Paint::Linear({0, 0}, {w, 0},
+                                        Gradient(Color(0.08f, 0.07f, 0.1f, 0.94f),
+                                                 Color(0.08f, 0.07f, 0.1f, 0.8f))));
+            Shape stripes = Shape::RoundedRect({4, 6}, {44, h - 12}, 18);
+            c.Fill(Shape::Intersect(plate, stripes), kAmber);
+            for (int i = -1; i < 6; ++i) {
+                float y = 6 + i * 26.0f;
+                c.Fill(Shape::Intersect(
+                           Shape::Intersect(plate, stripes),
+                           Shape::Polygon({{4, y}, {48, y + 26}, {48, y + 39}, {4, y + 13}})),
+                       kInk);
+            }
+            c.Stroke(plate, 2.5f, kAmber.withAlpha(0.85f));
+            return c.Take();
+        };
+        return eng::MakeLazySprite(static_cast<int>(w), static_cast<int>(h), draw, 100,
+                                   {0.5f, 0.5f}, "stageinfo");
     }();
     return sprite;
 }

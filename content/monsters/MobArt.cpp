@@ -44,11 +44,17 @@ struct Picture {
     float feetX, feetY;  // canvas pixels
 };
 
+// A kind's canvas: side room for the lean of the attack pose, room under the feet.
+int CanvasWidth(int kind) {
+    return static_cast<int>((Art(kind).width + Art(kind).height * 0.4f) * kScale);
+}
+int CanvasHeight(int kind) {
+    return static_cast<int>(Art(kind).height * kScale) + kBottom;
+}
+
 Picture DrawKind(int kind, bool angry) {
     const KindArt& art = Art(kind);
-    // Side room for the lean of the attack pose.
-    int width = static_cast<int>((art.width + art.height * 0.4f) * kScale);
-    int height = static_cast<int>(art.height * kScale) + kBottom;
+    int width = CanvasWidth(kind), height = CanvasHeight(kind);
     eng::PixelCanvas canvas(width, height);
     float feetX = width * 0.5f, feetY = static_cast<float>(height - kBottom);
     Kit kit(canvas, feetX, feetY, kScale, angry);
@@ -111,14 +117,17 @@ eng::Image32 Posed(const Picture& src, Warp w, float whiten) {
     return out;
 }
 
+// Drawn when first shown: a headless run draws no monster at all.
 eng::SpriteRef Make(int kind, Pose pose) {
-    bool angry = pose == Pose::Attack || pose == Pose::Skill;
-    const Picture& src = Drawn(kind, angry);
-    float whiten = pose == Pose::Hurt ? 0.7f : 0;
-    eng::Image32 image = Posed(src, WarpOf(pose), whiten);
-    float pivotY = (kBottom + Art(kind).feet * kPixelsPerUnit) / static_cast<float>(image.height);
-    return eng::MakeSprite(std::move(image), kPixelsPerUnit, {0.5f, pivotY},
-                           "mob" + std::to_string(kind));
+    int width = CanvasWidth(kind), height = CanvasHeight(kind);
+    float pivotY = (kBottom + Art(kind).feet * kPixelsPerUnit) / static_cast<float>(height);
+    auto paint = [kind, pose] {
+        bool angry = pose == Pose::Attack || pose == Pose::Skill;
+        float whiten = pose == Pose::Hurt ? 0.7f : 0;
+        return Posed(Drawn(kind, angry), WarpOf(pose), whiten);
+    };
+    return eng::MakeLazySprite(width, height, paint, kPixelsPerUnit, {0.5f, pivotY},
+                               "mob" + std::to_string(kind));
 }
 
 }  // namespace

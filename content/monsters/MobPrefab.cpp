@@ -120,6 +120,8 @@ eng::Template MobPrefab() {
         sense->isTrigger = true;
         sense->radius = kDetectionRadius;
         sense->layer = MobLayers::Sense;
+        sense->separateBroadphase =
+            true;  // it meets only the player: no pairs with every box it covers
         root.AddComponent<eng::Animator>(MobAnimatorBank()[0]);
 
         auto* mob = root.AddComponent<Mob>();

@@ -45,7 +45,7 @@ struct Body {
     }
 };
 
-eng::SpriteRef DrawTuck() {
+eng::Image32 TuckImage() {
     // A dodge roll: the character curled into a ball, helmet first.
     PixelCanvas c(128, 144);
     Shape ball = Shape::Circle({64, 82}, 40);
@@ -55,11 +55,11 @@ eng::SpriteRef DrawTuck() {
                  Paint::Radial({44, 62}, 26, {Color::RGB(0xc9d6ea), Color::RGB(0x6f83a8)}));
     c.StrokeArc({64, 82}, 30, 200, 340, 6, Color::RGB(0xc23b3b));
     c.FillEllipse({92, 52}, {14, 7}, Color::RGB(0xffb347), 30);
-    return eng::MakeSprite(c.Take(), kCharacterPixelsPerUnit, {0.5f, 0.42f}, "WarriorTuck");
+    return c.Take();
 }
 
-eng::SpriteRef DrawCharacter(Pose pose) {
-    if (pose == Pose::Tuck) return DrawTuck();
+eng::Image32 CharacterImage(Pose pose) {
+    if (pose == Pose::Tuck) return TuckImage();
     PixelCanvas c(128, 144);
     Body b(pose);
     c.Fill(b.Silhouette().Expanded(3.5f), kInk);
@@ -84,7 +84,14 @@ eng::SpriteRef DrawCharacter(Pose pose) {
     c.FillCircle({56 + fx, 59}, 1.4f, Color{1, 1, 1, 1});
     c.FillEllipse({36 + fx, 70}, {4, 2.5f}, Color::RGB(0xf59a8c, 0.8f));
     c.StrokeArc({48 + fx, 70}, 6, 30, 150, 2, Color::RGB(0x8a4b3a));
-    return eng::MakeSprite(c.Take(), kCharacterPixelsPerUnit, {0.5f, 0.42f}, "Warrior");
+    return c.Take();
+}
+
+// Drawn when first shown: a headless run draws no character.
+eng::SpriteRef DrawCharacter(Pose pose) {
+    return eng::MakeLazySprite(
+        128, 144, [pose] { return CharacterImage(pose); }, kCharacterPixelsPerUnit, {0.5f, 0.42f},
+        pose == Pose::Tuck ? "WarriorTuck" : "Warrior");
 }
 
 // Wider than the ink line by this many pixels, on a picture as much wider on every side.
@@ -92,13 +99,17 @@ constexpr float kOutlineWidth = 11;
 constexpr int kOutlineMargin = 12;
 
 eng::SpriteRef DrawOutline(Pose pose) {
-    PixelCanvas c(128 + 2 * kOutlineMargin, 144 + 2 * kOutlineMargin);
-    const Vec2 shift{float(kOutlineMargin), float(kOutlineMargin)};
-    Shape body = pose == Pose::Tuck ? Shape::Circle({64, 82}, 40) : Body(pose).Silhouette();
-    c.Fill(body.Translated(shift).Expanded(kOutlineWidth), Color{1, 1, 1, 1});
+    auto draw = [pose] {
+        PixelCanvas c(128 + 2 * kOutlineMargin, 144 + 2 * kOutlineMargin);
+        const Vec2 shift{float(kOutlineMargin), float(kOutlineMargin)};
+        Shape body = pose == Pose::Tuck ? Shape::Circle({64, 82}, 40) : Body(pose).Silhouette();
+        c.Fill(body.Translated(shift).Expanded(kOutlineWidth), Color{1, 1, 1, 1});
+        return c.Take();
+    };
     // Same pivot point as the picture, with the margin added on both sides.
     const float pivotY = (0.42f * 144 + kOutlineMargin) / (144 + 2 * kOutlineMargin);
-    return eng::MakeSprite(c.Take(), kCharacterPixelsPerUnit, {0.5f, pivotY}, "WarriorOutline");
+    return eng::MakeLazySprite(128 + 2 * kOutlineMargin, 144 + 2 * kOutlineMargin, draw,
+                               kCharacterPixelsPerUnit, {0.5f, pivotY}, "WarriorOutline");
 }
 
 eng::SpriteRef DrawCharacterFlash() {

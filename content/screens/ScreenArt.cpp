@@ -46,7 +46,7 @@ eng::SpriteRef DrawWindow(int width, int height) {
         {0.5f, 0.5f}, "window");
 }
 
-eng::SpriteRef DrawPill(int width, int height) {
+eng::Image32 DrawPillImage(int width, int height) {
     float w = static_cast<float>(width), h = static_cast<float>(height);
     PixelCanvas c(width, height);
     Shape body = Shape::RoundedRect({3, 3}, {w - 6, h - 8}, (h - 8) * 0.5f);
@@ -55,7 +55,14 @@ eng::SpriteRef DrawPill(int width, int height) {
            Paint::Linear({0, 3}, {0, h - 5}, {Color(1, 1, 1, 1), Color(0.72f, 0.72f, 0.76f, 1)}));
     c.Stroke(body, 2.5f, Color(0, 0, 0, 0.35f));
     c.FillRoundedRect({12, 7}, {w - 24, (h - 8) * 0.35f}, (h - 8) * 0.17f, Color(1, 1, 1, 0.3f));
-    return eng::MakeSprite(c.Take(), 100, {0.5f, 0.5f}, "pill");
+    return c.Take();
+}
+
+// Drawn when first shown, like the windows.
+eng::SpriteRef DrawPill(int width, int height) {
+    return eng::MakeLazySprite(
+        width, height, [width, height] { return DrawPillImage(width, height); }, 100, {0.5f, 0.5f},
+        "pill");
 }
 
 // A gold rim with a soft glow outside it; round ends for round and pill-shaped elements.

@@ -17,6 +17,15 @@ const Tone kWidePad{Wave::Saw, 220, 0, 1, 0.10f, {0.25f, 0.6f, 0.75f, 0.2f}, 0, 
 const Tone kPluck{Wave::Triangle, 440, 0, 0.1f, 0.28f, {0.002f, 0.14f, 0.0f, 0.05f}};
 const Tone kBell{Wave::Sine, 880, 0, 0.4f, 0.30f, {0.002f, 0.5f, 0.0f, 0.3f}};
 
+// Each track's tempo, its accompaniment's bars and how often that plays under the tune:
+// what gives a track's length before it is made.
+struct Tempo {
+    float bpm;
+    int bars;
+    int repeats;
+};
+constexpr Tempo kTempi[kTrackCount] = {{128, 8, 2}, {150, 8, 2}, {92, 4, 2}, {96, 8, 1}};
+
 constexpr float kPadCutoff = 1400, kBassCutoff = 700, kLeadCutoff = 3200;
 
 struct Chord {
@@ -61,17 +70,17 @@ Sequencer Lead(float bpm, int bars, int stepsPerToken, const std::string& tune, 
 
 // Round music: bright and driving, A minor; the accompaniment plays twice under the tune.
 Buffer RoundTrack() {
-    const float bpm = 128;
+    const float bpm = kTempi[0].bpm;
     const std::vector<Chord> chords{{45, true}, {41, false}, {48, false}, {43, false},
                                     {45, true}, {41, false}, {43, false}, {40, false}};
-    Sequencer s(bpm, 8);
+    Sequencer s(bpm, kTempi[0].bars);
     Buffer kick = Kick(), snare = Snare(), hat = Hat(0.03f), open = Hat(0.12f);
     for (int step = 0; step < s.steps(); step += 4) s.Hit(step, kick, 1.0f);
     for (int step = 4; step < s.steps(); step += 8) s.Hit(step, snare, 0.8f);
     for (int step = 2; step < s.steps(); step += 4) s.Hit(step, step % 32 == 30 ? open : hat, 0.5f);
     s.MixIn(Pads(bpm, chords, 1.0f));
     s.MixIn(DrivingBass(bpm, chords));
-    s.Repeat(2);
+    s.Repeat(kTempi[0].repeats);
     s.MixIn(Lead(
         bpm, 16, 2,
         "A4 . C5 E5 D5 . C5 B4  A4 . . F4 A4 C5 . -  G4 . E5 . D5 C5 D5 E5  D5 . . B4 G4 . - - "
@@ -85,10 +94,10 @@ Buffer RoundTrack() {
 
 // Boss music: fast and dark, D minor, sixteenth bass and hats under a stabbing lead.
 Buffer BossTrack() {
-    const float bpm = 150;
+    const float bpm = kTempi[1].bpm;
     const std::vector<Chord> chords{{38, true}, {38, true}, {46, false}, {48, false},
                                     {38, true}, {38, true}, {43, true},  {45, false}};
-    Sequencer s(bpm, 8);
+    Sequencer s(bpm, kTempi[1].bars);
     Buffer kick = Kick(), snare = Snare(), hat = Hat(0.025f);
     for (int step = 0; step < s.steps(); step += 4) s.Hit(step, kick, 1.0f);
     for (int step = 14; step < s.steps(); step += 32) s.Hit(step, kick, 0.7f);
@@ -102,7 +111,7 @@ Buffer BossTrack() {
                       chords[bar].root + (i % 4 == 3 ? 12 : 0), kBass, i % 4 == 0 ? 1.0f : 0.7f);
     bass.LowPass(kBassCutoff);
     s.MixIn(bass);
-    s.Repeat(2);
+    s.Repeat(kTempi[1].repeats);
     s.MixIn(Lead(bpm, 16, 2,
                  "D5 - D5 F5 E5 D5 C5 D5  A4 . . - D5 - F5 G5  F5 . D5 . Bb4 . D5 F5  E5 . G5 . E5 "
                  "C5 E5 G5 "
@@ -120,9 +129,9 @@ Buffer BossTrack() {
 
 // A calm loop: soft chords, a plucked arpeggio and bells, C major.
 Buffer CalmTrack() {
-    const float bpm = 92;
+    const float bpm = kTempi[2].bpm;
     const std::vector<Chord> chords{{48, false}, {45, true}, {41, false}, {43, false}};
-    Sequencer s(bpm, 4);
+    Sequencer s(bpm, kTempi[2].bars);
     s.MixIn(Pads(bpm, chords, 1.2f));
     for (size_t bar = 0; bar < chords.size(); ++bar) {
         int r = chords[bar].root + 24, third = chords[bar].minor ? 3 : 4;
@@ -138,7 +147,7 @@ Buffer CalmTrack() {
     Buffer kick = Kick(), hat = Hat(0.02f);
     for (int step = 0; step < s.steps(); step += 16) s.Hit(step, kick, 0.5f);
     for (int step = 4; step < s.steps(); step += 8) s.Hit(step, hat, 0.25f);
-    s.Repeat(2);
+    s.Repeat(kTempi[2].repeats);
     s.MixIn(Lead(
         bpm, 8, 4,
         "E5 . G5 .  C6 . B5 A5  A5 . E5 .  G5 . . .  E5 . G5 .  C6 . D6 E6  C6 . A5 .  B5 . . .",
@@ -149,10 +158,10 @@ Buffer CalmTrack() {
 
 // Intro and game-over music: a slow, wistful tune in E minor over half-time drums.
 Buffer EndTrack() {
-    const float bpm = 96;
+    const float bpm = kTempi[3].bpm;
     const std::vector<Chord> chords{{40, true}, {48, false}, {43, false}, {38, false},
                                     {40, true}, {48, false}, {45, true},  {47, false}};
-    Sequencer s(bpm, 8);
+    Sequencer s(bpm, kTempi[3].bars);
     s.MixIn(Pads(bpm, chords, 1.2f));
     Sequencer bass(bpm, 8);
     for (size_t bar = 0; bar < chords.size(); ++bar) {
@@ -175,6 +184,11 @@ Buffer EndTrack() {
 }
 
 }  // namespace
+
+int TrackLength(int index) {
+    const Tempo& t = kTempi[index < 0 || index >= kTrackCount ? kTrackCount - 1 : index];
+    return Sequencer::Length(t.bpm, t.bars) * t.repeats;
+}
 
 Buffer MakeTrack(int index) {
     switch (index) {

@@ -7,9 +7,12 @@
 namespace synth {
 
 Sequencer::Sequencer(float bpm, int bars)
-    : step_(60.0f / bpm / 4.0f),
-      bars_(bars),
-      out_(static_cast<size_t>(Samples(step_ * bars * 16))) {}
+    : step_(60.0f / bpm / 4.0f), bars_(bars), out_(static_cast<size_t>(Length(bpm, bars))) {}
+
+int Sequencer::Length(float bpm, int bars) {
+    float step = 60.0f / bpm / 4.0f;
+    return Samples(step * bars * 16);
+}
 
 void Sequencer::Note(int step, float length, int midi, Tone preset, float gain) {
     preset.freq = NoteHz(midi);

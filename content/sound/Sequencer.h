@@ -12,6 +12,7 @@ namespace synth {
 class Sequencer {
   public:
     Sequencer(float bpm, int bars);
+    static int Length(float bpm, int bars);  // in samples: sixteen steps a bar
 
     Buffer& buffer() { return out_; }
     float stepSeconds() const { return step_; }  // one sixteenth note

@@ -14,6 +14,14 @@ std::shared_ptr<const eng::AudioClip> Clip(std::string name, synth::Buffer sampl
     clip->samples = std::move(samples);
     return clip;
 }
+// Music is long: made only where a device plays it, and held only while it plays.
+std::shared_ptr<const eng::AudioClip> LazyClip(std::string name, int track) {
+    auto clip = std::make_shared<eng::AudioClip>();
+    clip->name = std::move(name);
+    clip->madeLength = synth::TrackLength(track);
+    clip->make = [track] { return synth::MakeTrack(track); };
+    return clip;
+}
 }  // namespace
 
 std::shared_ptr<const eng::AudioClip> SoundEffect(int index) {
@@ -26,7 +34,7 @@ std::shared_ptr<const eng::AudioClip> SoundEffect(int index) {
 std::shared_ptr<const eng::AudioClip> MusicTrack(int index) {
     static std::shared_ptr<const eng::AudioClip> made[synth::kTrackCount];
     auto& clip = made[index];
-    if (!clip) clip = Clip("bgm-" + std::to_string(index), synth::MakeTrack(index));
+    if (!clip) clip = LazyClip("bgm-" + std::to_string(index), index);
     return clip;
 }
 

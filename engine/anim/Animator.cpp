@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateHash.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -259,6 +260,18 @@ void Animator::Update() {
     if (entryPending_ && !RunEntryEvents(life)) return;
     if (TakeTransition() && !RunEntryEvents(life)) return;
     Advance(dt, life);
+}
+
+void Animator::HashState(StateHash& h) const {
+    h.Add(state_);
+    h.Add(time_);
+    h.Add(entryPending_);
+    h.Add(speed);
+    for (const AnimatorValue& v : values_) {
+        h.Add(v.b);
+        h.Add(v.i);
+        h.Add(v.f);
+    }
 }
 
 }  // namespace eng

@@ -49,6 +49,7 @@ class Animator : public Component {
     float normalizedTime() const;
 
     void Update() override;
+    void HashState(StateHash& h) const override;  // state, clip time, parameters
     // An animator shown again starts over, as its object's look is then expected to.
     void OnDisable() override;
 

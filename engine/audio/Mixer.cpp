@@ -16,7 +16,8 @@ namespace {
 struct Voice {
     const AudioSource* source = nullptr;  // null: a free slot
     std::shared_ptr<const AudioClip> clip;
-    int64_t position = 0;  // in samples
+    std::shared_ptr<const std::vector<float>> pcm;  // what the device plays; none without one
+    int64_t position = 0;                           // in samples
     float volume = 1;
     bool loop = false;
     bool playing = false;  // cleared by whoever reaches a one-shot's end
@@ -60,7 +61,7 @@ Voice* Find(MixerState& s, const AudioSource* source) {
 
 // Moves a voice on by n samples; a one-shot that reaches its end stops.
 void Advance(Voice& v, int64_t n) {
-    int64_t length = static_cast<int64_t>(v.clip->samples.size());
+    int64_t length = v.clip->sampleCount();
     v.position += n;
     if (v.position < length) return;
     if (v.loop) {
@@ -78,8 +79,8 @@ void Mixer::Mix(float* out, int frames) {
     std::fill(out, out + 2 * frames, 0.0f);
     std::lock_guard lock(s.mutex);
     for (Voice& v : s.voices) {
-        if (!v.playing) continue;
-        const std::vector<float>& samples = v.clip->samples;
+        if (!v.playing || !v.pcm) continue;
+        const std::vector<float>& samples = *v.pcm;
         int64_t length = static_cast<int64_t>(samples.size());
         float gain = v.volume * s.master * s.channels[static_cast<int>(v.channel)];
         for (int i = 0; i < frames && v.playing;) {
@@ -143,6 +144,11 @@ float Mixer::channelVolume(AudioChannel channel) {
 
 void Mixer::StartVoice(const AudioSource* source, std::shared_ptr<const AudioClip> clip,
                        float volume, bool loop, AudioChannel channel) {
+    bool audible = clip && clip->sampleCount() > 0;
+    // A clip made on demand is made only where a device will play it, and before taking
+    // the lock: making music takes a while, and the audio thread must not wait for it.
+    std::shared_ptr<const std::vector<float>> pcm =
+        audible && (!clip->make || deviceOpen()) ? clip->Pcm() : nullptr;
     MixerState& s = State();
     std::lock_guard lock(s.mutex);
     Voice* v = Find(s, source);
@@ -152,8 +158,8 @@ void Mixer::StartVoice(const AudioSource* source, std::shared_ptr<const AudioCli
         s.voices.emplace_back();
         v = &s.voices.back();
     }
-    bool audible = clip && !clip->samples.empty();
-    *v = {source, std::move(clip), 0, std::clamp(volume, 0.0f, 1.0f), loop, audible, channel};
+    *v = {source, std::move(clip), std::move(pcm), 0, std::clamp(volume, 0.0f, 1.0f),
+          loop,   audible,         channel};
 }
 
 void Mixer::StopVoice(const AudioSource* source) {

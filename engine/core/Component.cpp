@@ -17,6 +17,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (enabled && gameObject_) gameObject_->scene()->NoteStartable();
     if (!gameObject_ || !gameObject_->activeInHierarchy() || gameObject_->scene()->building())
         return;
     if (enabled && !enableDelivered_) {

@@ -11,6 +11,7 @@ namespace eng {
 class GameObject;
 class Transform;
 class Collider2D;
+class StateHash;
 struct Collision2D;
 struct PointerEventData;
 
@@ -51,6 +52,9 @@ class Component {
     virtual void OnDrag(const PointerEventData&) {}
     virtual void OnPointerUp(const PointerEventData&) {}
     virtual bool HandlesPointer() const { return false; }
+
+    // Adds what this component keeps that a replay must reproduce (see StateHash.h).
+    virtual void HashState(StateHash&) const {}
 
     // Routines run at once up to their first wait.
     RoutineHandle StartRoutine(Routine routine);

@@ -15,6 +15,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    scene_->NoteStartable();
     if (!scene_->building() && activeInHierarchy_) {
         raw->awoken_ = true;
         raw->Awake();
@@ -51,6 +52,7 @@ void GameObject::RefreshActive() {
 }
 
 void GameObject::Activated() {
+    scene_->NoteStartable();
     if (scene_->building()) return;  // EndBuild wakes the tree
     for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
         Component* c = components_[i].get();

@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/StateHash.h"
+
 namespace eng {
 
 namespace {
@@ -31,6 +33,10 @@ struct Seeder {
     Seeder() { Random::InitState(0); }
 } seeder;
 }  // namespace
+
+void Random::HashState(StateHash& h) {
+    for (uint64_t s : state) h.Add(s);
+}
 
 void Random::InitState(uint64_t seed) {
     seedValue = seed;

@@ -11,6 +11,7 @@ struct Random {
     static int Int(int lo, int hi);          // uniform int in the closed range [lo, hi]
     static float value();                    // [0, 1]
     static uint64_t seed();
+    static void HashState(class StateHash& h);  // the generator's whole state
 };
 
 }  // namespace eng

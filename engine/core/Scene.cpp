@@ -1,7 +1,10 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <typeinfo>
 
+#include "engine/core/Random.h"
+#include "engine/core/StateHash.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -99,6 +102,8 @@ void Scene::StepPastMoved(const GameObject* go, size_t& i, size_t& n) const {
 }
 
 void Scene::RunStart() {
+    if (!startPending_) return;
+    startPending_ = false;
     size_t n = objects_.size();
     for (size_t i = 0; i < n; ++i) {
         GameObject* go = objects_[i].get();
@@ -257,6 +262,7 @@ void Scene::Clear() {
 
 void Scene::MoveTo(GameObject* root, Scene& other) {
     if (!root || &other == this) return;
+    other.NoteStartable();
     root->transform()->SetParent(nullptr, true);
     std::vector<GameObject*> tree{root};
     for (size_t i = 0; i < tree.size(); ++i)
@@ -273,6 +279,46 @@ void Scene::MoveTo(GameObject* root, Scene& other) {
         other.objects_.push_back(std::move(*it));
         objects_.erase(it);
     }
+}
+
+void Scene::HashState(StateHash& h) const {
+    h.Add(std::string_view(name_));
+    for (auto& o : objects_) {
+        h.Add(o->id());
+        h.Add(std::string_view(o->name));
+        h.Add(o->activeSelf());
+        h.Add(o->isDestroyed());
+        const Transform& t = *o->transform();
+        for (float v : {t.localPosition().x, t.localPosition().y, t.localPosition().z,
+                        t.localRotation().x, t.localRotation().y, t.localRotation().z,
+                        t.localRotation().w, t.localScale().x, t.localScale().y, t.localScale().z})
+            h.Add(v);
+        for (auto& c : o->components()) {
+            h.Add(std::string_view(typeid(*c).name()));
+            h.Add(c->enabled());
+            c->HashState(h);
+        }
+    }
+    routines_.HashState(h);
+    for (const PendingInvoke& i : invokes_) {
+        h.Add(i.owner ? i.owner->gameObject()->id() : 0);
+        h.Add(i.due);
+    }
+    for (const TimedRemoval& r : timedRemovals_) {
+        h.Add(r.obj ? r.obj->id() : 0);
+        h.Add(r.due);
+    }
+}
+
+uint64_t HashState(const Scene& scene) {
+    StateHash h;
+    h.Add(Time::frameCount);
+    h.Add(Time::time);
+    h.Add(Time::realtime);
+    h.Add(Time::timeScale);
+    Random::HashState(h);
+    scene.HashState(h);
+    return h.value();
 }
 
 }  // namespace eng

@@ -12,6 +12,8 @@
 
 namespace eng {
 
+class StateHash;
+
 // Per-scene state of an engine module, created on first use and destroyed with the scene.
 struct SceneExtension {
     virtual ~SceneExtension() = default;
@@ -66,6 +68,10 @@ class Scene {
 
     Scheduler& routines() { return routines_; }
 
+    // Something may have become ready to start (a component added or enabled, an object
+    // activated): the next RunStart looks. Without it RunStart has nothing to scan for.
+    void NoteStartable() { startPending_ = true; }
+
     // Frame steps, called by the frame loop in its order.
     void RunStart();
     void RunUpdate();
@@ -92,6 +98,9 @@ class Scene {
         size_t slot = ExtensionSlot<T>();
         return slot < extensions_.size() ? static_cast<T*>(extensions_[slot].get()) : nullptr;
     }
+
+    // Objects, routines, delayed calls and timed removals, in their orders (StateHash.h).
+    void HashState(StateHash& h) const;
 
     // Moves a root object (with its children) into another scene.
     void MoveTo(GameObject* root, Scene& other);
@@ -129,6 +138,7 @@ class Scene {
     uint64_t invokeOrder_ = 0;
     int building_ = 0;
     bool hasPendingRemovals_ = false;
+    bool startPending_ = true;
 };
 
 }  // namespace eng

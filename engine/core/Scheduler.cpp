@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <exception>
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/StateHash.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -168,6 +171,18 @@ size_t Scheduler::CountRunning(const Component* owner) const {
     return std::count_if(tasks_.begin(), tasks_.end(), [owner](const auto& t) {
         return t->root && (!owner || t->owner == owner);
     });
+}
+
+void Scheduler::HashState(StateHash& h) const {
+    for (auto& t : tasks_) {
+        if (!t->root) continue;
+        h.Add(t->owner ? t->owner->gameObject()->id() : 0);
+        h.Add(std::string_view(t->name));
+        h.Add(t->wait);
+        h.Add(t->waitSeconds);
+        h.Add(t->waited);
+        h.Add(t->waitFrame);
+    }
 }
 
 bool Scheduler::IsRunning(RoutineHandle h) const {

@@ -39,6 +39,8 @@ class Scheduler {
     void Tick(float dt, float unscaledDt, int64_t frame);
     size_t CountRunning(const Component* owner = nullptr) const;
     bool IsRunning(RoutineHandle h) const;
+    // Every live routine's name, owner and wait (StateHash.h).
+    void HashState(class StateHash& h) const;
 
     // Set while a task runs, so that awaiters know whose wait they set.
     static RoutineTask* current;

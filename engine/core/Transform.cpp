@@ -8,6 +8,11 @@ namespace eng {
 
 namespace {
 uint64_t changeCounter = 0;  // one clock for every transform: the newest change is the largest
+uint64_t reparents = 0;
+}  // namespace
+
+uint64_t Transform::reparentCount() {
+    return reparents;
 }
 
 void Transform::Changed() {
@@ -64,6 +69,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vec3 scale = lossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
+    ++reparents;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(pos);

@@ -61,6 +61,9 @@ class Transform {
 
     // Grows with every change here or in a parent: lets physics see that it was moved.
     uint64_t hierarchyVersion() const;
+    // Grows whenever any transform gets another parent: lets physics see when what lies
+    // above a collider may have changed.
+    static uint64_t reparentCount();
 
   private:
     void Changed();

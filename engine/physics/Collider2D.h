@@ -37,6 +37,13 @@ class Collider2D : public Component {
     bool isTrigger = false;  // a trigger reports overlaps and pushes nothing
     Vec2 offset{};           // shape centre in the object's local space
     int layer = 0;           // 0..15; see Physics2D::IgnoreLayerCollision
+    // For a trigger that overlaps many colliders it never meets (a wide detection area
+    // whose layer passes through nearly everything): it stays out of the shared
+    // broadphase, where every overlap costs a pair each step, and is tested instead
+    // against the colliders of the layers it meets. The same contacts, events and query
+    // results; only the order of its events among those of other pairs beginning in the
+    // same step may differ.
+    bool separateBroadphase = false;
 
     // The body this collider moves with; null for a static collider.
     Rigidbody2D* attachedRigidbody() const;

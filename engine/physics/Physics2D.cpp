@@ -35,14 +35,16 @@ void ForEachWorld(Fn fn) {
     });
 }
 
-// Box2D reports fixtures whose AABB overlaps; the callback makes the exact test.
+// Box2D reports fixtures whose AABB overlaps; the callback makes the exact test, on a
+// shape where its body is. Triggers kept out of the broadphase get the exact test alone.
 template <class Test>
 struct AabbQuery : b2QueryCallback {
     Test test;
     std::vector<Collider2D*> found;
     explicit AabbQuery(Test t) : test(t) {}
     bool ReportFixture(b2Fixture* f) override {
-        if (test(f)) found.push_back(detail::ColliderOf(f));
+        if (test(*f->GetShape(), f->GetBody()->GetTransform()))
+            found.push_back(detail::ColliderOf(f));
         return true;
     }
 };
@@ -50,7 +52,12 @@ struct AabbQuery : b2QueryCallback {
 template <class Test>
 std::vector<Collider2D*> Query(const b2AABB& box, Test test) {
     AabbQuery<Test> query(test);
-    ForEachWorld([&](detail::PhysicsWorld& w) { w.world.QueryAABB(&query, box); });
+    ForEachWorld([&](detail::PhysicsWorld& w) {
+        w.world.QueryAABB(&query, box);
+        w.ForEachSeparateShape([&](Collider2D& c, const b2Shape& shape, const b2Transform& xf) {
+            if (test(shape, xf)) query.found.push_back(&c);
+        });
+    });
     auto byId = [](Collider2D* a, Collider2D* b) { return a->link().id < b->link().id; };
     std::sort(query.found.begin(), query.found.end(), byId);
     query.found.erase(std::unique(query.found.begin(), query.found.end()), query.found.end());
@@ -94,11 +101,23 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
     if (d == Vec2{} || !(distance > 0)) return {};
     b2Vec2 from = ToBox2D(origin), to = ToBox2D(origin + d * distance);
     RayCollector ray;
-    ForEachWorld([&](detail::PhysicsWorld& w) { w.world.RayCast(&ray, from, to); });
+    ForEachWorld([&](detail::PhysicsWorld& w) {
+        w.world.RayCast(&ray, from, to);
+        // What Box2D's ray cast does with a fixture's shape.
+        b2RayCastInput input{from, to, 1};
+        w.ForEachSeparateShape([&](Collider2D& c, const b2Shape& shape, const b2Transform& xf) {
+            b2RayCastOutput out;
+            if (!shape.RayCast(&out, input, xf, 0)) return;
+            b2Vec2 point = (1.0f - out.fraction) * from + out.fraction * to;
+            ray.hits.push_back({&c, nullptr, ToVec(point), ToVec(out.normal), 0, out.fraction});
+        });
+    });
     // Box2D skips a shape that the ray starts inside; it is the nearest of all.
     b2AABB at{from, from};
-    for (Collider2D* c : Query(at, [&](b2Fixture* f) { return f->TestPoint(from); }))
-        ray.hits.push_back({c, nullptr, origin, -d, 0, 0});
+    auto contains = [&](const b2Shape& shape, const b2Transform& xf) {
+        return shape.TestPoint(xf, from);
+    };
+    for (Collider2D* c : Query(at, contains)) ray.hits.push_back({c, nullptr, origin, -d, 0, 0});
     // One hit per collider (a split polygon reports each piece): its nearest.
     auto byCollider = [](const RaycastHit2D& a, const RaycastHit2D& b) {
         uint32_t ia = a.collider->link().id, ib = b.collider->link().id;
@@ -127,14 +146,16 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 centre, float radius) 
     b2AABB box{circle.m_p - b2Vec2(radius, radius), circle.m_p + b2Vec2(radius, radius)};
     b2Transform identity;
     identity.SetIdentity();
-    return Query(box, [&](b2Fixture* f) {
-        return b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform());
+    return Query(box, [&](const b2Shape& shape, const b2Transform& xf) {
+        return b2TestOverlap(&circle, 0, &shape, 0, identity, xf);
     });
 }
 
 Collider2D* Physics2D::OverlapPoint(Vec2 point) {
     b2Vec2 p = ToBox2D(point);
-    std::vector<Collider2D*> found = Query({p, p}, [&](b2Fixture* f) { return f->TestPoint(p); });
+    std::vector<Collider2D*> found =
+        Query({p, p},
+              [&](const b2Shape& shape, const b2Transform& xf) { return shape.TestPoint(xf, p); });
     return found.empty() ? nullptr : found.front();
 }
 

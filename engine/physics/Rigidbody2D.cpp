@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StateHash.h"
 #include "engine/physics/detail/Links.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 
@@ -108,6 +109,22 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     } else {
         body->ApplyForceToCenter(ToBox2D(force), true);
     }
+}
+
+void Rigidbody2D::HashState(StateHash& h) const {
+    // Straight from the body: a flush here would attach waiting shapes early.
+    const detail::BodyLink& l = *link_;
+    b2Vec2 v = l.body ? l.body->GetLinearVelocity() : l.velocity;
+    float w = l.body ? l.body->GetAngularVelocity() : l.angularVelocity;
+    h.Add(v.x);
+    h.Add(v.y);
+    h.Add(w);
+    h.Add(l.simulated);
+    if (!l.body) return;
+    b2Vec2 p = l.body->GetPosition();
+    h.Add(p.x);
+    h.Add(p.y);
+    h.Add(l.body->GetAngle());
 }
 
 bool Rigidbody2D::simulated() const {

@@ -53,6 +53,7 @@ class Rigidbody2D : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+    void HashState(StateHash& h) const override;  // what the body holds and the transform lacks
 
     detail::BodyLink& link() const { return *link_; }  // for the physics module only
 

@@ -1,15 +1,18 @@
 #include "engine/render/Texture.h"
 
 #include <unordered_map>
+#include <utility>
+
+#include "engine/core/Log.h"
 
 namespace eng {
 
 namespace {
 struct Entry {
     Image32 image;
-    std::function<Image32()> draw;  // still to run, for a lazy picture
     std::string name;
     uint32_t version = 0;
+    std::function<Image32()> draw;  // still to run, for a lazy picture
 };
 
 // Pictures are made once per program and outlive scenes, so ProgramState::Reset leaves
@@ -30,14 +33,17 @@ Registry& registry() {
 TextureId Textures::Create(Image32 image, std::string debugName) {
     Registry& r = registry();
     TextureId id = r.nextId++;
-    r.entries[id] = {std::move(image), nullptr, std::move(debugName), r.nextVersion++};
+    r.entries[id] = {std::move(image), std::move(debugName), r.nextVersion++, nullptr};
     return id;
 }
 
-TextureId Textures::CreateLazy(std::function<Image32()> draw, std::string debugName) {
-    Registry& r = registry();
-    TextureId id = r.nextId++;
-    r.entries[id] = {Image32{}, std::move(draw), std::move(debugName), r.nextVersion++};
+TextureId Textures::CreateLazy(int width, int height, std::function<Image32()> draw,
+                               std::string debugName) {
+    Image32 blank;
+    blank.width = width;
+    blank.height = height;
+    TextureId id = Create(std::move(blank), std::move(debugName));
+    registry().entries[id].draw = std::move(draw);
     return id;
 }
 
@@ -46,13 +52,22 @@ const Image32* Textures::Get(TextureId id) {
     if (it == registry().entries.end()) return nullptr;
     Entry& e = it->second;
     if (e.draw) {
-        // Moved out first: drawing may look up other pictures.
-        auto draw = std::move(e.draw);
-        e.draw = nullptr;
-        Image32 image = draw();
-        registry().entries[id].image = std::move(image);
+        // Moved out first: drawing may look up other pictures (the entry stays where it is).
+        Image32 painted = std::exchange(e.draw, nullptr)();
+        if (painted.width != e.image.width || painted.height != e.image.height) {
+            Debug::LogError("picture \"" + e.name + "\" was drawn at another size than declared");
+            painted = Image32{e.image.width, e.image.height,
+                              std::vector<uint32_t>(static_cast<size_t>(e.image.width) *
+                                                    static_cast<size_t>(e.image.height))};
+        }
+        e.image = std::move(painted);
     }
-    return &registry().entries[id].image;
+    return &e.image;
+}
+
+bool Textures::IsPainted(TextureId id) {
+    auto it = registry().entries.find(id);
+    return it != registry().entries.end() && !it->second.draw;
 }
 
 uint32_t Textures::Version(TextureId id) {
@@ -65,6 +80,7 @@ void Textures::Update(TextureId id, Image32 image) {
     auto it = r.entries.find(id);
     if (it == r.entries.end()) return;
     it->second.image = std::move(image);
+    it->second.draw = nullptr;
     it->second.version = r.nextVersion++;
 }
 
@@ -77,17 +93,6 @@ void Textures::Reset() {
     registry().nextId = 1;
 }
 
-SpriteRef MakeSprite(Image32 image, float pixelsPerUnit, Vec2 pivot, std::string name) {
-    auto sprite = std::make_shared<Sprite>();
-    sprite->pixelWidth = image.width;
-    sprite->pixelHeight = image.height;
-    sprite->pixelsPerUnit = pixelsPerUnit;
-    sprite->pivot = pivot;
-    sprite->name = name;
-    sprite->texture = Textures::Create(std::move(image), std::move(name));
-    return sprite;
-}
-
 SpriteRef MakeLazySprite(int width, int height, std::function<Image32()> draw, float pixelsPerUnit,
                          Vec2 pivot, std::string name) {
     auto sprite = std::make_shared<Sprite>();
@@ -96,7 +101,18 @@ SpriteRef MakeLazySprite(int width, int height, std::function<Image32()> draw, f
     sprite->pixelsPerUnit = pixelsPerUnit;
     sprite->pivot = pivot;
     sprite->name = name;
-    sprite->texture = Textures::CreateLazy(std::move(draw), std::move(name));
+    sprite->texture = Textures::CreateLazy(width, height, std::move(draw), std::move(name));
+    return sprite;
+}
+
+SpriteRef MakeSprite(Image32 image, float pixelsPerUnit, Vec2 pivot, std::string name) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->pixelWidth = image.width;
+    sprite->pixelHeight = image.height;
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    sprite->pivot = pivot;
+    sprite->name = name;
+    sprite->texture = Textures::Create(std::move(image), std::move(name));
     return sprite;
 }
 

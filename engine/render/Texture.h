@@ -1,6 +1,7 @@
 #pragma once
 // Pictures live in CPU memory as RGBA8 and are uploaded by the backend on first use.
-// content/art draws them procedurally at start.
+// content/art draws them procedurally; a large picture is drawn when something first
+// reads its pixels (a backend drawing it, a screenshot), so a headless run draws none.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,10 +21,13 @@ class Textures {
   public:
     // Registers pixels; returns the id the draw list uses.
     static TextureId Create(Image32 image, std::string debugName = {});
-    // Registers a picture that `draw` makes on its first Get: a headless run that never
-    // shows it never pays for drawing it.
-    static TextureId CreateLazy(std::function<Image32()> draw, std::string debugName = {});
+    // Registers a picture of the given size that `draw` makes at its first Get: a headless run that
+    // never shows it never pays for drawing it.
+    static TextureId CreateLazy(int width, int height, std::function<Image32()> draw,
+                                std::string debugName = {});
     static const Image32* Get(TextureId id);
+    // Whether the pixels exist yet (a lazy picture not yet read has none).
+    static bool IsPainted(TextureId id);
     // Bumped when a texture's pixels change (so the backend re-uploads).
     static uint32_t Version(TextureId id);
     static void Update(TextureId id, Image32 image);

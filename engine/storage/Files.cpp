@@ -79,15 +79,35 @@ bool WriteFully(int fd, std::string_view text) {
     return true;
 }
 
+// Reads errno before anything else can change it.
+Files::Problem Failure(LogLevel level, std::string_view what, const std::string& path) {
+    int err = errno;
+    return {level, std::string(what) + " " + path + ": " + std::strerror(err)};
+}
+
+void Report(const std::vector<Files::Problem>& problems) {
+    for (const Files::Problem& p : problems) {
+        if (p.level == LogLevel::Error) {
+            Debug::LogError(p.text);
+        } else {
+            Debug::LogWarning(p.text);
+        }
+    }
+}
+
 // Makes the rename itself durable. Not every file system can flush a directory; the
 // new file is already in place then, so this only warns.
-void SyncDirectory(const std::string& dir) {
+void SyncDirectory(const std::string& dir, std::vector<Files::Problem>& problems) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        int err = errno;
-        Debug::LogWarning("cannot flush directory " + dir + ": " + std::strerror(err));
-    }
+    if (fd < 0 || ::fsync(fd) != 0)
+        problems.push_back(Failure(LogLevel::Warning, "cannot flush directory", dir));
     if (fd >= 0) ::close(fd);
+}
+
+void SyncDirectory(const std::string& dir) {
+    std::vector<Files::Problem> problems;
+    SyncDirectory(dir, problems);
+    Report(problems);
 }
 
 std::string ExecutableDir() {
@@ -162,27 +182,37 @@ Files::ReadResult Files::Read(const std::string& path) {
 }
 
 bool Files::WriteAllText(const std::string& path, std::string_view text) {
+    std::vector<Problem> problems;
+    bool written = WriteAllText(path, text, problems);
+    Report(problems);
+    return written;
+}
+
+bool Files::WriteAllText(const std::string& path, std::string_view text,
+                         std::vector<Problem>& problems) {
     std::string temp = path + ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        ReportFailure("cannot write", temp);
+        problems.push_back(Failure(LogLevel::Error, "cannot write", temp));
         return false;
     }
     bool written = WriteFully(fd, text) && ::fsync(fd) == 0;
-    if (!written) ReportFailure("cannot write", temp);
+    if (!written) problems.push_back(Failure(LogLevel::Error, "cannot write", temp));
     if (::close(fd) != 0 && written) {
-        ReportFailure("cannot write", temp);
+        problems.push_back(Failure(LogLevel::Error, "cannot write", temp));
         written = false;
     }
     if (written && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ReportFailure("cannot replace", path);
+        problems.push_back(Failure(LogLevel::Error, "cannot replace", path));
         written = false;
     }
     if (!written) {
         ::unlink(temp.c_str());
         return false;
     }
-    SyncDirectory(DirectoryOf(path));
+    SyncDirectory(DirectoryOf(path), problems);
+    // On the background writer's thread where the build has threads; the web build, whose
+    // platform listens, has none.
     TellChange(path);
     return true;
 }

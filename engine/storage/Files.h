@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -39,6 +42,13 @@ struct Files {
     // is flushed to disk, then renamed over the file and the directory flushed. A write
     // that fails or is cut short leaves the old file whole. False (and reported) on failure.
     static bool WriteAllText(const std::string& path, std::string_view text);
+    // The same for a thread that must not log: what went wrong is added to `problems`.
+    struct Problem {
+        LogLevel level;
+        std::string text;
+    };
+    static bool WriteAllText(const std::string& path, std::string_view text,
+                             std::vector<Problem>& problems);
 
     static bool Exists(const std::string& path);  // a regular file is there
     // True when a file was removed; a missing file is false quietly.

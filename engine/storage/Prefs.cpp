@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProgramState.h"
+#include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/StorageNotices.h"
@@ -25,7 +26,14 @@ Store store;
 int batchDepth = 0;
 bool heldBack = false;  // a change made inside a batch still waits for its write
 
+// The file is written off the frame thread; a restart (Reload, Reset) first waits for it.
+BackgroundWriter& Writer() {
+    static BackgroundWriter writer;
+    return writer;
+}
+
 static ResetHook hook([] {
+    Writer().Flush();
     store = Store{};
     batchDepth = 0;
     heldBack = false;
@@ -47,6 +55,7 @@ Json Understood(const Json& v) {
 }
 
 void Load(const std::string& path) {
+    Writer().Flush();  // a change still on its way to this file is read back
     store = Store{true, path, Json::object(), true};
     Files::ReadResult file = Files::Read(path);
     if (file.status == Files::ReadStatus::Missing) return;
@@ -104,7 +113,7 @@ void Save() {
         heldBack = true;
         return;
     }
-    Files::WriteAllText(store.path, DumpCompact(store.values));
+    Writer().Submit(store.path, DumpCompact(store.values));
 }
 
 void Set(std::string_view key, Json value) {
@@ -188,7 +197,12 @@ Prefs::Batch::~Batch() {
 }
 
 void Prefs::Reload() {
+    Writer().Flush();
     store = Store{};
+}
+
+void Prefs::Flush() {
+    Writer().Flush();
 }
 
 }  // namespace eng

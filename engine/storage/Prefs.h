@@ -2,7 +2,8 @@
 // Small persistent values by key (stat levels, seeds, flags). One file, "prefs.json" in
 // the data directory: a JSON object in first-set order whose values are JSON integers
 // (ints and bools as 0/1), JSON floats and strings. Read on first use; every change
-// rewrites the file atomically, so what was set survives a crash.
+// hands the whole file to a background writer, which replaces it atomically: a frame
+// never waits on the disk, and a crash loses at most the change being written.
 //
 // A key that is absent, or holds another type, gives the default. A damaged file is
 // reported, kept beside as a .bad copy (Files::KeepBadCopy) and read as empty, keeping any
@@ -31,6 +32,8 @@ struct Prefs {
     // Forgets what was read; the next call reads the file again (a restart, for tests).
     // ProgramState::Reset does the same. Changing the data directory is noticed anyway.
     static void Reload();
+    // Waits until every change is on disk: quitting, pausing and losing focus call it.
+    static void Flush();
     static std::string FilePath();
 
     // Holds back the file write of every change made while it lives and writes them all

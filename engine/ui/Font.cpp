@@ -146,6 +146,10 @@ float Fonts::Kerning(bool bold, uint32_t left, uint32_t right, float size) {
     return FaceFor(bold).Kerning(left, right) * size;
 }
 
+bool Fonts::HasGlyph(bool bold, uint32_t codepoint) {
+    return FaceFor(bold).GlyphIndex(codepoint) != 0;
+}
+
 const BakedGlyph& Fonts::Glyph(bool bold, uint32_t codepoint, int pixelSize) {
     Atlas& atlas = TheAtlas();
     auto& table = atlas.glyphs[{bold, pixelSize}];

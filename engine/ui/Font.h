@@ -28,6 +28,8 @@ class Fonts {
     static FontMetrics Metrics(bool bold, float size);
     static float Advance(bool bold, uint32_t codepoint, float size);
     static float Kerning(bool bold, uint32_t left, uint32_t right, float size);
+    // Whether the font draws the character (the fonts hold only what the game can show).
+    static bool HasGlyph(bool bold, uint32_t codepoint);
 
     // Bakes the glyph into an atlas on first use.
     static const BakedGlyph& Glyph(bool bold, uint32_t codepoint, int pixelSize);

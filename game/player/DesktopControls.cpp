@@ -20,39 +20,43 @@ bool Held(const char* key, const char* arrow) {
 }  // namespace
 
 void DesktopControls::Update() {
-    if (moveStick && moveStick->Background()) {
-        eng::Vec2 dir;
-        if (Held("W", "Up")) dir.y += 1;
-        if (Held("S", "Down")) dir.y -= 1;
-        if (Held("A", "Left")) dir.x -= 1;
-        if (Held("D", "Right")) dir.x += 1;
-        eng::RectTransform* base = moveStick->Background();
-        eng::Vec2 radius = base->rect().size() * 0.5f;
-        eng::PointerEventData e;
-        e.pointerId = kKeyboardPointer;
-        e.pointerPress = moveStick->gameObject();
-        // The touch a thumb would make at the rim in that direction (canvas y is down).
-        e.position = base->CanvasPosition() + eng::Vec2{dir.x * radius.x, -dir.y * radius.y};
-        e.pressPosition = e.position;
-        // A screen over the stick blocks the keys as it would block a thumb.
-        bool reachable = eng::FindPointerHandler(eng::UIRaycast(base->CanvasPosition())) ==
-                         moveStick->gameObject();
-        if (dir != eng::Vec2{0, 0} && reachable) {
-            if (!holdingMoveStick) {
-                // Pressed at the centre, then pulled: a floating stick appears where it rests.
-                eng::PointerEventData centre = e;
-                centre.position = centre.pressPosition = base->CanvasPosition();
-                moveStick->OnPointerDown(centre);
-                holdingMoveStick = true;
-            }
-            moveStick->OnDrag(e);
-        } else if (holdingMoveStick) {
-            moveStick->OnPointerUp(e);
-            holdingMoveStick = false;
-        }
-    }
+    if (moveStick && moveStick->Background()) HoldMoveStick();
     if (eng::Input::GetKeyDown("Space")) Tap(dodgeButton);
     if (eng::Input::GetKeyDown("Left Shift")) Tap(shieldButton);
+}
+
+void DesktopControls::HoldMoveStick() {
+    eng::Vec2 dir;
+    if (Held("W", "Up")) dir.y += 1;
+    if (Held("S", "Down")) dir.y -= 1;
+    if (Held("A", "Left")) dir.x -= 1;
+    if (Held("D", "Right")) dir.x += 1;
+    // No key held and no hold to end: nothing to touch, and no rectangles to work out.
+    if (dir == eng::Vec2{0, 0} && !holdingMoveStick) return;
+    eng::RectTransform* base = moveStick->Background();
+    eng::Vec2 radius = base->rect().size() * 0.5f;
+    eng::PointerEventData e;
+    e.pointerId = kKeyboardPointer;
+    e.pointerPress = moveStick->gameObject();
+    // The touch a thumb would make at the rim in that direction (canvas y is down).
+    e.position = base->CanvasPosition() + eng::Vec2{dir.x * radius.x, -dir.y * radius.y};
+    e.pressPosition = e.position;
+    // A screen over the stick blocks the keys as it would block a thumb.
+    bool reachable =
+        eng::FindPointerHandler(eng::UIRaycast(base->CanvasPosition())) == moveStick->gameObject();
+    if (dir != eng::Vec2{0, 0} && reachable) {
+        if (!holdingMoveStick) {
+            // Pressed at the centre, then pulled: a floating stick appears where it rests.
+            eng::PointerEventData centre = e;
+            centre.position = centre.pressPosition = base->CanvasPosition();
+            moveStick->OnPointerDown(centre);
+            holdingMoveStick = true;
+        }
+        moveStick->OnDrag(e);
+    } else if (holdingMoveStick) {
+        moveStick->OnPointerUp(e);
+        holdingMoveStick = false;
+    }
 }
 
 void DesktopControls::Tap(eng::GameObject* button) {

@@ -20,6 +20,7 @@ class DesktopControls : public eng::Component {
     void Update() override;
 
   private:
+    void HoldMoveStick();  // the arrow keys and W A S D as a thumb on the move stick
     void Tap(eng::GameObject* button);
 
     bool holdingMoveStick = false;

@@ -21,6 +21,8 @@ struct ContactBook::Pair {
     bool enteredA = false, enteredB = false;
     bool began = false;          // a touch began during the last step
     bool touchedAtStep = false;  // touching when the step ended
+    bool queried = false;        // found touching by the world's own test for this step
+    bool wasQueried = false;     // ... for the step before
     bool dead = false;
 };
 
@@ -78,8 +80,10 @@ bool ContactBook::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 }
 
 ContactBook::Pair* ContactBook::Find(b2Contact* contact, bool create) {
-    Collider2D* a = ColliderOf(contact->GetFixtureA());
-    Collider2D* b = ColliderOf(contact->GetFixtureB());
+    return Find(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()), create);
+}
+
+ContactBook::Pair* ContactBook::Find(Collider2D* a, Collider2D* b, bool create) {
     if (a->link().id > b->link().id) std::swap(a, b);
     uint64_t key = KeyOf(*a, *b);
     auto it = index_.find(key);
@@ -97,7 +101,8 @@ ContactBook::Pair* ContactBook::Find(b2Contact* contact, bool create) {
 
 void ContactBook::BeginContact(b2Contact* contact) {
     Pair* p = Find(contact, true);
-    if (p->touching.empty()) p->enterVelocity = VelocityOf(*p->b) - VelocityOf(*p->a);
+    if (p->touching.empty() && !p->queried)
+        p->enterVelocity = VelocityOf(*p->b) - VelocityOf(*p->a);
     p->touching.push_back(contact);
     p->began = true;
 }
@@ -106,12 +111,34 @@ void ContactBook::EndContact(b2Contact* contact) {
     if (Pair* p = Find(contact, false)) std::erase(p->touching, contact);
 }
 
+void ContactBook::BeginQueries() {
+    for (auto& p : pairs_) {
+        p->wasQueried = p->queried;
+        p->queried = false;
+    }
+}
+
+void ContactBook::Queried(Collider2D& a, Collider2D& b) {
+    Pair* p = Find(&a, &b, true);
+    if (!p->wasQueried) {  // a touch begins
+        if (p->touching.empty()) p->enterVelocity = VelocityOf(*p->b) - VelocityOf(*p->a);
+        p->began = true;
+    }
+    p->queried = true;
+}
+
+void ContactBook::EndQueried(const Collider2D& c) {
+    for (auto& p : pairs_)
+        if (p->a == &c || p->b == &c) p->queried = p->wasQueried = false;
+}
+
 void ContactBook::Dispatch() {
     ++delivering_;
     // Judge every pair as the step left it: handlers below may end or rebuild contacts,
     // and those changes belong to the next step.
     size_t n = pairs_.size();
-    for (size_t i = 0; i < n; ++i) pairs_[i]->touchedAtStep = !pairs_[i]->touching.empty();
+    for (size_t i = 0; i < n; ++i)
+        pairs_[i]->touchedAtStep = !pairs_[i]->touching.empty() || pairs_[i]->queried;
     for (size_t i = 0; i < n; ++i) {
         Pair& p = *pairs_[i];
         if (p.dead) continue;
@@ -154,6 +181,7 @@ void ContactBook::Kill(Pair& p) {
     if (p.dead) return;
     p.dead = true;
     p.touching.clear();
+    p.queried = p.wasQueried = false;
     index_.erase(p.key);
 }
 

@@ -26,6 +26,14 @@ class ContactBook : public b2ContactListener, public b2ContactFilter {
     void EndContact(b2Contact* contact) override;
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
+    // Touches found by the world itself (triggers kept out of the broadphase): before a
+    // step, BeginQueries forgets the last step's, then Queried reports each touch now.
+    void BeginQueries();
+    void Queried(Collider2D& a, Collider2D& b);
+    // The collider's shapes are gone (rebuilt, or moved to another body): its queried
+    // touches end, as a fixture's contacts end when it is destroyed.
+    void EndQueried(const Collider2D& c);
+
     // The events of the step just taken.
     void Dispatch();
     // Ends every contact of `c` at once. Send the exits once its fixtures are gone (a
@@ -35,6 +43,7 @@ class ContactBook : public b2ContactListener, public b2ContactFilter {
 
   private:
     Pair* Find(b2Contact* contact, bool create);
+    Pair* Find(Collider2D* a, Collider2D* b, bool create);
     void Enter(Pair& p, bool trigger);
     void Stay(Pair& p);
     void Exit(Pair& p);

@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/physics/Rigidbody2D.h"
@@ -63,12 +64,17 @@ struct ColliderLink {
     b2Body* body = nullptr;     // what the fixtures hang on
     b2Body* ownBody = nullptr;  // the static body of a collider without a Rigidbody2D
     std::vector<b2Fixture*> fixtures;
+    // A trigger kept out of the broadphase holds its shapes here (body space) instead.
+    bool separate = false;
+    std::vector<std::unique_ptr<b2Shape>> shapes;
 
     bool trigger = false;
     int layer = 0;
     Vec2 offset{};
     ShapeMap map;
     uint64_t syncedVersion = 0;
+    // The reparent count and the world's body changes when its body was last looked for.
+    uint64_t reparentsSeen = 0, bodyChangesSeen = 0;
 };
 
 inline Collider2D* ColliderOf(b2Fixture* f) {

@@ -1,11 +1,14 @@
 #include "engine/physics/detail/PhysicsWorld.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/detail/BodyPose.h"
+#include "engine/physics/detail/LayerMatrix.h"
 #include "engine/physics/detail/ShapeBuilder.h"
 
 namespace eng::detail {
@@ -29,6 +32,50 @@ bool Usable(const BodyPose& pose, const Component& c) {
     if (IsFinite(pose)) return true;
     Debug::LogError("Physics: the transform of \"" + c.gameObject()->name + "\" is not finite");
     return false;
+}
+
+// What Box2D's trigger contacts test, with the shapes in the order its contacts hold them
+// (the one of the higher shape type first).
+bool Overlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb) {
+    if (a.GetType() < b.GetType()) return b2TestOverlap(&b, 0, &a, 0, xb, xa);
+    return b2TestOverlap(&a, 0, &b, 0, xa, xb);
+}
+
+// Whether a separate trigger touches another collider now, as a Box2D contact between
+// them would find: never on one body, on a disabled one, or between two bodies that are
+// not dynamic.
+bool Touches(const Collider2D& s, const Collider2D& o) {
+    const ColliderLink& a = s.link();
+    const ColliderLink& b = o.link();
+    if (a.body == b.body || !a.body->IsEnabled() || !b.body->IsEnabled()) return false;
+    if (a.body->GetType() != b2_dynamicBody && b.body->GetType() != b2_dynamicBody) return false;
+    const b2Transform& xa = a.body->GetTransform();
+    const b2Transform& xb = b.body->GetTransform();
+    for (const auto& shape : a.shapes) {
+        for (const auto& other : b.shapes)
+            if (Overlap(*shape, xa, *other, xb)) return true;
+        for (b2Fixture* f : b.fixtures)
+            if (Overlap(*shape, xa, *f->GetShape(), xb)) return true;
+    }
+    return false;
+}
+
+// Around every shape of the collider, widened as Box2D widens its proxies: a box that
+// holds whatever its shapes can touch.
+b2AABB WideBox(const ColliderLink& l) {
+    b2AABB box;
+    box.lowerBound = b2Vec2(b2_maxFloat, b2_maxFloat);
+    box.upperBound = b2Vec2(-b2_maxFloat, -b2_maxFloat);
+    for (const auto& shape : l.shapes) {
+        b2AABB one;
+        shape->ComputeAABB(&one, l.body->GetTransform(), 0);
+        box.Combine(one);
+    }
+    for (b2Fixture* f : l.fixtures) box.Combine(f->GetAABB(0));
+    b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
+    box.lowerBound -= r;
+    box.upperBound += r;
+    return box;
 }
 
 template <class T>
@@ -60,7 +107,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (Collider2D* c : colliders_) {
         ColliderLink released;
         released.id = c->link().id;
-        c->link() = released;
+        c->link() = std::move(released);
     }
     for (Rigidbody2D* rb : bodies_) {
         BodyLink& l = rb->link();
@@ -97,6 +144,7 @@ void PhysicsWorld::EnableBody(Rigidbody2D& rb) {
     l.syncedVersion = rb.transform()->hierarchyVersion();
     l.slot = bodies_.size();
     bodies_.push_back(&rb);
+    ++bodyChanges_;
     ApplyMass(rb);
     // Colliders below that hang on another body (or on none) come over to this one.
     for (Collider2D* c : rb.gameObject()->GetComponentsInChildren<Collider2D>()) {
@@ -124,6 +172,7 @@ void PhysicsWorld::DisableBody(Rigidbody2D& rb) {
     l.body = nullptr;
     l.world = nullptr;
     SwapRemove(bodies_, l.slot);
+    ++bodyChanges_;
 }
 
 void PhysicsWorld::EnableCollider(Collider2D& c) {
@@ -209,13 +258,17 @@ void PhysicsWorld::Attach(Collider2D& c) {
         def.angle = pose.angle;
         l.ownBody = l.body = world.CreateBody(&def);
     }
+    l.separate = c.isTrigger && c.separateBroadphase;
     BuildFixtures(c);
     l.syncedVersion = c.transform()->hierarchyVersion();
+    l.reparentsSeen = Transform::reparentCount();
+    l.bodyChangesSeen = bodyChanges_;
 }
 
 void PhysicsWorld::Detach(Collider2D& c) {
     ColliderLink& l = c.link();
     if (!l.body) return;
+    if (l.separate) contacts.EndQueried(c);
     DestroyFixtures(c);
     if (l.rigidbody) {
         std::erase(l.rigidbody->link().colliders, &c);
@@ -266,6 +319,11 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
 void PhysicsWorld::SyncCollider(Collider2D& c) {
     ColliderLink& l = c.link();
     if (!l.body) return;
+    if ((c.isTrigger && c.separateBroadphase) != l.separate) {  // into the broadphase or out
+        Detach(c);
+        Attach(c);
+        return;
+    }
     bool rebuild = c.ShapeChanged() || c.offset != l.offset;
     if (c.isTrigger != l.trigger) {
         l.trigger = c.isTrigger;
@@ -279,7 +337,8 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     uint64_t version = c.transform()->hierarchyVersion();
     if (version != l.syncedVersion) {
         l.syncedVersion = version;
-        if (BodyFor(c) != l.rigidbody) {  // moved under another body, or out from under one
+        // Moved under another body, or out from under one.
+        if (BodyMayHaveChanged(c) && BodyFor(c) != l.rigidbody) {
             Detach(c);
             Attach(c);
             return;
@@ -294,6 +353,15 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
         BuildFixtures(c);
         if (l.rigidbody) l.rigidbody->link().massDirty = true;
     }
+}
+
+bool PhysicsWorld::BodyMayHaveChanged(Collider2D& c) {
+    ColliderLink& l = c.link();
+    uint64_t reparents = Transform::reparentCount();
+    if (l.reparentsSeen == reparents && l.bodyChangesSeen == bodyChanges_) return false;
+    l.reparentsSeen = reparents;
+    l.bodyChangesSeen = bodyChanges_;
+    return true;
 }
 
 void PhysicsWorld::Sync() {
@@ -321,6 +389,7 @@ void PhysicsWorld::Step(float dt) {
     // a refilter) only at the end of the next one: they would begin a step late, which
     // reads as an exit and a new enter. Find them now so that this step updates them.
     const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+    FindSeparateContacts();
     world.Step(dt, 8, 3);
     WriteBack();
     contacts.Dispatch();
@@ -349,6 +418,42 @@ void PhysicsWorld::WriteBack() {
         l.syncedVersion = t->hierarchyVersion();
         for (Collider2D* c : l.colliders)
             c->link().syncedVersion = c->transform()->hierarchyVersion();
+    }
+}
+
+void PhysicsWorld::FindSeparateContacts() {
+    contacts.BeginQueries();
+    separate_.clear();
+    for (auto& bucket : byLayer_) bucket.clear();
+    for (Collider2D* c : colliders_) {
+        const ColliderLink& l = c->link();
+        if (!l.body) continue;
+        if (l.separate) separate_.push_back(c);
+        byLayer_[static_cast<size_t>(l.layer)].push_back(c);
+    }
+    for (Collider2D* s : separate_) {
+        const ColliderLink& sl = s->link();
+        b2AABB box = WideBox(sl);
+        for (int layer = 0; layer < kLayerCount; ++layer) {
+            if (LayersIgnored(sl.layer, layer)) continue;
+            for (Collider2D* o : byLayer_[static_cast<size_t>(layer)]) {
+                const ColliderLink& ol = o->link();
+                // Two separate triggers are judged once, by the older.
+                if (o == s || (ol.separate && ol.id < sl.id)) continue;
+                if (!b2TestOverlap(box, WideBox(ol)) || !Touches(*s, *o)) continue;
+                contacts.Queried(*s, *o);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::ForEachSeparateShape(
+    const std::function<void(Collider2D&, const b2Shape&, const b2Transform&)>& fn) const {
+    for (Collider2D* c : colliders_) {
+        const ColliderLink& l = c->link();
+        // A body that is not simulated is out of Box2D's broadphase too.
+        if (!l.body || !l.separate || !l.body->IsEnabled()) continue;
+        for (const auto& shape : l.shapes) fn(*c, *shape, l.body->GetTransform());
     }
 }
 

@@ -3,6 +3,8 @@
 // and colliders in it, and the sync between them and their transforms.
 #include <box2d/box2d.h>
 
+#include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -43,6 +45,10 @@ struct PhysicsWorld : SceneExtension {
     void Step(float dt);
     // Layer rules changed: contacts are judged again at the next step.
     void Refilter();
+    // The shapes of the triggers kept out of the broadphase, where they are now: queries
+    // see them as they see fixtures.
+    void ForEachSeparateShape(
+        const std::function<void(Collider2D&, const b2Shape&, const b2Transform&)>& fn) const;
 
     ContactBook contacts;  // outlives the world, which reports to it
     b2World world;
@@ -57,11 +63,20 @@ struct PhysicsWorld : SceneExtension {
     void SyncBody(Rigidbody2D& rb);
     void SyncCollider(Collider2D& c);
     void StartMoves(float dt);
+    // The touches of the triggers kept out of the broadphase, judged where Box2D judges
+    // its own triggers' contacts: before the step moves anything.
+    void FindSeparateContacts();
     void WriteBack();
 
+    // Which body a collider hangs on changes only with a reparent or a body going or coming.
+    bool BodyMayHaveChanged(Collider2D& c);
+
+    uint64_t bodyChanges_ = 0;  // bodies enabled or disabled
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;  // enabled ones, attached or pending
     std::vector<Collider2D*> pending_;
+    std::array<std::vector<Collider2D*>, 16> byLayer_;  // FindSeparateContacts' buckets
+    std::vector<Collider2D*> separate_;
 };
 
 }  // namespace detail

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -17,6 +18,16 @@ constexpr float kFriction = 0.4f;
 
 void AddFixture(Collider2D& c, const b2Shape& shape) {
     ColliderLink& link = c.link();
+    if (link.separate) {
+        if (shape.GetType() == b2Shape::e_circle) {
+            link.shapes.push_back(
+                std::make_unique<b2CircleShape>(static_cast<const b2CircleShape&>(shape)));
+        } else {
+            link.shapes.push_back(
+                std::make_unique<b2PolygonShape>(static_cast<const b2PolygonShape&>(shape)));
+        }
+        return;
+    }
     b2FixtureDef def;
     def.shape = &shape;
     def.isSensor = c.isTrigger;
@@ -51,6 +62,7 @@ void DestroyFixtures(Collider2D& c) {
     ColliderLink& link = c.link();
     for (b2Fixture* f : link.fixtures) link.body->DestroyFixture(f);
     link.fixtures.clear();
+    link.shapes.clear();
 }
 
 void BuildFixtures(Collider2D& c) {

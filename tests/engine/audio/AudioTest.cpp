@@ -110,6 +110,44 @@ TEST_F(AudioTest, WithADeviceOpenOnlyTheMixMovesVoicesOn) {
     EXPECT_NEAR(loop->time(), 50.0f / AudioClip::kSampleRate, 1e-7f);
 }
 
+// A clip made on demand: a ramp of `samples`, counting how often it is made.
+std::shared_ptr<const AudioClip> MadeOnDemand(int samples, int& made) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = "bgm";
+    clip->madeLength = samples;
+    clip->make = [samples, &made] {
+        ++made;
+        return Ramp(samples)->samples;
+    };
+    return clip;
+}
+
+TEST_F(AudioTest, AClipMadeOnDemandIsMadeOnlyForADeviceAndHeldOnlyWhilePlayed) {
+    int made = 0;
+    std::shared_ptr<const AudioClip> clip = MadeOnDemand(4800, made);
+    EXPECT_NEAR(clip->length(), 0.1f, 1e-6f);
+    AudioSource* music = Source(clip, "BGM");
+    music->SetLoop(true);
+    music->Play();  // no device: it plays, times and loops by its length alone
+    Mixer::AdvanceWithoutDevice(0.125);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_NEAR(music->time(), 0.025f, 1e-4f);
+    EXPECT_EQ(made, 0);
+
+    Mixer::SetDeviceOpen(true);
+    AudioSource* again = Source(clip, "BGM2");
+    music->Play();
+    again->Play();
+    EXPECT_EQ(made, 1);  // one copy for both voices
+    EXPECT_NEAR(MixFrames(2)[2], 2 * 0.0001f, 1e-6f);
+    music->Stop();
+    EXPECT_FALSE(clip->made.expired());
+    again->Stop();
+    EXPECT_TRUE(clip->made.expired());  // let go with the last voice
+    music->Play();
+    EXPECT_EQ(made, 2);
+}
+
 TEST_F(AudioTest, StopAndANewPlayCutOffWhatTheSourceWasPlaying) {
     AudioSource* sfx = Source(Ramp(48000), "SoundSource");
     sfx->Play();

@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProgramState.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
 
 namespace storage_test {
 
@@ -65,11 +66,14 @@ class StorageTest : public ::testing::Test {
 
     std::string Path(std::string_view name) const { return eng::Files::Combine(dir, name); }
 
-    // Written and read behind the storage code's back, as another program would.
+    // Written and read behind the storage code's back, as another program would (once
+    // the preferences' background writer is done).
     void WriteRaw(std::string_view name, const std::string& text) const {
+        eng::Prefs::Flush();
         std::ofstream(Path(name), std::ios::binary) << text;
     }
     std::string ReadRaw(std::string_view name) const {
+        eng::Prefs::Flush();
         std::ostringstream text;
         text << std::ifstream(Path(name), std::ios::binary).rdbuf();
         return text.str();

@@ -294,7 +294,8 @@ void Scene::HashState(StateHash& h) const {
                         t.localRotation().w, t.localScale().x, t.localScale().y, t.localScale().z})
             h.Add(v);
         for (auto& c : o->components()) {
-            h.Add(std::string_view(typeid(*c).name()));
+            const Component& component = *c;
+            h.Add(std::string_view(typeid(component).name()));
             h.Add(c->enabled());
             c->HashState(h);
         }

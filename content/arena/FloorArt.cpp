@@ -126,11 +126,11 @@ Color FloorAt(Vec2 p, Vec2 c) {
 
 eng::SpriteRef FloorPicture() {
     static const eng::SpriteRef sprite = [] {
-        const int w = static_cast<int>(2 * (kR + kMargin));
-        const int h = static_cast<int>(2 * (kR + kMargin) + kDepth);
+        constexpr int w = static_cast<int>(2 * (kR + kMargin));
+        constexpr int h = static_cast<int>(2 * (kR + kMargin) + kDepth);
         const Vec2 c{w * 0.5f, kR + kMargin};
         return eng::MakeLazySprite(
-            w, h, [w, h, c] { return ShadePixels(w, h, [c](Vec2 p) { return FloorAt(p, c); }); },
+            w, h, [c] { return ShadePixels(w, h, [c](Vec2 p) { return FloorAt(p, c); }); },
             kPpu, {0.5f, 1.0f - c.y / h}, "arena floor");
     }();
     return sprite;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTest.h"
+#include "ContentTest.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -22,26 +22,8 @@ bool Overlap(const eng::Rect& a, const eng::Rect& b) {
     return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
 }
 
-class HudLayout : public testing_support::EngineTest {
+class HudLayout : public testing_support::ContentTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        static bool ready = [] {
-            eng::Engine::Init();
-            content::Init();
-            return true;
-        }();
-        (void)ready;
-        dataDir_ = std::filesystem::temp_directory_path() / "ringout-hud-layout";
-        std::filesystem::remove_all(dataDir_);
-        eng::Files::SetDataDir(dataDir_.string());
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        eng::Files::SetDataDir({});
-        std::filesystem::remove_all(dataDir_);
-    }
-    std::filesystem::path dataDir_;
 };
 
 struct Screen {

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Scratch.h"
 #include "app/console/Console.h"
 #include "content/Content.h"
 #include "engine/core/Log.h"
@@ -20,14 +21,6 @@
 #include "engine/storage/Files.h"
 
 namespace {
-
-// Memory-backed where the system has it: the files are written and synced for every input.
-std::filesystem::path ScratchRoot() {
-    std::error_code ignored;
-    return std::filesystem::is_directory("/dev/shm", ignored)
-               ? std::filesystem::path("/dev/shm")
-               : std::filesystem::temp_directory_path();
-}
 
 // Lines that would only make an input slow or write outside the fuzzer's folder: long
 // runs of frames (the parser still sees every other number) and screenshots.
@@ -44,7 +37,7 @@ bool Skipped(const std::string& line) {
 
 const std::string& DataDir() {
     static const std::string dir =
-        (ScratchRoot() / ("ringout-fuzz-console-" + std::to_string(getpid()))).string();
+        (fuzz::ScratchRoot() / ("ringout-fuzz-console-" + std::to_string(getpid()))).string();
     return dir;
 }
 

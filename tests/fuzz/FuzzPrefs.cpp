@@ -8,24 +8,17 @@
 #include <fstream>
 #include <string>
 
+#include "Scratch.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 
 namespace {
 
-// Memory-backed where the system has it: the files are written and synced for every input.
-std::filesystem::path ScratchRoot() {
-    std::error_code ignored;
-    return std::filesystem::is_directory("/dev/shm", ignored)
-               ? std::filesystem::path("/dev/shm")
-               : std::filesystem::temp_directory_path();
-}
-
 std::string DataDir() {
     static const std::string dir = [] {
         std::string d =
-            (ScratchRoot() / ("ringout-fuzz-prefs-" + std::to_string(getpid()))).string();
+            (fuzz::ScratchRoot() / ("ringout-fuzz-prefs-" + std::to_string(getpid()))).string();
         std::filesystem::create_directories(d);
         return d;
     }();

@@ -20,26 +20,14 @@
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ToastMessageManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/ContentTest.h"
 
 namespace boss_test {
 
-class BossScene : public testing_support::EngineTest {
+class BossScene : public testing_support::ContentTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        static bool ready = [] {
-            eng::Engine::Init();
-            content::Init();
-            return true;
-        }();
-        (void)ready;
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("ringout-boss-" + std::string(info->test_suite_name()) + "-" + info->name() +
-                    "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(dataDir_);
-        eng::Files::SetDataDir(dataDir_.string());
+        ContentTest::SetUp();
         eng::Random::InitState(7);
         eng::SceneManager::LoadSceneNow("PlayScene");
         gm = GameManager::GM;
@@ -53,11 +41,6 @@ class BossScene : public testing_support::EngineTest {
         Frame();
         Hold({0, -4});
         ToastMessageManager::TakeSent();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        eng::Files::SetDataDir({});
-        std::filesystem::remove_all(dataDir_);
     }
 
     static void Frame(int n = 1) {
@@ -88,7 +71,6 @@ class BossScene : public testing_support::EngineTest {
 
     GameManager* gm = nullptr;
     MoveCharacter* mc = nullptr;
-    std::filesystem::path dataDir_;
 };
 
 }  // namespace boss_test

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "EngineTest.h"
+#include "ContentTest.h"
 #include "PastIntro.h"
 #include "content/Content.h"
 #include "engine/core/SceneManager.h"
@@ -15,30 +15,8 @@
 #include "game/monsters/Mob.h"
 #include "game/rounds/GameManager.h"
 
-class PlaySceneTest : public testing_support::EngineTest {
+class PlaySceneTest : public testing_support::ContentTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        static bool ready = [] {
-            eng::Engine::Init();
-            content::Init();
-            return true;
-        }();
-        (void)ready;
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        // The process id keeps runs side by side (several checkouts on one machine) apart.
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("ringout-rounds-" + std::string(info->test_suite_name()) + "-" + info->name() +
-                    "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(dataDir_);
-        eng::Files::SetDataDir(dataDir_.string());
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        eng::Files::SetDataDir({});
-        std::filesystem::remove_all(dataDir_);
-    }
-
     // Opens the play scene: its start-up (the saved game, round StageNum) runs at once.
     GameManager& Open() {
         eng::SceneManager::LoadSceneNow("PlayScene");
@@ -57,6 +35,4 @@ class PlaySceneTest : public testing_support::EngineTest {
         Step();
     }
     int MobCount() { return static_cast<int>(scene().FindObjectsOfType<Mob>().size()); }
-
-    std::filesystem::path dataDir_;
 };

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "EngineTest.h"
+#include "ContentTest.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -16,28 +16,8 @@
 #include "game/rounds/stageSaver.h"
 #include "game/screens/ToastMessageManager.h"
 
-class JourneyScene : public testing_support::EngineTest {
+class JourneyScene : public testing_support::ContentTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        static bool ready = [] {
-            eng::Engine::Init();
-            content::Init();
-            return true;
-        }();
-        (void)ready;
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("ringout-screens-" + std::string(info->test_suite_name()) + "-" + info->name());
-        std::filesystem::remove_all(dataDir_);
-        eng::Files::SetDataDir(dataDir_.string());
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        eng::Files::SetDataDir({});
-        std::filesystem::remove_all(dataDir_);
-    }
-
     // Opens a scene at once and runs its first frame.
     void Enter(const std::string& name) {
         ASSERT_TRUE(eng::SceneManager::LoadSceneNow(name));
@@ -65,6 +45,4 @@ class JourneyScene : public testing_support::EngineTest {
         eng::Files::WriteAllText(RoundKeys::SaveFilePath(),
                                  stageSaver::Bhappy(json, RoundKeys::SaveFileValue));
     }
-
-    std::filesystem::path dataDir_;
 };

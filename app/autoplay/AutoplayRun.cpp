@@ -46,14 +46,20 @@ bool Recorder::Open(const std::string& path, unsigned long long seed, std::strin
     }
     WriteHeader(out_, header);
     eng::Input::SetListener([this](const eng::FedInput& in) {
-        pending_.push_back({ReplayAction::Kind::Input, in, {}});
+        ReplayAction a;
+        a.input = in;
+        pending_.push_back(std::move(a));
     });
     open_ = true;
     return true;
 }
 
 void Recorder::Command(const std::string& line) {
-    if (open_) pending_.push_back({ReplayAction::Kind::Command, {}, line});
+    if (!open_) return;
+    ReplayAction a;
+    a.kind = ReplayAction::Kind::Command;
+    a.command = line;
+    pending_.push_back(std::move(a));
 }
 
 void Recorder::FrameDone(double dt) {

@@ -36,6 +36,8 @@ float Dot(Point a, Point b) {
 // inside it, where a knock does not throw it off.
 constexpr Point kCentre{0, 0.7f};
 constexpr float kSafeRadius = 4.4f;
+// An immortal soak may go to the rim after what waits there: a fall only costs a reset.
+constexpr float kImmortalRadius = 5.9f;
 
 bool IsGun(int weaponKind) {
     return weaponKind == 3 || weaponKind == 4 || weaponKind == 6 || weaponKind == 7;
@@ -294,9 +296,10 @@ void Autoplayer::Fight(const Json& state) {
     } else {
         goal = nearest->at + Unit(kCentre - nearest->at) * (nearest->boss ? 2.4f : 1.5f);
     }
-    if (Length(goal - kCentre) > kSafeRadius) goal = kCentre + Unit(goal - kCentre) * kSafeRadius;
+    const float safe = settings_.immortal ? kImmortalRadius : kSafeRadius;
+    if (Length(goal - kCentre) > safe) goal = kCentre + Unit(goal - kCentre) * safe;
     Point move = goal - p;
-    if (Length(p - kCentre) > kSafeRadius) move = kCentre - p;
+    if (Length(p - kCentre) > safe) move = kCentre - p;
     if (Length(move) > 0.25f) {
         Point d = Unit(move);
         Send("stick move " + Number(d.x) + " " + Number(d.y));
@@ -317,11 +320,16 @@ void Autoplayer::Fight(const Json& state) {
     // Near the centre every way is out; further off, shove it towards the nearer rim.
     const bool pushesOut =
         Length(nearest->at - kCentre) < 2.5f || Dot(aim, Unit(nearest->at - kCentre)) > 0.3f;
-    const bool dashStaysOn = Length(p + aim * 2.5f - kCentre) < 6.0f;
+    // A dash that hits stops at its target: only the way up to it has to stay on the floor.
+    const float travel = IsGun(kind) ? 0.0f : std::min(2.5f, distance);
+    const bool dashStaysOn = settings_.immortal || Length(p + aim * travel - kCentre) < 6.0f;
     const float reach = IsGun(kind) ? 6.0f : nearest->boss ? 3.4f : 2.6f;
-    if (stamina >= 1 && distance < reach && dashStaysOn && (IsGun(kind) || pushesOut)) {
+    const bool impatient = ++framesSinceAttack_ > 120;
+    if (stamina >= 1 && distance < reach && dashStaysOn &&
+        (IsGun(kind) || pushesOut || impatient)) {
         Send("stick attack " + Number(aim.x * 0.9f) + " " + Number(aim.y * 0.9f));
         attackHeldFrames_ = 1;
+        framesSinceAttack_ = 0;
     }
 }
 

@@ -72,6 +72,7 @@ class Autoplayer {
     int lastHealth_ = -1;
     int attackHeldFrames_ = 0;  // >0 while the attack stick is held
     int dodgeCooldown_ = 0;
+    int framesSinceAttack_ = 0;  // a long wait for the perfect shove ends in any shove
     bool resultShown_ = false;
     bool lobbyShopping_ = true;
     bool sawPlay_ = false;

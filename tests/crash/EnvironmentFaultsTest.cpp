@@ -73,13 +73,25 @@ TEST(EnvironmentFaults, TheGameSaysWhatIsWrongPlaysOnAndKeepsWhatThePlayerHad) {
     Fault faults[] = {
         {"a full disk",
          [](const fs::path& data, const fs::path&) {
-             std::ofstream filler(data / "filler", std::ios::binary);
-             std::string block(4096, 'x');
-             while (filler.write(block.data(), block.size())) {
+             {
+                 std::ofstream filler(data / "filler", std::ios::binary);
+                 std::string block(4096, 'x');
+                 while (filler.write(block.data(), block.size()).flush()) {
+                 }
+             }
+             // Then small files into whatever room is left, until not one more fits.
+             for (int i = 0; i < 4096; ++i) {
+                 std::ofstream crumb(data / ("filler-" + std::to_string(i)), std::ios::binary);
+                 if (!(crumb << 'x').flush()) break;
              }
              return true;
          },
-         [](const fs::path& data) { fs::remove(data / "filler"); }},
+         [](const fs::path& data) {
+             for (const auto& entry : fs::directory_iterator(data)) {
+                 if (entry.path().filename().string().rfind("filler", 0) == 0)
+                     fs::remove(entry.path());
+             }
+         }},
         {"a read-only data folder",
          [](const fs::path& data, const fs::path&) {
              return mount(nullptr, data.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;

@@ -130,8 +130,8 @@ eng::SpriteRef FloorPicture() {
         constexpr int h = static_cast<int>(2 * (kR + kMargin) + kDepth);
         const Vec2 c{w * 0.5f, kR + kMargin};
         return eng::MakeLazySprite(
-            w, h, [c] { return ShadePixels(w, h, [c](Vec2 p) { return FloorAt(p, c); }); },
-            kPpu, {0.5f, 1.0f - c.y / h}, "arena floor");
+            w, h, [c] { return ShadePixels(w, h, [c](Vec2 p) { return FloorAt(p, c); }); }, kPpu,
+            {0.5f, 1.0f - c.y / h}, "arena floor");
     }();
     return sprite;
 }

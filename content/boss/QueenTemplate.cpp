@@ -88,13 +88,13 @@ void BuildBeamRig(eng::GameObject& root) {
     // Child 0 of the holder: the beam, pointing back across the floor.
     eng::GameObject* ray = scene->Create("Beam", holder->transform());
     ray->transform()->SetLocalRotation(eng::Quat::Euler(0, 0, 180));
-    BeamSpec spec;
-    spec.length = kBeamLength;
-    spec.width = 0.6f;
-    spec.glow = eng::Color::RGB(0xff3ba8);
-    spec.isForFinalboss = true;
-    spec.firesOnTrigger = true;
-    BuildBeam(*ray, spec);
+    BeamLook look;
+    look.length = kBeamLength;
+    look.width = 0.6f;
+    look.glow = eng::Color::RGB(0xff3ba8);
+    look.isForFinalboss = true;
+    look.firesOnTrigger = true;
+    BuildBeam(*ray, look);
     eng::GameObject* warning = scene->Create("Warning", holder->transform());
     warning->transform()->SetLocalPosition({-kBeamLength * 0.5f, 0, 0});
     warning->transform()->SetLocalScale({kBeamLength, 1, 1});

@@ -75,21 +75,21 @@ eng::SpriteRef BeamPicture(eng::Color glow, float height) {
 
 }  // namespace
 
-void BuildBeam(eng::GameObject& go, const BeamSpec& spec) {
+void BuildBeam(eng::GameObject& go, const BeamLook& look) {
     MobLayers::Configure();
     auto* shape = go.AddComponent<eng::BoxCollider2D>();
     shape->isTrigger = true;
-    shape->size = {spec.length, spec.width};
-    shape->offset = {spec.length * 0.5f, 0};
+    shape->size = {look.length, look.width};
+    shape->offset = {look.length * 0.5f, 0};
     shape->layer = MobLayers::Thrown;
-    go.AddComponent<beam>()->isForFinalboss = spec.isForFinalboss;
+    go.AddComponent<beam>()->isForFinalboss = look.isForFinalboss;
 
     eng::GameObject* picture = hazards::Child(go, "Picture");
-    hazards::Picture(picture, BeamPicture(spec.glow, spec.width * kGlowOverWidth),
+    hazards::Picture(picture, BeamPicture(look.glow, look.width * kGlowOverWidth),
                      hazards::kBeamOrder);
-    picture->transform()->SetLocalScale({spec.length, 1, 1});
+    picture->transform()->SetLocalScale({look.length, 1, 1});
     Strength(*picture, 0);
-    go.AddComponent<eng::Animator>(BeamController(spec.firesOnTrigger));
+    go.AddComponent<eng::Animator>(BeamController(look.firesOnTrigger));
 }
 
 }  // namespace content

@@ -26,7 +26,7 @@ void BuildStageInfoBanner(eng::GameObject& slot);
 // A harmful beam built onto `go`: it runs along the object's +x from its origin, and
 // hurts (component `beam`) only between its animation's BeamActivation and
 // BeamDeactivation, about half a second of a bright flash.
-struct BeamSpec {
+struct BeamLook {
     float length = 18;
     float width = 0.5f;  // of the part that hurts; the glow is wider
     eng::Color glow = eng::Color::RGB(0xff2a55);
@@ -35,6 +35,6 @@ struct BeamSpec {
     // true: waits, invisible, for the animator trigger "Beam" (the queen's beam).
     bool firesOnTrigger = false;
 };
-void BuildBeam(eng::GameObject& go, const BeamSpec& spec);
+void BuildBeam(eng::GameObject& go, const BeamLook& look);
 
 }  // namespace content

@@ -197,10 +197,10 @@ eng::Template LaserTrapTemplate() {
 
         eng::GameObject* laser = Child(root, "Laser", muzzle);
         laser->transform()->SetLocalRotation(inward);
-        BeamSpec spec;
-        spec.length = kLaserLength;
-        spec.width = 0.45f;
-        BuildBeam(*laser, spec);
+        BeamLook look;
+        look.length = kLaserLength;
+        look.width = 0.45f;
+        BuildBeam(*laser, look);
         laser->SetActive(false);
 
         auto* trap = root.AddComponent<lasertrap>();

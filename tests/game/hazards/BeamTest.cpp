@@ -13,10 +13,10 @@ namespace {
 class BeamTest : public HazardScene {
   protected:
     // A beam from (-9, y) along +x, across the whole arena.
-    eng::GameObject* MakeBeam(float y, content::BeamSpec spec = {}) {
+    eng::GameObject* MakeBeam(float y, content::BeamLook look = {}) {
         eng::GameObject* go = scene().Create("Laser");
         go->transform()->SetPosition({-9, y, 0});
-        content::BuildBeam(*go, spec);
+        content::BuildBeam(*go, look);
         return go;
     }
 };
@@ -98,9 +98,9 @@ TEST_F(BeamTest, TheFinalBossBeamAlsoPullsThePlayerTowardsTheCentre) {
     for (bool finalBoss : {false, true}) {
         SCOPED_TRACE(finalBoss ? "final boss" : "plain");
         PlacePlayer(3, 0);
-        content::BeamSpec spec;
-        spec.isForFinalboss = finalBoss;
-        eng::GameObject* laser = MakeBeam(0, spec);
+        content::BeamLook look;
+        look.isForFinalboss = finalBoss;
+        eng::GameObject* laser = MakeBeam(0, look);
         Frame(4);
         if (finalBoss)
             EXPECT_LT(body->velocity().x, -1.0f);
@@ -115,9 +115,9 @@ TEST_F(BeamTest, TheFinalBossBeamAlsoPullsThePlayerTowardsTheCentre) {
 TEST_F(BeamTest, ATriggeredBeamWaitsInvisibleForItsCue) {
     PlacePlayer(0, 0);
     int before = Points();
-    content::BeamSpec spec;
-    spec.firesOnTrigger = true;
-    eng::GameObject* laser = MakeBeam(0, spec);
+    content::BeamLook look;
+    look.firesOnTrigger = true;
+    eng::GameObject* laser = MakeBeam(0, look);
     Seconds(2);
     EXPECT_EQ(Points(), before);
     laser->GetComponent<eng::Animator>()->SetTrigger("Beam");

@@ -172,6 +172,8 @@ Json PlayerSection(MoveCharacter& mc) {
     j["bulletcount"] = mc.bulletcount;
     j["Resurrection"] = mc.Resurrection;
     j["static"] = rb && rb->bodyType == eng::RigidbodyType2D::Static;
+    j["hitsTaken"] = mc.hitsTaken;
+    if (!mc.lastHitBy.empty()) j["lastHitBy"] = mc.lastHitBy;
     return j;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
+#include "game/common/HitSource.h"
 #include "game/common/Tags.h"
 #include "game/player/MoveCharacter.h"
 
@@ -30,6 +31,10 @@ const eng::Quat kTurned = eng::Quat::Euler(0, 180, 0);
 bool Playing() {
     return eng::Time::timeScale > 0;
 }
+
+// The floor's edge: radius √47 around (0, 0.7), as for the character.
+constexpr float kEdgeCentreY = 0.7f;
+constexpr float kEdgeRadius = 6.8556546f;
 
 // The push of a rolling touch on the player: at its first step, and on each later one.
 float TouchPush(int code, bool begins) {
@@ -171,7 +176,7 @@ void Boss::Touch(const eng::Collision2D& collision, bool begins) {
     auto* player = collision.gameObject->GetComponent<MoveCharacter>();
     if (!player || player->isAttacked) return;
     player->ConflictStart();
-    player->DecreaseHP(1);
+    player->DecreaseHP(1, HitSource::Boss(code));
     player->isAttacked = true;
     player->HPBarsRefresh();
     player->AttackedEffect();
@@ -188,11 +193,26 @@ void Boss::OnTriggerExit2D(eng::Collider2D* other) {
 }
 
 void Boss::LateUpdate() {
+    KeepOnTheFloor();
     if (!StopFalling) return;
     eng::Debug::LogError("떨어질뻔했어!");
     StopFalling = false;
     MyRB->SetVelocity({0, 0});
     MyRB->SetAngularVelocity(0);
+}
+
+// Past the edge no contact with the zone ends any more, so every shove after the one that
+// crossed it would carry the boss further out of the player's reach (one that never walks
+// would stay there, and its round could never end): it is put back on the edge instead.
+void Boss::KeepOnTheFloor() {
+    if (isNotFalling) return;
+    eng::Vec3 p = MyTransform->position();
+    eng::Vec2 out{p.x, p.y - kEdgeCentreY};
+    float d = out.magnitude();
+    if (d <= kEdgeRadius) return;
+    out = out * (kEdgeRadius / d);
+    MyTransform->SetPosition({out.x, out.y + kEdgeCentreY, p.z});
+    StopFalling = true;
 }
 
 void Boss::AttackedtoFalse() {

@@ -114,6 +114,7 @@ class Boss : public eng::Component {
     eng::Vec2 DirectionToPlayer() const;
     void Face(bool right);
     void Touch(const eng::Collision2D& collision, bool begins);
+    void KeepOnTheFloor();
     void RestartChase();
     void StopChase();
 

@@ -13,8 +13,10 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/boss/Boss.h"
 #include "game/boss/bossdetected.h"
+#include "game/common/HitSource.h"
 #include "game/projectiles/BulletType2.h"
 #include "game/projectiles/Fireball.h"
+#include "game/projectiles/Thrower.h"
 #include "game/rounds/GameManager.h"
 
 namespace {
@@ -58,6 +60,7 @@ eng::GameObject* Boss::Shot(const eng::Template& projectile, float a) {
     float sy = anglex == 0 ? std::sin(rad) : -std::sin(rad);
     eng::Vec3 at = MyTransform->position() + eng::Vec3(std::cos(rad), sy, 0);
     eng::GameObject* shot = eng::Instantiate(projectile, at, eng::Quat::identity());
+    SetThrower(*shot, HitSource::Boss(code));
     // Turned by a about z, then by anglex about x: it travels along (cos a, sy).
     eng::Quat turn = eng::Quat::Euler(anglex, 0, a);
     if (auto* fireball = shot->GetComponent<Fireball>())
@@ -172,7 +175,9 @@ eng::Routine Boss::GasBomb() {
     StopChase();
     MyAni->SetBool("Move", false);
     MyAni->SetTrigger("Skill2");
-    eng::Instantiate(Auxillaries[0], MCT->position(), eng::Quat::identity());
+    if (eng::GameObject* bomb =
+            eng::Instantiate(Auxillaries[0], MCT->position(), eng::Quat::identity()))
+        SetThrower(*bomb, HitSource::Boss(code));
     GasBombCnt += 1;
     RestartChase();
     co_await eng::WaitSeconds(3);

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "game/common/HitSource.h"
+#include "game/projectiles/Thrower.h"
 
 namespace {
 constexpr int kFramesBeforeTurn = 40;
@@ -35,6 +37,7 @@ eng::Routine Gunflower::GunFlower() {
         if (eng::GameObject* ball = eng::Instantiate(Ball, muzzle, eng::Quat::identity())) {
             eng::Vec3 angles = myT->eulerAngles();
             ball->transform()->SetEulerAngles({angles.x, angles.y, angles.z + 90});
+            SetThrower(*ball, HitSource::Trap("gunflower"));
         }
         co_await eng::NextFrame();
         if (Anim) Anim->SetBool("shoot", false);

@@ -5,6 +5,7 @@
 #include "engine/core/ProgramState.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/common/HitSource.h"
 #include "game/common/Tags.h"
 #include "game/player/MoveCharacter.h"
 
@@ -34,7 +35,7 @@ void beam::OnTriggerStay2D(eng::Collider2D* other) {
     auto* player = other->gameObject()->GetComponent<MoveCharacter>();
     if (!player) return;
     isAttackDone = true;
-    player->DecreaseHP(1);
+    player->DecreaseHP(1, isForFinalboss ? "beam of the queen" : HitSource::Trap("laser"));
     player->AttackedEffect();
     player->HPBarsRefresh();
     if (!isForFinalboss) return;

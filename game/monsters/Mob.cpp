@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/common/Damping.h"
+#include "game/common/HitSource.h"
 #include "game/common/Tags.h"
 #include "game/hazards/WindTrap.h"
 #include "game/monsters/MobKinds.h"
@@ -190,20 +191,20 @@ void Mob::Touch(eng::GameObject* playerObject) {
             playerObject->transform()->SetPosition(MyTransform->position() +
                                                    eng::Vec3(Orientation.x, Orientation.y, 0) * -6);
             Joystick::Stun = 1;
-            player->DecreaseHP(1);
+            player->DecreaseHP(1, HitSource::Monster(MyCode));
             player->HPBarsRefresh();
             player->AttackedEffect();
             return;
         case MobKinds::Touch::HeavyKnock:
             player->ConflictStart();
-            player->DecreaseHP(2);
+            player->DecreaseHP(2, HitSource::Monster(MyCode));
             player->HPBarsRefresh();
             player->AttackedEffect();
             Joystick::Stun = 1;
             break;
         case MobKinds::Touch::Burst:
             Joystick::Stun = 2;
-            player->DecreaseHP(1);
+            player->DecreaseHP(1, HitSource::Monster(MyCode));
             player->HPBarsRefresh();
             player->AttackedEffect();
             playerBody->AddForce(Orientation * 150 * pullpower, eng::ForceMode2D::Impulse);
@@ -212,7 +213,7 @@ void Mob::Touch(eng::GameObject* playerObject) {
             return;
         case MobKinds::Touch::Knock:
             player->ConflictStart();
-            player->DecreaseHP(1);
+            player->DecreaseHP(1, HitSource::Monster(MyCode));
             player->HPBarsRefresh();
             player->AttackedEffect();
             break;

@@ -8,9 +8,11 @@
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/common/HitSource.h"
 #include "game/monsters/Mob.h"
 #include "game/monsters/MobKinds.h"
 #include "game/monsters/MobWeapon.h"
+#include "game/projectiles/Thrower.h"
 #include "game/projectiles/bullet.h"
 #include "game/rounds/GameManager.h"
 
@@ -95,6 +97,7 @@ eng::Routine Mob::Balls() {
         eng::Vec3 muzzle = MyTransform->position() + WeaponT->rotation() * eng::Vec3(-1, 0, 0);
         eng::GameObject* ball = eng::Instantiate(Ball, muzzle, eng::Quat::identity());
         auto* shot = ball->GetComponent<bullet>();
+        shot->thrower = HitSource::Monster(MyCode);
         if (Orientation == eng::Vec2(0, 0))
             Orientation = {eng::Random::Range(-1, 1), eng::Random::Range(-1, 1)};
         shot->Dir = Orientation;
@@ -129,7 +132,9 @@ eng::Routine Mob::ForwardBack() {
 }
 
 eng::Routine Mob::Hole() {
-    eng::Instantiate(GameManager::GM->Hole, MCT->position(), eng::Quat::identity());
+    if (eng::GameObject* hole =
+            eng::Instantiate(GameManager::GM->Hole, MCT->position(), eng::Quat::identity()))
+        SetThrower(*hole, HitSource::Monster(MyCode));
     co_await eng::NextFrame();
 }
 
@@ -156,6 +161,7 @@ eng::Routine Mob::CryWarriorAttack() {
         eng::GameObject* shot = eng::Instantiate(
             GameManager::GM->BulletType2, own + R * eng::Vec3(1, 0, 0), eng::Quat::identity());
         shot->transform()->SetRotation(R);
+        SetThrower(*shot, HitSource::Monster(MyCode));
     }
     Invoke(&Mob::SkillEnd, 0.33f);
 }

@@ -19,7 +19,9 @@
 #include "engine/storage/Files.h"
 #include "engine/ui/Image.h"
 #include "game/common/Damping.h"
+#include "game/common/HitSource.h"
 #include "game/common/Tags.h"
+#include "game/hazards/BadZone.h"
 #include "game/hazards/WindTrap.h"
 #include "game/monsters/Mob.h"
 #include "game/player/Joystick.h"
@@ -111,12 +113,13 @@ void MoveCharacter::Update() {
     if (OutsideArena(MyTransform->position())) {
         if (HP >= 2) {
             MyTransform->SetPosition({0, 0, 0});
-            DecreaseHP(2);
+            DecreaseHP(2, HitSource::Rim);
             HPBarsRefresh();
             Mob::allstoptime += 0.5f;
             MyRb->SetVelocity({0, 0});
             Toast("Keep in the SAFE ZONE");
         } else {
+            NoteHit(HitSource::Rim);
             Dead();
         }
     }
@@ -154,31 +157,44 @@ void MoveCharacter::LateUpdate() {
 }
 
 void MoveCharacter::OnTriggerStay2D(eng::Collider2D* other) {
-    if (other->gameObject()->CompareTag(Tags::BadZone)) ZonePenalty();
+    if (!other->gameObject()->CompareTag(Tags::BadZone)) return;
+    const BadZone* hole = other->gameObject()->GetComponent<BadZone>();
+    ZonePenalty(HitSource::Of("hole", hole ? hole->thrower : std::string()));
 }
 
 void MoveCharacter::OnTriggerExit2D(eng::Collider2D* other) {
     // While the shield holds the body static, the physics world keeps no contacts between
     // it and the (static) zone: that end of contact is not the character leaving the zone.
     bool shielded = MyRb->bodyType == eng::RigidbodyType2D::Static;
-    if (other->gameObject()->CompareTag(Tags::OkZone) && !isAvoiding && !shielded) ZonePenalty();
+    if (other->gameObject()->CompareTag(Tags::OkZone) && !isAvoiding && !shielded)
+        ZonePenalty(HitSource::Rim);
 }
 
-void MoveCharacter::ZonePenalty() {
+void MoveCharacter::ZonePenalty(const std::string& by) {
     eng::Debug::Log("==");
     if (HP < 2) {
+        NoteHit(by);
         Dead();
         return;
     }
     MyTransform->SetPosition({0, 0, 0});
-    DecreaseHP(2);
+    DecreaseHP(2, by);
     MyRb->SetVelocity({0, 0});
     HPBarsRefresh();
     Mob::allstoptime += 0.5f;
     Toast("Keep in the SAFE ZONE");
 }
 
-void MoveCharacter::DecreaseHP(int Amt) {
+void MoveCharacter::NoteHit(const std::string& by) {
+    // The blow that ended the run stays its cause: what lands on the fallen is not counted.
+    GameManager* gm = GameManager::GM;
+    if (HP <= 0 || (gm && gm->ResultUI && gm->ResultUI->activeInHierarchy())) return;
+    lastHitBy = by;
+    ++hitsTaken;
+}
+
+void MoveCharacter::DecreaseHP(int Amt, const std::string& by) {
+    NoteHit(by);
     Shake(1.8f, 3, 0.1f, 0.5f);
     for (int i = 0; i < Amt; ++i) {
         if (SP >= 1)
@@ -188,7 +204,8 @@ void MoveCharacter::DecreaseHP(int Amt) {
     }
 }
 
-void MoveCharacter::Attacked(int Damage) {
+void MoveCharacter::Attacked(int Damage, const std::string& by) {
+    NoteHit(by);
     HP -= Damage;
     HPBarsRefresh();
     MyAni->SetBool("Attacked", true);

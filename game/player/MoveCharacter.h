@@ -4,6 +4,7 @@
 // per weapon kind, dodge, shield, reload). Reached by everyone through MoveCharacter::MC.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -47,6 +48,10 @@ class MoveCharacter : public eng::Component {
     float ST = 3;
     float staminagaugeplusbonus = 0;
     bool isAttacked = false;
+    // What dealt the latest hit (HitSource's names) and how many hits the character took:
+    // the built-in player's report reads them through the console's dump.
+    std::string lastHitBy;
+    int hitsTaken = 0;
 
   private:
     const eng::Color Cyan = eng::Color(0, 175 / 255.0f, 1, 1);
@@ -122,8 +127,9 @@ class MoveCharacter : public eng::Component {
     void OnCollisionStay2D(const eng::Collision2D& collision) override;
 
     // Health, shield and stamina.
-    void DecreaseHP(int Amt);
-    void Attacked(int Damage);
+    // Every hurt names what dealt it (HitSource.h).
+    void DecreaseHP(int Amt, const std::string& by);
+    void Attacked(int Damage, const std::string& by);
     void AttackedEffect();
     void AttackedFalse();
     void ConflictStart();
@@ -146,7 +152,8 @@ class MoveCharacter : public eng::Component {
     void ReloadConfirm();
 
   private:
-    void ZonePenalty();
+    void ZonePenalty(const std::string& by);
+    void NoteHit(const std::string& by);
     void DashImpulse(eng::Vec2 Attack, float F);
     void FireBullet(eng::Vec3 CMRinverse, float spread, float pull, int damage);
     void BeamStrike(eng::Vec2 Attack, int u);

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "game/common/HitSource.h"
 #include "game/projectiles/ArenaBounds.h"
 #include "game/projectiles/HitPlayer.h"
 
@@ -24,7 +25,7 @@ void BulletType2::OnTriggerEnter2D(eng::Collider2D* other) {
     MoveCharacter* player = HitPlayer(other);
     if (!player || Poped) return;
     Poped = true;
-    player->DecreaseHP(1);
+    player->DecreaseHP(1, HitSource::Of("bullet", thrower));
     player->HPBarsRefresh();
     player->AttackedEffect();
     GetComponent<eng::Animator>()->SetTrigger("Pop");

@@ -5,9 +5,15 @@
 #include "engine/physics/Collider2D.h"
 #include "game/boss/Boss.h"
 #include "game/common/Tags.h"
+#include "game/projectiles/Explosion.h"
 
 void FireBomb::ExplosionReady() {
     isExplosionOkay = true;
+}
+
+void FireBomb::Explode(eng::Vec3 at) {
+    eng::GameObject* blast = eng::Instantiate(Explosion, at, eng::Quat::identity());
+    if (auto* e = blast ? blast->GetComponent<::Explosion>() : nullptr) e->thrower = thrower;
 }
 
 void FireBomb::OnTriggerStay2D(eng::Collider2D* other) {
@@ -18,7 +24,7 @@ void FireBomb::OnTriggerStay2D(eng::Collider2D* other) {
     if (go->CompareTag(Tags::Boss)) {
         auto* boss = go->GetComponent<Boss>();
         if (!boss || !boss->Jumped) return;
-        eng::Instantiate(Explosion, below, eng::Quat::identity());
+        Explode(below);
         boss->HP -= 20;
         boss->RefreshHPBar();
         Boss::GasBombCnt -= 1;
@@ -26,7 +32,7 @@ void FireBomb::OnTriggerStay2D(eng::Collider2D* other) {
         eng::Destroy(gameObject());
     } else if (go->CompareTag(Tags::Fireball)) {
         Boss::GasBombCnt -= 1;
-        eng::Instantiate(Explosion, below, eng::Quat::identity());
+        Explode(below);
         eng::Destroy(gameObject());
     }
 }

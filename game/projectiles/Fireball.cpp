@@ -4,6 +4,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/common/HitSource.h"
 #include "game/projectiles/ArenaBounds.h"
 #include "game/projectiles/HitPlayer.h"
 
@@ -27,7 +28,7 @@ void Fireball::OnTriggerEnter2D(eng::Collider2D* other) {
     if (eng::Rigidbody2D* body = other->attachedRigidbody())
         body->AddForce(eng::Vec2(Rotation * eng::Vec3(1, 0, 0)) * 400, eng::ForceMode2D::Force);
     // The bars catch up with the character's once-a-second redraw.
-    player->DecreaseHP(1);
+    player->DecreaseHP(1, HitSource::Of("fireball", thrower));
     player->AttackedEffect();
     eng::Destroy(gameObject());
 }

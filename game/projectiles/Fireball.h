@@ -1,12 +1,15 @@
 #pragma once
 // A boss's fireball: flies along the rotation its creator gives it, throws and hurts the
 // player on touch and vanishes; on its way it sets off the gas bombs it passes.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 class Fireball : public eng::Component {
   public:
-    eng::Quat Rotation;  // set by the creator right after creation
+    std::string thrower;  // who threw it (HitSource.h's names), set by the creator
+    eng::Quat Rotation;   // set by the creator right after creation
     eng::Transform* MyTR = nullptr;
 
     void Start() override;

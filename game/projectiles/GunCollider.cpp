@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/common/HitSource.h"
 #include "game/common/Tags.h"
 #include "game/player/MoveCharacter.h"
 
@@ -14,7 +15,7 @@ void GunCollider::OnCollisionEnter2D(const eng::Collision2D& collision) {
     if (!player) return;
     eng::Debug::Log("--");
     player->ConflictStart();
-    player->DecreaseHP(1);
+    player->DecreaseHP(1, HitSource::Trap("gun"));
     player->HPBarsRefresh();
     player->AttackedEffect();
     // Toward the centre of the floor, whichever side the touch came from.

@@ -5,6 +5,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/common/HitSource.h"
 #include "game/projectiles/ArenaBounds.h"
 #include "game/projectiles/HitPlayer.h"
 
@@ -26,7 +27,7 @@ void bullet::OnTriggerEnter2D(eng::Collider2D* other) {
     MoveCharacter* player = HitPlayer(other);
     if (!player || poped) return;
     poped = true;
-    player->DecreaseHP(1);
+    player->DecreaseHP(1, HitSource::Of("bullet", thrower));
     player->HPBarsRefresh();
     player->AttackedEffect();
     if (eng::Rigidbody2D* body = other->attachedRigidbody())

@@ -1,6 +1,7 @@
 // The boss body: the boss rounds' bosses and banner, the rolling touch per code, the stop at
 // the zone's edge, the hit reactions, and the death with its rewards and what follows.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -264,6 +265,20 @@ TEST_F(BossCore, ABossThatLeavesTheSafeZoneIsStoppedAtItsEdge) {
     // Unstopped it would slide about 2.3 units on, to x = 7.8; the floor's edge is near 6.8.
     EXPECT_LT(furthest, 7.2f);
     EXPECT_GT(furthest, 6.3f) << "stopped at the edge, not before it";
+}
+
+TEST_F(BossCore, ShovesPastTheEdgeNeverCarryABossOutOfReach) {
+    Boss* matriarch = Spawn(2, 60);  // never walks back by itself
+    Frame();
+    auto* body = matriarch->GetComponent<eng::Rigidbody2D>();
+    matriarch->transform()->SetPosition({0, 6.6f, 0});
+    for (int shove = 0; shove < 6; ++shove) {
+        body->SetVelocity({0, 14});
+        Frame(20);
+    }
+    eng::Vec3 at = matriarch->transform()->position();
+    EXPECT_LT(std::hypot(at.x, at.y - 0.7f), 6.9f) << "on the edge at y = " << at.y;
+    EXPECT_GT(at.y, 6.3f) << "stopped at the edge, not before it";
 }
 
 TEST_F(BossCore, AHeldGameHoldsTheChaseTheLeapAndTheSlowdown) {

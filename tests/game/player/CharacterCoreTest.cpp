@@ -35,7 +35,7 @@ TEST_F(CharacterCore, DecreaseHPSpendsShieldFirstAndAlwaysShakes) {
         mc->HP = c.hp;
         mc->SP = c.sp;
         size_t shakes = shaker->activeShakes();
-        mc->DecreaseHP(c.amt);
+        mc->DecreaseHP(c.amt, "monster 0");
         EXPECT_EQ(mc->HP, c.hpAfter) << "amt " << c.amt;
         EXPECT_EQ(mc->SP, c.spAfter) << "amt " << c.amt;
         EXPECT_EQ(shaker->activeShakes(), shakes + 1) << "amt " << c.amt;
@@ -43,10 +43,23 @@ TEST_F(CharacterCore, DecreaseHPSpendsShieldFirstAndAlwaysShakes) {
 }
 
 TEST_F(CharacterCore, AttackedSkipsTheShield) {
-    mc->Attacked(2);
+    mc->Attacked(2, "monster 4");
     EXPECT_EQ(mc->HP, 1);
     EXPECT_EQ(mc->SP, 2);
     EXPECT_TRUE(mc->MyAni->GetBool("Attacked"));
+}
+
+TEST_F(CharacterCore, EachHitIsCountedAndNamedUntilTheBlowThatEndsTheRun) {
+    mc->SP = 0;
+    mc->DecreaseHP(1, "bullet of monster 1");
+    mc->Attacked(1, "monster 4");
+    EXPECT_EQ(mc->hitsTaken, 2);
+    EXPECT_EQ(mc->lastHitBy, "monster 4");
+    mc->DecreaseHP(1, "trap web");  // the last point
+    ASSERT_EQ(mc->HP, 0);
+    mc->Attacked(1, "monster 4");  // lands on the fallen
+    EXPECT_EQ(mc->hitsTaken, 3);
+    EXPECT_EQ(mc->lastHitBy, "trap web");
 }
 
 TEST_F(CharacterCore, HealthRowShowsHealthThenShieldThenSpentPips) {

@@ -1,6 +1,8 @@
 #pragma once
 // What an autoplay run did, written as JSON at its end: how far it got and how it ended,
-// every hit the character took and what most likely dealt it, seeds, frames and memory.
+// every hit the character took and what dealt it, every death and the hit that caused it,
+// seeds, frames and memory.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,19 +10,28 @@
 
 namespace autoplay {
 
+// A soak takes ten thousand hits and more: each is kept small, its cause an index into the
+// report's names, so that the report weighs little on the memory the soak measures.
 struct Hit {
+    int32_t frame = 0;
+    int16_t round = 0;
+    int16_t lost = 0;    // health and shield points
+    uint16_t cause = 0;  // index into Report::causes
+};
+
+struct Death {
     int round = 0;
     long long frame = 0;
-    int lost = 0;       // health and shield points
-    std::string cause;  // "monster 3", "boss 2", "edge", "bullet or trap"
+    std::string cause;  // what dealt the last hit before the result screen
 };
 
 struct Report {
     int roundsReached = 0;
-    std::string ending;  // "cleared", "game over", "rounds reached", "stuck in round N", ...
-    int deaths = 0;      // result screens seen
+    std::string ending;         // "cleared", "game over", "rounds reached", "stuck in round N", ...
+    std::vector<Death> deaths;  // one for each result screen seen
     int continues = 0;
     std::vector<Hit> hits;
+    std::vector<std::string> causes;  // as the game names them: "monster 3", "rim", ...
     int seedsAtStart = -1;
     int seedsAtEnd = 0;
     long long frames = 0;
@@ -29,6 +40,8 @@ struct Report {
     long residentKbAtEnd = 0;
     std::vector<long> residentKbByRound;  // [n]: when round n began (0 where not reached)
 
+    void AddHit(int round, long long frame, int lost, const std::string& cause);
+    const std::string& CauseOf(const Hit& h) const { return causes[h.cause]; }
     nlohmann::ordered_json ToJson() const;
 };
 

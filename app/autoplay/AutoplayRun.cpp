@@ -182,7 +182,8 @@ int RunHeadlessAutoplay(const app::Options& o, const std::function<void()>& open
     bot.Finish();
     const Report& r = bot.report();
     std::cerr << "ringout: autoplay " << r.ending << " after " << r.frames << " frames, round "
-              << r.roundsReached << ", " << r.hits.size() << " hits, " << r.deaths << " deaths\n";
+              << r.roundsReached << ", " << r.hits.size() << " hits, " << r.deaths.size()
+              << " deaths\n";
     if (!o.report.empty()) {
         std::ofstream out(o.report, std::ios::trunc);
         out << r.ToJson().dump(2) << "\n";

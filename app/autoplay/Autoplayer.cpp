@@ -53,7 +53,6 @@ struct Target {
     Point at;
     bool rolling = false;
     bool boss = false;
-    int kind = 0;
 };
 
 // j[key], or null where j is no object or has no such key (a section not filled yet).
@@ -88,12 +87,18 @@ std::vector<Target> Targets(const nlohmann::ordered_json& state) {
         bool boss = std::string(list) == "bosses";
         for (const auto& m : items) {
             if (Field(m, boss ? "isdead" : "isDead", false)) continue;
-            out.push_back({{Field(m, "x", 0.f), Field(m, "y", 0.f)},
-                           Field(m, "rolling", false),
-                           boss,
-                           Field(m, boss ? "code" : "MyCode", 0)});
+            out.push_back(
+                {{Field(m, "x", 0.f), Field(m, "y", 0.f)}, Field(m, "rolling", false), boss});
         }
     }
+    return out;
+}
+
+std::vector<Point> Holes(const nlohmann::ordered_json& state) {
+    std::vector<Point> out;
+    const auto& holes = At(state, "holes");
+    if (!holes.is_array()) return out;
+    for (const auto& h : holes) out.push_back({Field(h, "x", 0.f), Field(h, "y", 0.f)});
     return out;
 }
 
@@ -168,24 +173,14 @@ void Autoplayer::Watch(const Json& state) {
         return End("stuck in round " + std::to_string(round));
 
     if (!player.is_object()) return;
-    int health = Field(player, "HP", 0) + Field(player, "SP", 0);
-    if (lastHealth_ >= 0 && health < lastHealth_) {
-        Point p{Field(player, "x", 0.f), Field(player, "y", 0.f)};
-        std::string cause = "bullet or trap";
-        if (Length(p) < 1e-3f) {
-            cause = "edge";
-        } else {
-            float best = 3.5f;
-            for (const Target& t : Targets(state)) {
-                float d = Length(t.at - p);
-                if (d < (t.boss ? 3.5f : 2.5f) && d < best) {
-                    best = d;
-                    cause = (t.boss ? "boss " : "monster ") + std::to_string(t.kind);
-                }
-            }
-        }
-        report_.hits.push_back({round, frame_, lastHealth_ - health, cause});
+    // The character names what dealt each hit; a frame with several hits keeps the last name.
+    const int health = Field(player, "HP", 0) + Field(player, "SP", 0);
+    const int hits = Field(player, "hitsTaken", 0);
+    if (hits > hitsSeen_) {
+        const int lost = lastHealth_ >= 0 ? std::max(0, lastHealth_ - health) : 0;
+        report_.AddHit(round, frame_, lost, Field(player, "lastHitBy", std::string()));
     }
+    hitsSeen_ = hits;
     lastHealth_ = health;
     if (settings_.immortal && Field(player, "HP", 0) < 20) {
         lastHealth_ = 20 + Field(player, "SP", 0);
@@ -214,7 +209,9 @@ void Autoplayer::Act(const Json& state) {
 void Autoplayer::Menus(const Json& state) {
     const int seeds = Field(At(state, "prefs"), "seeds", 0);
     if (Shown(state, "ResultUI")) {
-        if (!resultShown_) ++report_.deaths;
+        if (!resultShown_)
+            report_.deaths.push_back(
+                {round_, frame_, Field(At(state, "player"), "lastHitBy", std::string())});
         resultShown_ = true;
         HandBack();
         if (seeds >= 30 && Press("continue")) {
@@ -279,10 +276,11 @@ void Autoplayer::Fight(const Json& state) {
 
     const Point toTarget = nearest->at - p;
     const float distance = Length(toTarget);
-    // A lunge or a rolling boss about to land on the character: step aside.
+    // A lunge or a rolling boss about to land on the character: step aside, while a dodge
+    // still leaves stamina for an attack (a crowd that draws every dodge would starve it).
     for (const Target& t : targets) {
         if (t.rolling && Length(t.at - p) < (t.boss ? 3.2f : 2.2f) && dodgeCooldown_ == 0 &&
-            Press("dodge")) {
+            stamina >= 2 && Press("dodge")) {
             dodgeCooldown_ = 40;
             break;
         }
@@ -300,6 +298,13 @@ void Autoplayer::Fight(const Json& state) {
     if (Length(goal - kCentre) > safe) goal = kCentre + Unit(goal - kCentre) * safe;
     Point move = goal - p;
     if (Length(p - kCentre) > safe) move = kCentre - p;
+    // A hole opens under the character half a second after it appears: walk out of it.
+    Point away;
+    for (const Point& hole : Holes(state)) {
+        const Point out = p - hole;
+        if (Length(out) < 1.6f) away = away + (Length(out) > 1e-3f ? Unit(out) : Point{1, 0});
+    }
+    if (Length(away) > 1e-3f) move = away;
     if (Length(move) > 0.25f) {
         Point d = Unit(move);
         Send("stick move " + Number(d.x) + " " + Number(d.y));
@@ -310,8 +315,11 @@ void Autoplayer::Fight(const Json& state) {
     const Point aim = Unit(toTarget);
     if (attackHeldFrames_ > 0) {
         Send("stick attack " + Number(aim.x) + " " + Number(aim.y));
-        const int hold = kind == 4 || kind == 2 ? 45 : 3;  // charge weapons charge while held
-        if (++attackHeldFrames_ > hold) {
+        // Charge weapons charge while held: let go once charged (or after a while: a knock
+        // can break the charge).
+        const bool charges = kind == 4 || kind == 2;
+        const bool charged = Field(player, "ischarged", false);
+        if (++attackHeldFrames_ > (charges ? 90 : 3) || (charges && charged)) {
             Send("stick attack up");
             attackHeldFrames_ = 0;
         }

@@ -70,6 +70,7 @@ class Autoplayer {
     int round_ = 0;
     double roundSeconds_ = 0;
     int lastHealth_ = -1;
+    int hitsSeen_ = 0;
     int attackHeldFrames_ = 0;  // >0 while the attack stick is held
     int dodgeCooldown_ = 0;
     int framesSinceAttack_ = 0;  // a long wait for the perfect shove ends in any shove

@@ -11,6 +11,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
+#include "game/common/Tags.h"
+#include "game/hazards/BadZone.h"
 #include "game/monsters/Mob.h"
 #include "game/projectiles/BulletType2.h"
 #include "game/projectiles/Explosion.h"
@@ -73,6 +75,16 @@ void Dump(Json& root) {
         mobs.push_back(std::move(m));
     }
     root["mobs"] = std::move(mobs);
+
+    // The holes a digger opens under the player: each a danger once open.
+    Json holes = Json::array();
+    for (BadZone* zone : scene->FindObjectsOfType<BadZone>()) {
+        eng::Vec3 p = zone->transform()->position();
+        holes.push_back({{"x", ConsoleNumber(p.x)},
+                         {"y", ConsoleNumber(p.y)},
+                         {"open", zone->gameObject()->CompareTag(Tags::BadZone)}});
+    }
+    root["holes"] = std::move(holes);
 
     Json objects = Json::object();
     objects["bullet"] = scene->FindObjectsOfType<bullet>().size();

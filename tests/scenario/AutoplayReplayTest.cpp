@@ -2,6 +2,7 @@
 // same way twice for one seed, and its recording plays back to the same hash; damaged,
 // foreign and tampered replays are refused with a clear message.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -22,8 +23,9 @@ namespace {
 class AutoplayReplay : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The process id keeps runs of the suite side by side (two checkouts) apart.
         dir_ = fs::temp_directory_path() /
-               ("ringout-autoplay-" +
+               ("ringout-autoplay-" + std::to_string(getpid()) + "-" +
                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);

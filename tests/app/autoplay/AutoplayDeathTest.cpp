@@ -3,6 +3,7 @@
 // no shield, the character stunned so that it cannot walk out of the way) and lets the bot
 // play until the result screen.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -27,7 +28,8 @@ class AutoplayDeath : public testing_support::EngineTest {
         eng::Engine::Init();
         static const bool contentReady = (content::Init(), true);
         (void)contentReady;
-        eng::Files::SetDataDir(testing::TempDir() + "ringout-autoplay-death");
+        eng::Files::SetDataDir(testing::TempDir() + "ringout-autoplay-death-" +
+                               std::to_string(getpid()));
         eng::Prefs::DeleteAll();
         for (const char* line :
              {"scene PlayScene", "seconds 16.5", "press intro", "frames 2", "kill mobs",

@@ -117,6 +117,7 @@ TEST_F(LaserTest, TakesAimWithinFortyDegreesHoldsItAndFiresAtWhoeverStandsInItsL
         Seconds(0.6f);
         EXPECT_TRUE(trap->Laser->activeSelf());
         EXPECT_EQ(Points(), before - 1);
+        EXPECT_EQ(mc->lastHitBy, "trap laser");
         EXPECT_TRUE(beam::isAttackDone);
         eng::Destroy(trap->gameObject());
         Frame();
@@ -188,6 +189,7 @@ TEST_F(RoundTrapsTest, AGunFlowerBulletHurtsThePlayerInItsWay) {
     int before = Points();
     Seconds(1.0f);
     EXPECT_EQ(Points(), before - 1);
+    EXPECT_EQ(mc->lastHitBy, "bullet of trap gunflower");
 }
 
 }  // namespace

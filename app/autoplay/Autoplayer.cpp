@@ -209,7 +209,9 @@ void Autoplayer::Act(const Json& state) {
 void Autoplayer::Menus(const Json& state) {
     const int seeds = Field(At(state, "prefs"), "seeds", 0);
     if (Shown(state, "ResultUI")) {
-        if (!resultShown_)
+        // The last boss's fall shows the same screen on the way to the credits.
+        const bool cleared = Field(At(state, "statics"), "isEnding", false);
+        if (!resultShown_ && !cleared)
             report_.deaths.push_back(
                 {round_, frame_, Field(At(state, "player"), "lastHitBy", std::string())});
         resultShown_ = true;

@@ -78,4 +78,19 @@ TEST_F(AutoplayDeath, FloorSpikesAreNamedAsATrap) {
     EXPECT_EQ(r.CauseOf(r.hits[0]), "trap spike");
 }
 
+TEST_F(AutoplayDeath, TheResultScreenOfTheClearIsNoDeath) {
+    Send("set player.HP 20");
+    Send("spawn boss 7");  // the last boss
+    Send("frames 2");
+    Send("kill bosses");
+    autoplay::Autoplayer bot({.immortal = false, .rounds = 100, .seed = 1});
+    for (int frame = 0; frame < 600 && !bot.done(); ++frame) {
+        bot.BeforeFrame();
+        eng::Engine::Frame(1.0 / 60.0);
+        bot.AfterFrame(1.0 / 60.0);
+    }
+    EXPECT_EQ(bot.report().ending, "cleared");
+    EXPECT_TRUE(bot.report().deaths.empty());
+}
+
 }  // namespace

@@ -187,7 +187,9 @@ eng::Template BossTemplate(int index) {
         else
             boss->Auxillaries = {BossBulletTemplate()};
         boss->HPBar = BuildHPBar(root, kind);
-        root.AddComponent<BossFade>()->picture = sr;
+        auto* fade = root.AddComponent<BossFade>();
+        fade->picture = sr;
+        fade->bar = boss->HPBar->GetComponentInParent<eng::Canvas>()->gameObject();
     };
 }
 

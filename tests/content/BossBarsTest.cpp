@@ -1,6 +1,6 @@
 // The bosses' HP bars in the last round, where two share the screen: both whole at the top
-// edge, apart, clear of the HUD and of the floor's far rim, and under the screen that comes
-// when they fall.
+// edge, apart, clear of the HUD and of the floor's far rim; a fallen boss's bar goes with
+// it, and the screen that comes over the play covers the other.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,24 +90,29 @@ TEST_F(BossBars, TwoShareTheTopEdgeClearOfTheHudAndTheFloor) {
     }
 }
 
-TEST_F(BossBars, TheClearScreenCoversThem) {
-    for (Boss* boss : scene().FindObjectsOfType<Boss>()) boss->HP = 0;
+TEST_F(BossBars, AFallenBossTakesItsBarAndTheClearScreenCoversTheOtherOne) {
+    // The colossus's fall clears the game even while the armadillo stands.
+    Boss* colossus = nullptr;
+    for (Boss* boss : scene().FindObjectsOfType<Boss>())
+        if (boss->code == 6) colossus = boss;
+    ASSERT_NE(colossus, nullptr);
+    colossus->HP = 0;
     Step(30);
     eng::GameObject* result = GameManager::GM->ResultUI;
     ASSERT_TRUE(result->activeInHierarchy());
-    std::vector<eng::GameObject*> bars = Bars();
-    ASSERT_EQ(bars.size(), 2u) << "the fallen bosses linger while the screen holds the game";
-    int order = 0, resultAt = -1;
-    std::vector<int> barsAt;
+    std::vector<eng::GameObject*> bars;
+    for (eng::GameObject* bar : Bars())
+        if (bar->activeInHierarchy()) bars.push_back(bar);
+    ASSERT_EQ(bars.size(), 1u) << "the fallen boss's bar stays up";
+    int order = 0, resultAt = -1, barAt = -1;
     eng::ForEachUIElement([&](eng::GameObject& go, const eng::UIPlacement&, float) {
         if (&go == result) resultAt = order;
-        for (eng::GameObject* bar : bars)
-            if (&go == bar) barsAt.push_back(order);
+        if (&go == bars[0]) barAt = order;
         ++order;
     });
     ASSERT_GE(resultAt, 0);
-    ASSERT_EQ(barsAt.size(), 2u);
-    for (int at : barsAt) EXPECT_LT(at, resultAt) << "a bar is drawn over the clear screen";
+    ASSERT_GE(barAt, 0);
+    EXPECT_LT(barAt, resultAt) << "the standing boss's bar is drawn over the clear screen";
 }
 
 }  // namespace

@@ -10,13 +10,19 @@
 namespace eng {
 class GameObject;
 class Image;
+class RectTransform;
 class Scene;
 class Transform;
 }  // namespace eng
 
 namespace content::ui_parts {
 
-// An element of `size` whose `pivot` sits `position` from the `anchor` point of its parent.
+// Gives `go` a rect of `size` whose `pivot` sits `position` from the `anchor` point of its
+// parent; or one that fills its parent.
+eng::RectTransform* Place(eng::GameObject* go, eng::Vec2 anchor, eng::Vec2 pivot,
+                          eng::Vec2 position, eng::Vec2 size);
+eng::RectTransform* Fill(eng::GameObject* go);
+// A new element placed so, or filling its parent.
 eng::GameObject* Element(eng::Scene& scene, const std::string& name, eng::Transform* parent,
                          eng::Vec2 anchor, eng::Vec2 pivot, eng::Vec2 position, eng::Vec2 size);
 eng::GameObject* Stretched(eng::Scene& scene, const std::string& name, eng::Transform* parent);

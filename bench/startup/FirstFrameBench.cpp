@@ -2,9 +2,10 @@
 // the first frame of the first scene (the title). Each repetition starts the program
 // afresh with `--frames 1` and a data folder of its own, and reads the lines it writes at
 // those presents (RINGOUT_MARK_PRESENTS). Run it on a display, e.g. under
-// xvfb-run -a -s "-screen 0 1280x720x24". With RINGOUT_BENCH_BASELINE naming another build
-// of the program, that one starts in turn with this one (A B A B ...), so that both meet
-// the machine at the same moments, and its figures come as baseline_*.
+// xvfb-run -a -s "-screen 0 1280x720x24". In turn with it (so that both meet the machine at
+// the same moments) starts a program that only opens a window and presents an empty frame:
+// its figures (empty_window_*) are the floor under the game's. With RINGOUT_BENCH_BASELINE
+// naming another build of the game, that one takes its turn too (baseline_*).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -96,21 +97,27 @@ struct Totals {
 
 void BM_WindowedFirstFrame(benchmark::State& state) {
     setenv("RINGOUT_MARK_PRESENTS", "1", 1);
-    const char* baseline = std::getenv("RINGOUT_BENCH_BASELINE");
-    Totals ours, theirs;
+    struct Program {
+        std::string path, prefix;
+        Totals totals;
+    };
+    // The game, the empty window (its first frame is the floor), a baseline build if named.
+    std::vector<Program> programs = {{RINGOUT_PROGRAM, "", {}},
+                                     {EMPTY_WINDOW_PROGRAM, "empty_window_", {}}};
+    if (const char* baseline = std::getenv("RINGOUT_BENCH_BASELINE"))
+        programs.push_back({baseline, "baseline_", {}});
     for (auto _ : state) {
-        Launch run, base;
-        if (!StartInFreshFolder(RINGOUT_PROGRAM, run) ||
-            (baseline && !StartInFreshFolder(baseline, base))) {
-            state.SkipWithError("the game showed no frame (is there a display?)");
-            return;
+        for (Program& p : programs) {
+            Launch run;
+            if (!StartInFreshFolder(p.path, run)) {
+                state.SkipWithError(("no frame from " + p.path + " (is there a display?)").c_str());
+                return;
+            }
+            if (&p == &programs.front()) state.SetIterationTime(run.cardMs / 1000);
+            p.totals.Add(run);
         }
-        state.SetIterationTime(run.cardMs / 1000);
-        ours.Add(run);
-        if (baseline) theirs.Add(base);
     }
-    ours.Report(state, "");
-    if (baseline) theirs.Report(state, "baseline_");
+    for (const Program& p : programs) p.totals.Report(state, p.prefix);
 }
 BENCHMARK(BM_WindowedFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -23,10 +23,11 @@ namespace {
 class AutoplayReplay : public ::testing::Test {
   protected:
     void SetUp() override {
-        // The process id keeps runs of the suite side by side (two checkouts) apart.
+        // Named by test and process: other checkouts may run the same test at the same time.
         dir_ = fs::temp_directory_path() /
-               ("ringout-autoplay-" + std::to_string(getpid()) + "-" +
-                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("ringout-autoplay-" +
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

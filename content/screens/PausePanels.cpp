@@ -15,6 +15,7 @@
 #include "game/rounds/GameManager.h"
 #include "game/screens/FPSDisplay.h"
 #include "game/screens/ForceQuitReason.h"
+#include "game/screens/KeyButtons.h"
 #include "game/screens/PauseGame.h"
 #include "game/screens/ScreenKeys.h"
 
@@ -55,7 +56,9 @@ InPlayButtons BuildInPlayButtons(eng::Scene& scene, eng::Transform* canvas) {
     Picture(swap, screen_art::SwapPicture(0), true);
     auto* swapper = swap->AddComponent<Swap>();
     swapper->ImagePool = {screen_art::SwapPicture(0), screen_art::SwapPicture(1)};
-    swap->AddComponent<eng::Button>()->onClick = [swapper] { swapper->swap(); };
+    auto* swapButton = swap->AddComponent<eng::Button>();
+    swapButton->onClick = [swapper] { swapper->swap(); };
+    swapButton->navigable = false;
     group->AddComponent<FPSDisplay>();
     auto* keys = group->AddComponent<ScreenKeys>();
     keys->pauseButton = pause;
@@ -109,6 +112,10 @@ eng::GameObject* BuildPausePanels(eng::Scene& scene, eng::Transform* canvas, Gam
                                panel->SetActive(false);
                                pauser->unPauseGame();
                            });
+    // Enter, and the focus at first, take the way back: a second press of the button that
+    // asked to save does not throw the run away.
+    quit.panel->AddComponent<KeyButtons>()->bindings.push_back(
+        {KeyButtons::EnterKeys(), {back.object}});
     AddShowAnimation(quit.panel);
 
     buttons.keys->pausePanel = pause.panel;

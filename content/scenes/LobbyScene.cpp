@@ -180,7 +180,7 @@ void BuildLobbyScene(eng::Scene& scene) {
     eng::GameObject* quitButton = menu::Button(scene, "QuitButton", ui, {0, 1}, {100, -66},
                                                {150, 68}, "QUIT", menu::Plate::Secondary, nullptr);
     eng::GameObject* settingsButton =
-        menu::Button(scene, "SettingsButton", ui, {0, 1}, {290, -66}, {210, 68}, "SETTINGS",
+        menu::Button(scene, "SettingsButton", ui, {0, 1}, {310, -66}, {210, 68}, "SETTINGS",
                      menu::Plate::Secondary, nullptr);
 
     auto* yes = scene.Create("ContinueAnswer")->AddComponent<Open>();

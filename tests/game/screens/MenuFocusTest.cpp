@@ -20,6 +20,7 @@
 #include "game/rounds/Seeds.h"
 #include "game/screens/MenuFocus.h"
 #include "game/settings/PlayerSettings.h"
+#include "game/weapons/WeaponUpgradeUI.h"
 #include "game/weapons/Weaponandperkget.h"
 
 namespace {
@@ -264,6 +265,27 @@ const ScreenCase kScreens[] = {
      [](MenuFocusTest& t) { return Shown(t, "RerollCards") && Shown(t, "Reroll0"); },
      "Escape",
      [](MenuFocusTest& t) { return Shown(t, "WUUI"); }},
+    {"Option reroll",
+     [](MenuFocusTest& t) {
+         GameManager& gm = t.Play();
+         Seeds::SetBalance(500);
+         gm.StageNum = 14;
+         gm.WUUIObject->SetActive(true);
+         t.Settle();
+         t.Tap("RerollView");
+         t.Settle();
+     },
+     "UpgradeView",
+     {"UpgradeView", "RerollView", "Reroll0", "Reroll1", "UpgradeDone"},
+     {{"pad:dpdown", "Reroll0"},
+      {"pad:dpright", "Reroll1"},
+      {"stick:right", "UpgradeDone"},
+      {"Left", "Reroll1"},
+      {"Left", "Reroll0"}},
+     "pad:a",
+     [](MenuFocusTest&) { return Seeds::Balance() == 500 - WeaponUpgradeUI::RerollPrice; },
+     "Escape",
+     [](MenuFocusTest& t) { return Shown(t, "WUUI") && Shown(t, "RerollCards"); }},
     {"Pause",
      [](MenuFocusTest& t) { t.Pause(); },
      "Resume",

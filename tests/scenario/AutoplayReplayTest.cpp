@@ -23,7 +23,7 @@ namespace {
 class AutoplayReplay : public ::testing::Test {
   protected:
     void SetUp() override {
-        // The process id keeps checkouts that run their tests side by side apart.
+        // Named by test and process: other checkouts may run the same test at the same time.
         dir_ = fs::temp_directory_path() /
                ("ringout-autoplay-" +
                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +

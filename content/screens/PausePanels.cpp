@@ -15,7 +15,6 @@
 #include "game/rounds/GameManager.h"
 #include "game/screens/FPSDisplay.h"
 #include "game/screens/ForceQuitReason.h"
-#include "game/screens/KeyButtons.h"
 #include "game/screens/PauseGame.h"
 #include "game/screens/ScreenKeys.h"
 
@@ -103,19 +102,17 @@ eng::GameObject* BuildPausePanels(eng::Scene& scene, eng::Transform* canvas, Gam
     why->lineSpacing = 1.1f;
     quit.panel->AddComponent<ForceQuitReason>()->text = why;
     eng::GameObject* quitPanel = quit.panel;
-    Pill(scene, "Exit", quit.window, {-160, -110}, {290, 84}, "LEAVE WITHOUT SAVING", kRed,
+    // The way back first, where the focus starts: a second press of the button that asked
+    // to save does not throw the run away.
+    Pill(scene, "Exit", quit.window, {160, -110}, {290, 84}, "LEAVE WITHOUT SAVING", kRed,
          [manager] { manager->Exit(); })
         .label->fontSize = 24;
-    PillButton back = Pill(scene, "Back", quit.window, {160, -110}, {290, 84}, "BACK", kGrey,
+    PillButton back = Pill(scene, "Back", quit.window, {-160, -110}, {290, 84}, "BACK", kGrey,
                            [quitPanel, panel, pauser] {
                                quitPanel->SetActive(false);
                                panel->SetActive(false);
                                pauser->unPauseGame();
                            });
-    // Enter, and the focus at first, take the way back: a second press of the button that
-    // asked to save does not throw the run away.
-    quit.panel->AddComponent<KeyButtons>()->bindings.push_back(
-        {KeyButtons::EnterKeys(), {back.object}});
     AddShowAnimation(quit.panel);
 
     buttons.keys->pausePanel = pause.panel;

@@ -113,14 +113,14 @@ TEST(PadJourney, FromTheTitleToAFightAndBackWithThePadAlone) {
     EXPECT_GE(state["game"]["monsterIkilled"].get<int>(), 1) << "a monster beaten by the pad";
 
     // Start pauses; SAVE & QUIT, two down, is refused before the first save point and the
-    // panel that says so starts on BACK; left to LEAVE WITHOUT SAVING.
+    // panel that says so starts on BACK; right to LEAVE WITHOUT SAVING.
     pad.Send(Tap("start"));
     Json paused = pad.Dump();
     EXPECT_TRUE(paused["screens"]["Pause"].get<bool>());
     EXPECT_TRUE(paused["game"]["isPaused"].get<bool>());
     pad.Send(Tap("dpdown") + Tap("dpdown") + Tap("a") + "frames 20\n");
     EXPECT_TRUE(pad.Dump()["screens"]["ForceQuitUI"].get<bool>()) << "too early to save";
-    pad.Send(Tap("dpleft") + Tap("a") + "frames 5\n");
+    pad.Send(Tap("dpright") + Tap("a") + "frames 5\n");
     Json lobby = pad.Dump();
     EXPECT_EQ(lobby["scene"], "Setting") << "left the run for the lobby";
     EXPECT_FALSE(lobby["saveFile"].get<bool>());

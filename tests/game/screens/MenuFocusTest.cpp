@@ -326,8 +326,8 @@ const ScreenCase kScreens[] = {
          t.Settle();
      },
      "Back",
-     {"Exit", "Back"},
-     {{"pad:dpleft", "Exit"}, {"Tab", "Back"}},
+     {"Back", "Exit"},
+     {{"pad:dpright", "Exit"}, {"Tab", "Back"}},
      "pad:a",
      [](MenuFocusTest& t) { return !Shown(t, "ForceQuitUI") && InPlay(); },
      "pad:b",

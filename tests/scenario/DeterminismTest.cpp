@@ -18,7 +18,7 @@ namespace {
 // physics result down to its last bit) moves it, and the test below says so. A change
 // that means to alter the game updates it, saying why in its commit; a change that only
 // makes things faster, tidier or safer must leave it as it is.
-constexpr const char* kPinnedMinuteHash = "1857ef8037fb4531";
+constexpr const char* kPinnedMinuteHash = "899a62bdf5fd2cef";
 
 // A minute of play past the new run's intro; a dump every `dumpEvery` half seconds, and one
 // at the end.

@@ -88,6 +88,14 @@ Module['ringoutFrameDone'] = function (seconds) {
   if (Module['onRingoutFrame']) Module['onRingoutFrame'](times.length);
 };
 
+// Canvas pixels per CSS pixel, chosen by the game from its frame times: the page resizes
+// the canvas as after a change of window size, and SDL and the game follow.
+Module['ringoutPixelRatio'] = 0; // 0: the device's, until the game chooses
+Module['ringoutSetPixelRatio'] = function (ratio) {
+  Module['ringoutPixelRatio'] = ratio;
+  window.dispatchEvent(new Event('resize'));
+};
+
 // The page hidden or shown again: the game pauses as on a desktop's focus loss.
 Module['ringoutPageHidden'] = function (hidden) {
   Module['ccall']('ringout_page_hidden', null, ['number'], [hidden ? 1 : 0]);

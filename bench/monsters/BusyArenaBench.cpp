@@ -11,6 +11,7 @@
 // with a round's trap placed: the wind (round 3), both lasers (85) or the gun flower (10).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/common/ArenaCrowd.h"
 #include "content/hazards/HazardContent.h"
 #include "content/monsters/MonsterContent.h"
 #include "content/player/PlayerContent.h"
@@ -61,6 +63,26 @@ struct ThreadClock {
     }
 };
 
+// Box2D's own step inside a game frame, timed where the engine calls it: this program's
+// definition of b2World::Step takes the engine's calls (the engine is linked into it) and
+// hands them on to the library's. What a frame spends outside it is the game's and the
+// engine's own work.
+bool timingBox2D = false;
+ThreadClock::duration box2dTime{};
+
+}  // namespace
+
+void b2World::Step(float dt, int velocityIterations, int positionIterations) {
+    using StepFn = void (*)(b2World*, float, int, int);
+    static const auto library = reinterpret_cast<StepFn>(dlsym(RTLD_NEXT, "_ZN7b2World4StepEfii"));
+    if (!timingBox2D) return library(this, dt, velocityIterations, positionIterations);
+    auto t0 = ThreadClock::now();
+    library(this, dt, velocityIterations, positionIterations);
+    box2dTime += ThreadClock::now() - t0;
+}
+
+namespace {
+
 constexpr int kBullets = 100;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWarmUpFrames = 180;
@@ -68,7 +90,6 @@ constexpr int kRefillEvery = 15;      // frames between two top-ups of monsters 
 constexpr int kResnapshotEvery = 30;  // raw steps before the raw world is copied afresh
 // Box2D's damping c keeps 1 / (1 + c dt) of the speed a step: 0.9 at 60 steps a second.
 constexpr float kGameDamping = (1 / 0.9f - 1) * 60;
-const int kKinds[] = {0, 1, 2, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18};
 
 class Arena {
   public:
@@ -134,32 +155,8 @@ class Arena {
     // Keeps sixty monsters and a hundred bullets, and the player at the centre against the
     // wind; not part of a measured frame.
     void Refill() {
-        eng::Scene& scene = *eng::Runtime::activeScene();
         MoveCharacter::MC->transform()->SetPosition({0, 0, 0});
-        int mobs = static_cast<int>(Mobs().size());
-        for (; mobs < monsters_; ++mobs, ++spawned_) {
-            float a = static_cast<float>(spawned_) * 2.39996f;  // golden angle: spread round
-            float r = 2.4f + static_cast<float>(spawned_ % 4) * 0.5f;
-            eng::GameObject* go = eng::Instantiate(
-                gm_->MobPrefab, {std::cos(a) * r, std::sin(a) * r}, eng::Quat::identity());
-            go->GetComponent<Mob>()->Setting(kKinds[spawned_ % std::size(kKinds)]);
-        }
-        int shots = static_cast<int>(scene.FindObjectsOfType<bullet>().size() +
-                                     scene.FindObjectsOfType<BulletType2>().size());
-        for (; shots < kBullets; ++shots, ++fired_) {
-            // Across the arena above and below the player, leaving the square after a while.
-            float y = (fired_ % 2 ? 1.0f : -1.0f) * (1.5f + static_cast<float>(fired_ % 10) * 0.5f);
-            float x = -19 + static_cast<float>(fired_ % 7) * 2.0f;
-            if (fired_ % 2) {
-                eng::GameObject* go =
-                    eng::Instantiate(content::BallTemplate(), {x, y}, eng::Quat::identity());
-                go->GetComponent<bullet>()->Dir = {1, 0};
-            } else {
-                eng::Instantiate(gm_->BulletType2, {x, y}, eng::Quat::identity())
-                    ->GetComponent<BulletType2>()
-                    ->myspeed = 0.1f;
-            }
-        }
+        crowd_.Refill(*gm_, monsters_, kBullets);
     }
 
     void Frame() { eng::Engine::Frame(kFrame); }
@@ -174,7 +171,7 @@ class Arena {
   private:
     int monsters_;
     GameManager* gm_ = nullptr;
-    int spawned_ = 0, fired_ = 0;
+    bench_common::ArenaCrowd crowd_;
 };
 
 // Only the layers the game ignores keep shapes apart, as in the engine's world.
@@ -282,26 +279,35 @@ void BM_BusyArenaFrame(benchmark::State& state) {
 BENCHMARK(BM_BusyArenaFrame)->Unit(benchmark::kMicrosecond);
 
 // The crowd: a whole frame with 60, 120 and 240 monsters (bullets as before), and what
-// each monster costs; the cost per monster should not grow with the crowd.
+// each monster costs; the cost per monster should not grow with the crowd. `box2d_us` is
+// the part of the frame inside Box2D's step, `ours_us` the rest.
 void BM_Crowd(benchmark::State& state) {
     const int monsters = static_cast<int>(state.range(0));
     Arena arena(monsters);
     using Clock = ThreadClock;
     Clock::duration frames{};
+    box2dTime = {};
     int sinceRefill = 0;
     for (auto _ : state) {
         if (++sinceRefill == kRefillEvery) {
             arena.Refill();
             sinceRefill = 0;
         }
+        timingBox2D = true;
         auto t0 = Clock::now();
         arena.Frame();
         frames += Clock::now() - t0;
+        timingBox2D = false;
     }
-    double us = std::chrono::duration<double, std::micro>(frames).count() /
-                static_cast<double>(state.iterations());
+    const double n = static_cast<double>(state.iterations());
+    const double us = std::chrono::duration<double, std::micro>(frames).count() / n;
+    const double box2d = std::chrono::duration<double, std::micro>(box2dTime).count() / n;
     state.counters["frame_us"] = us;
     state.counters["us_per_monster"] = us / monsters;
+    state.counters["box2d_us"] = box2d;
+    state.counters["ours_us"] = us - box2d;
+    state.counters["ours_per_monster"] = (us - box2d) / monsters;
+    state.counters["box2d_per_monster"] = box2d / monsters;
     state.counters["contacts"] = arena.world().GetContactCount();
 }
 BENCHMARK(BM_Crowd)->Arg(60)->Arg(120)->Arg(240)->Unit(benchmark::kMicrosecond);

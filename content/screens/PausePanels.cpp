@@ -2,7 +2,7 @@
 // force-quit panel that says why a save was refused.
 #include <string>
 
-#include "content/player/HudArt.h"
+#include "content/player/PlayerContent.h"
 #include "content/screens/ScreenArt.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreensContent.h"
@@ -24,30 +24,14 @@ using namespace screen_kit;
 using eng::Color;
 using eng::Vec2;
 
-namespace {
-
-constexpr float kRoundButton = 96;
-
-// A round HUD button with an icon, like the dodge and shield buttons.
-eng::GameObject* RoundButton(eng::Scene& scene, eng::Transform* parent, const std::string& name,
-                             Vec2 anchor, Vec2 position, eng::SpriteRef icon, float iconScale) {
-    eng::GameObject* go =
-        Element(scene, name, parent, anchor, {0.5f, 0.5f}, position, {kRoundButton, kRoundButton});
-    Picture(go, hud_art::ButtonDisc(), true);
-    eng::GameObject* img = Element(scene, "Icon", go->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {},
-                                   {kRoundButton * iconScale, kRoundButton * iconScale});
-    Picture(img, std::move(icon));
-    go->AddComponent<eng::Button>()->navigable = false;
-    return go;
-}
-
-}  // namespace
+constexpr float kRoundButton = 96;  // the pause and swap buttons, across
 
 InPlayButtons BuildInPlayButtons(eng::Scene& scene, eng::Transform* canvas) {
     eng::GameObject* group = Stretched(scene, "ScreenButtons", canvas);
     // Top right, clear of the seed counter's place and far from both thumbs.
-    eng::GameObject* pause = RoundButton(scene, group->transform(), "PauseButton", {1, 1},
-                                         {-70, -62}, screen_art::PauseIcon(), 0.5f);
+    eng::GameObject* pause =
+        BuildRoundButton(scene, group->transform(), "PauseButton", {1, 1}, {-70, -62}, kRoundButton,
+                         screen_art::PauseIcon(), 0.5f);
     // Above the shield button, off the floor: in reach of the right thumb. Its picture is
     // its own image, which shows the slot in hand.
     eng::GameObject* swap = Element(scene, "SwapButton", group->transform(), {1, 0}, {0.5f, 0.5f},

@@ -52,7 +52,7 @@ async function busyArena(browser, url, viewport) {
   const state = await consoleCommand(page, 'dump');
   const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   await context.close();
-  if (state.scene !== 'PlayScene' || state.game.isPaused) throw new Error('the round did not stay in play');
+  if (state.scene !== 'PlayScene' || state.game.isPaused) throw new Error(`the round did not stay in play: ${JSON.stringify({ game: state.game, player: state.player, screens: state.screens, mobs: state.mobs.length })}`);
   const seconds = times.reduce((a, b) => a + b, 0);
   return {
     fps: 600 / seconds,

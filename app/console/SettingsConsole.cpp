@@ -11,19 +11,21 @@ namespace {
 
 constexpr const char* kPrefix = "setting.";
 
+// The switches take 0 or 1 only: "true", "2" or "1.0" are refused, not guessed at.
 bool Flag(const std::string& v, bool& out) {
     if (v != "0" && v != "1") return false;
     out = v == "1";
     return true;
 }
 
+// Every value is checked before anything is stored: a refused one leaves the settings as
+// they were.
 Reply SetSetting(const std::string& key, const std::string& value) {
     const std::string name = key.substr(std::string(kPrefix).size());
     PlayerSettings s = PlayerSettings::Current();
     if (name == "music" || name == "effects") {
         double v = 0;
-        if (!ParseFloat(value, v) || v < 0 || v > 1)
-            return Reply::Error(key + " takes a number from 0 to 1");
+        if (!ParseFloatIn(value, 0, 1, v)) return FloatRangeError(key, 0, 1);
         (name == "music" ? s.music : s.effects) = static_cast<float>(v);
     } else if (name == "lefthanded" || name == "shake" || name == "haptics" ||
                name == "frametime") {
@@ -31,10 +33,10 @@ Reply SetSetting(const std::string& key, const std::string& value) {
                       : name == "shake"    ? s.shake
                       : name == "haptics"  ? s.haptics
                                            : s.frametime;
-        if (!Flag(value, field)) return Reply::Error(key + " takes 0 or 1");
+        if (!Flag(value, field)) return Reply::Error(key + " must be 0 or 1");
     } else if (name == "stick") {
         auto type = PlayerSettings::ParseStick(value);
-        if (!type) return Reply::Error("setting.stick takes fixed, floating or dynamic");
+        if (!type) return Reply::Error(key + " must be fixed, floating or dynamic");
         s.stick = *type;
     } else {
         return Reply::Error("unknown key: " + key);

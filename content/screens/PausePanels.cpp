@@ -39,7 +39,9 @@ InPlayButtons BuildInPlayButtons(eng::Scene& scene, eng::Transform* canvas) {
     Picture(swap, screen_art::SwapPicture(0), true);
     auto* swapper = swap->AddComponent<Swap>();
     swapper->ImagePool = {screen_art::SwapPicture(0), screen_art::SwapPicture(1)};
-    swap->AddComponent<eng::Button>()->onClick = [swapper] { swapper->swap(); };
+    auto* swapButton = swap->AddComponent<eng::Button>();
+    swapButton->onClick = [swapper] { swapper->swap(); };
+    swapButton->navigable = false;
     group->AddComponent<FPSDisplay>();
     auto* keys = group->AddComponent<ScreenKeys>();
     keys->pauseButton = pause;
@@ -84,10 +86,12 @@ eng::GameObject* BuildPausePanels(eng::Scene& scene, eng::Transform* canvas, Gam
     why->lineSpacing = 1.1f;
     quit.panel->AddComponent<ForceQuitReason>()->text = why;
     eng::GameObject* quitPanel = quit.panel;
-    Pill(scene, "Exit", quit.window, {-160, -110}, {290, 84}, "LEAVE WITHOUT SAVING", kRed,
+    // The way back first, where the focus starts: a second press of the button that asked
+    // to save does not throw the run away.
+    Pill(scene, "Exit", quit.window, {160, -110}, {290, 84}, "LEAVE WITHOUT SAVING", kRed,
          [manager] { manager->Exit(); })
         .label->fontSize = 24;
-    PillButton back = Pill(scene, "Back", quit.window, {160, -110}, {290, 84}, "BACK", kGrey,
+    PillButton back = Pill(scene, "Back", quit.window, {-160, -110}, {290, 84}, "BACK", kGrey,
                            [quitPanel, panel, pauser] {
                                quitPanel->SetActive(false);
                                panel->SetActive(false);

@@ -64,7 +64,7 @@ eng::Slider* VolumeSlider(eng::Scene& scene, eng::Transform* window, int row,
     slider->fill = fill;
     slider->handle = handle->GetComponent<eng::RectTransform>();
     value = Label(Element(scene, "Value", window, {0.5f, 0.5f}, {0, 0.5f},
-                          {kControlX + 150, RowY(row)}, {110, 56}),
+                          {kControlX + 162, RowY(row)}, {110, 56}),
                   30, eng::TextAnchor::MiddleLeft, Color::RGB(0xfff3c4));
     return slider;
 }

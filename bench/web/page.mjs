@@ -1,8 +1,9 @@
 // The web page's budgets, measured in headless Chromium (software WebGL) on this machine:
 // the download (ringout.wasm + ringout.js gzipped), page load to the first scene on
 // screen, and the play scene's frame rate with 30 monsters over 600 frames, from the
-// frame times the game itself measures.
-//   scripts/web && npm ci --prefix tests/web && node bench/web/page.mjs
+// frame times the game itself measures (the median of RUNS runs at each pixel ratio).
+//   scripts/web && npm ci --prefix tests/web && node bench/web/page.mjs [RUNS]
+import { loadavg } from 'node:os';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -27,30 +28,42 @@ async function loadMs(browser, url) {
   return ms;
 }
 
-// 30 monsters of mixed kinds in the arena, then 600 frames as the page runs them.
+// In play (past the round's intro), 30 monsters of mixed kinds in the arena, a few
+// seconds for the canvas's resolution to settle, then 600 frames as the page runs them.
+// The character is topped up as the soak's immortal one is, so that the monsters go on
+// fighting it and the round never ends.
 async function busyArena(browser, url, viewport) {
   const { context, page } = await openPhonePage(browser, url, viewport);
   await consoleCommand(page, 'scene PlayScene');
-  await page.waitForTimeout(500);
+  for (let i = 0; i < 40 && !(await consoleCommand(page, 'press intro')).ok; ++i) {
+    await consoleCommand(page, 'frames 120');
+  }
+  const immortal = setInterval(() => consoleCommand(page, 'set player.HP 20').catch(() => {}), 200);
   for (let i = 0; i < 30; ++i) {
     const angle = (i / 30) * 2 * Math.PI;
     const reply = await consoleCommand(page, `spawn mob ${i % 20} ${(6 * Math.cos(angle)).toFixed(2)} ${(6 * Math.sin(angle)).toFixed(2)}`);
     if (!reply.ok) throw new Error(`spawn failed: ${reply.error}`);
   }
+  await page.waitForTimeout(3000);
   await page.evaluate(() => (Module.ringoutFrameTimes.length = 0));
   await page.waitForFunction(() => Module.ringoutFrameTimes.length >= 600, null, { timeout: 120000, polling: 200 });
   const times = await page.evaluate(() => Module.ringoutFrameTimes.slice(0, 600));
-  const alive = (await consoleCommand(page, 'dump')).mobs.length;
+  clearInterval(immortal);
+  const state = await consoleCommand(page, 'dump');
+  const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   await context.close();
+  if (state.scene !== 'PlayScene' || state.game.isPaused) throw new Error(`the round did not stay in play: ${JSON.stringify({ game: state.game, player: state.player, screens: state.screens, mobs: state.mobs.length })}`);
   const seconds = times.reduce((a, b) => a + b, 0);
   return {
     fps: 600 / seconds,
     slowFrames: times.filter((t) => t > 1.5 / 60).length,
     medianMs: median(times) * 1000,
-    alive,
+    alive: state.mobs.length,
+    canvas: canvas.join('x'),
   };
 }
 
+const runs = Number(process.argv[2] || 3);
 const server = await servePage();
 const browser = await launchBrowser();
 try {
@@ -59,9 +72,16 @@ try {
   for (let i = 0; i < 5; ++i) loads.push(await loadMs(browser, server.url));
   console.log(`load to first scene: median ${median(loads).toFixed(0)} ms of 5 (${loads.map((m) => m.toFixed(0)).join(', ')})`);
   for (const deviceScaleFactor of [1, 2, phone.deviceScaleFactor]) {
-    const r = await busyArena(browser, server.url, { ...phone, deviceScaleFactor });
-    console.log(`30 monsters, 600 frames at ${phone.width}x${phone.height} x${deviceScaleFactor}: ` +
-      `${r.fps.toFixed(1)} fps, median frame ${r.medianMs.toFixed(1)} ms, ${r.slowFrames} frames over 25 ms, ${r.alive} monsters left`);
+    const results = [];
+    for (let i = 0; i < runs; ++i) {
+      const load = loadavg()[0];
+      const r = await busyArena(browser, server.url, { ...phone, deviceScaleFactor });
+      results.push(r);
+      console.log(`  run ${i + 1} at x${deviceScaleFactor} (load ${load.toFixed(0)}): ${r.fps.toFixed(1)} fps, median frame ` +
+        `${r.medianMs.toFixed(1)} ms, ${r.slowFrames} frames over 25 ms, canvas ${r.canvas}, ${r.alive} monsters`);
+    }
+    const mid = results.map((r) => r.fps).sort((a, b) => a - b)[Math.floor(runs / 2)];
+    console.log(`30 monsters, 600 frames at ${phone.width}x${phone.height} x${deviceScaleFactor}: median of ${runs} runs ${mid.toFixed(1)} fps`);
   }
 } finally {
   await browser.close();

@@ -23,9 +23,12 @@ class [[nodiscard]] Routine {
     struct promise_type;
     using Handle = coro::coroutine_handle<promise_type>;
 
+    // A routine that ends hands control back to the routine awaiting it through the
+    // scheduler, never by calling it: however long a chain of awaits, the stack stays flat
+    // (and the web build needs no tail calls).
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        coro::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_suspend(Handle h) noexcept;
         void await_resume() const noexcept {}
     };
 
@@ -55,9 +58,9 @@ class [[nodiscard]] Routine {
     bool valid() const { return static_cast<bool>(handle_); }
     Handle release() { return std::exchange(handle_, {}); }
 
-    // Awaiting a routine runs it inside the caller until it returns.
+    // Awaiting a routine runs it inside the caller until it returns, in the same frame.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> caller) noexcept;
+    void await_suspend(coro::coroutine_handle<> caller) noexcept;
     void await_resume() const noexcept {}
 
   private:

@@ -18,22 +18,15 @@ void Routine::promise_type::unhandled_exception() {
     std::terminate();
 }
 
-coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
-    coro::coroutine_handle<> parent = h.promise().parent;
-    if (parent) {
-        if (Scheduler::current) Scheduler::current->leaf = parent;
-        return parent;
-    }
-    return coro::noop_coroutine();
-}
-
-coro::coroutine_handle<> Routine::await_suspend(coro::coroutine_handle<> caller) noexcept {
-    handle_.promise().parent = caller;
-    if (Scheduler::current) Scheduler::current->leaf = handle_;
-    return handle_;
-}
-
 namespace {
+// The task's innermost routine becomes `next`, which Scheduler::Resume runs at once.
+void HandOver(coro::coroutine_handle<> next) {
+    RoutineTask* t = Scheduler::current;
+    if (!t) return;
+    t->leaf = next;
+    t->handOver = true;
+}
+
 void SetWait(coro::coroutine_handle<> h, WaitKind kind, double seconds) {
     RoutineTask* t = Scheduler::current;
     if (!t) return;
@@ -44,6 +37,15 @@ void SetWait(coro::coroutine_handle<> h, WaitKind kind, double seconds) {
     t->waitFrame = Time::frameCount;
 }
 }  // namespace
+
+void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+    if (coro::coroutine_handle<> parent = h.promise().parent) HandOver(parent);
+}
+
+void Routine::await_suspend(coro::coroutine_handle<> caller) noexcept {
+    handle_.promise().parent = caller;
+    HandOver(handle_);
+}
 
 void NextFrame::await_suspend(coro::coroutine_handle<> h) const noexcept {
     SetWait(h, WaitKind::Frame, 0);
@@ -84,7 +86,10 @@ void Scheduler::Resume(RoutineTask& t) {
     t.running = true;
     t.wait = WaitKind::None;
     ++ticking_;
-    t.leaf.resume();
+    do {
+        t.handOver = false;
+        t.leaf.resume();
+    } while (t.handOver && !t.finished);
     --ticking_;
     t.running = false;
     current = prev;

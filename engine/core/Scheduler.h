@@ -19,6 +19,7 @@ struct RoutineTask {
     std::string name;
     Routine::Handle root;
     coro::coroutine_handle<> leaf;  // the innermost suspended routine
+    bool handOver = false;          // the leaf changed by an await or a return: run it now
     WaitKind wait = WaitKind::None;
     double waitSeconds = 0;
     double waited = 0;

@@ -78,10 +78,14 @@ describe('the page on a phone held sideways, pixel ratio 3', () => {
     fingers = await Fingers.on(page);
   });
 
-  test('fills the window at the device pixel ratio, nothing scrolls or zooms', async () => {
+  test('fills the window, at most the device pixel ratio and never under one pixel per CSS pixel; nothing scrolls or zooms', async () => {
+    // Frames that come too slowly lower the canvas's resolution (a machine without a GPU
+    // at ratio 3 does); give the page time to choose.
+    await page.waitForTimeout(1500);
     const look = await page.evaluate(() => {
       const c = document.getElementById('canvas');
       return {
+        ratio: Module.ringoutPixelRatio || devicePixelRatio,
         width: c.width,
         height: c.height,
         css: [c.clientWidth, c.clientHeight],
@@ -92,8 +96,9 @@ describe('the page on a phone held sideways, pixel ratio 3', () => {
       };
     });
     assert.deepEqual(look.css, [phone.width, phone.height]);
-    assert.equal(look.width, phone.width * phone.deviceScaleFactor);
-    assert.equal(look.height, phone.height * phone.deviceScaleFactor);
+    assert.ok(look.ratio >= 1 && look.ratio <= phone.deviceScaleFactor, `ratio ${look.ratio}`);
+    assert.equal(look.width, Math.floor(phone.width * look.ratio));
+    assert.equal(look.height, Math.floor(phone.height * look.ratio));
     assert.deepEqual(look.scroll, [phone.width, phone.height], 'no scrolling');
     assert.equal(look.touchAction, 'none');
     assert.equal(look.select, 'none');

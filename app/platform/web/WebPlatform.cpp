@@ -1,10 +1,15 @@
 // The browser page's part of a windowed run. The browser's animation frame drives the
 // loop; the data folder is the in-memory copy of IndexedDB that pre.js loads before main
 // and stores back after every change; the page's script runs console commands and tells
-// the game when the page is hidden or shown.
+// the game when the page is hidden or shown. The canvas's resolution follows the frame
+// times (ResolutionScale).
 #include <emscripten.h>
 
+#include <memory>
+
+#include "app/platform/DisplayFrameGate.h"
 #include "app/platform/Platform.h"
+#include "app/platform/ResolutionScale.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Haptics.h"
@@ -21,6 +26,24 @@ Platform::FrameFn frameFn;
 Platform::ConsoleFn consoleFn;
 std::string consoleReply;  // the last reply, alive until the next console call
 double lastFrameMs = 0;    // 0: the next frame is the first after a start or a return
+DisplayFrameGate frameGate;
+std::unique_ptr<ResolutionScale> resolution;
+double resolutionDeviceRatio = 0;  // the device pixel ratio `resolution` was made for
+
+// Chooses the canvas's pixels per CSS pixel from the frame times; the page resizes the
+// canvas, and SDL and the game follow as after any resize.
+void AdaptResolution(double dt) {
+    const double device = EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; });
+    bool changed = false;
+    if (!resolution || device != resolutionDeviceRatio) {
+        changed = resolution != nullptr;  // another screen or zoom: start again from its ratio
+        resolution = std::make_unique<ResolutionScale>(device);
+        resolutionDeviceRatio = device;
+    }
+    const double target = 1.0 / (eng::Time::targetFrameRate > 0 ? eng::Time::targetFrameRate : 60);
+    changed = resolution->AddFrame(dt, target) || changed;
+    if (changed) EM_ASM({ Module.ringoutSetPixelRatio($0); }, resolution->ratio());
+}
 
 void StepFrame(double dt) {
     if (frameFn && !frameFn(dt)) {
@@ -30,16 +53,14 @@ void StepFrame(double dt) {
 }
 
 // Called by the browser once a display frame. A display faster than the game's rate gets
-// a frame only when one is due, as the desktop's pacer waits for it.
+// a frame only when one is due on the game's timeline, as the desktop's pacer waits for it.
 void OnAnimationFrame() {
     double now = emscripten_get_now();
-    double dt = 1.0 / 60.0;
-    if (lastFrameMs > 0) {
-        dt = (now - lastFrameMs) / 1000.0;
-        if (eng::Time::targetFrameRate > 0 && dt < 0.9 / eng::Time::targetFrameRate) return;
-    }
+    if (!frameGate.Due(now, eng::Time::targetFrameRate)) return;
+    double dt = lastFrameMs > 0 ? (now - lastFrameMs) / 1000.0 : 1.0 / 60.0;
     lastFrameMs = now;
     EM_ASM({ Module.ringoutFrameDone($0); }, dt);
+    AdaptResolution(dt);
     StepFrame(dt);
 }
 
@@ -97,6 +118,7 @@ EMSCRIPTEN_KEEPALIVE void ringout_page_hidden(int hidden) {
         app::StepFrame(1.0 / 60.0);
     }
     app::lastFrameMs = 0;
+    app::frameGate.Restart();
 }
 
 }  // extern "C"

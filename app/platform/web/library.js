@@ -3,4 +3,10 @@
 mergeInto(LibraryManager.library, {
   ringout_link_sdl_helpers__deps: ['$autoResumeAudioContext', '$dynCall'],
   ringout_link_sdl_helpers: function () {},
+
+  // SDL sizes the canvas's pixels by this ratio: the one the game chose from its frame
+  // times (Module.ringoutSetPixelRatio), until then the device's.
+  emscripten_get_device_pixel_ratio: function () {
+    return Module['ringoutPixelRatio'] || (typeof devicePixelRatio == 'number' && devicePixelRatio) || 1.0;
+  },
 });

@@ -88,6 +88,14 @@ Module['ringoutFrameDone'] = function (seconds) {
   if (Module['onRingoutFrame']) Module['onRingoutFrame'](times.length);
 };
 
+// Canvas pixels per CSS pixel, chosen by the game from its frame times: the page resizes
+// the canvas as after a change of window size, and SDL and the game follow.
+Module['ringoutPixelRatio'] = 0; // 0: the device's, until the game chooses
+Module['ringoutSetPixelRatio'] = function (ratio) {
+  Module['ringoutPixelRatio'] = ratio;
+  window.dispatchEvent(new Event('resize'));
+};
+
 // A rumble of this many milliseconds, on a browser with the vibration API (a phone's).
 Module['ringoutVibrate'] = function (ms) {
   if (typeof navigator.vibrate === 'function') navigator.vibrate(ms);

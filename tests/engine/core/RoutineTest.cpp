@@ -37,6 +37,20 @@ struct Probe : Component {
         co_await Child(out);
         *out += 10;
     }
+    Routine Grandparent(int* out) {
+        co_await Parent(out);
+        *out += 100;
+        co_await Parent(out);
+        *out += 1000;
+    }
+    Routine EndsAtOnce(int* out) {
+        *out += 1;
+        co_return;
+    }
+    // Every await hands control to a routine that ends without waiting and hands it back.
+    Routine ManyAwaitsInOneFrame(int count, int* out) {
+        for (int i = 0; i < count; ++i) co_await EndsAtOnce(out);
+    }
 };
 
 class RoutineTest : public testing_support::EngineTest {
@@ -108,6 +122,28 @@ TEST_F(RoutineTest, AwaitedRoutineRunsInsideItsCaller) {
     EXPECT_EQ(out, 0);
     Step();
     EXPECT_EQ(out, 11);
+}
+
+TEST_F(RoutineTest, NestedAwaitsResumeEachCallerAfterItsCallee) {
+    Probe* p = MakeProbe();
+    int out = 0;
+    p->StartRoutine(p->Grandparent(&out));
+    Step();
+    EXPECT_EQ(out, 111);
+    EXPECT_EQ(scene().routines().CountRunning(p), 1u);
+    Step();
+    EXPECT_EQ(out, 1122);
+    EXPECT_EQ(scene().routines().CountRunning(p), 0u);
+}
+
+// Awaits that end at once come back through the scheduler, never as nested calls: a
+// stack that grew with each of them would overflow long before the last.
+TEST_F(RoutineTest, AMillionAwaitsThatEndAtOnceRunWhereTheyStart) {
+    Probe* p = MakeProbe();
+    int out = 0;
+    p->StartRoutine(p->ManyAwaitsInOneFrame(1000000, &out));
+    EXPECT_EQ(out, 1000000);
+    EXPECT_EQ(scene().routines().CountRunning(p), 0u);
 }
 
 }  // namespace

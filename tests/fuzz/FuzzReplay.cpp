@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/autoplay/ReplayFile.h"
 
@@ -35,9 +36,18 @@ std::string Written(const Replay& r) {
     return out.str();
 }
 
+// A console line as the console reads it: its words. Spaces round them (a trailing CR,
+// which a reader of CRLF text takes off) change nothing the command does.
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
 bool SameAction(const ReplayAction& a, const ReplayAction& b) {
     if (a.kind != b.kind) return false;
-    if (a.kind == ReplayAction::Kind::Command) return a.command == b.command;
+    if (a.kind == ReplayAction::Kind::Command) return Words(a.command) == Words(b.command);
     const eng::FedInput &x = a.input, &y = b.input;
     return x.kind == y.kind && x.key == y.key && x.down == y.down && x.value == y.value &&
            x.touch.id == y.touch.id && x.touch.phase == y.touch.phase &&

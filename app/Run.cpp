@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "app/PresentMarks.h"
 #include "app/StartupCard.h"
 #include "app/TempDataDir.h"
 #include "app/autoplay/AutoplayRun.h"
@@ -136,6 +137,7 @@ bool StepWindowed(WindowedGame& g, double dt) {
         return false;
     }
     g.window.Present();
+    if (g.frame == 1) MarkPresent("first scene frame");
     return !last;
 }
 
@@ -153,6 +155,7 @@ int RunWindowed(const Options& o, std::optional<autoplay::Replay> replay) {
     eng::Runtime::SwitchTo(BuildStartupCard());
     DrawFrame(*game);
     game->window.Present();
+    MarkPresent("startup card");
     eng::Engine::SetAudioDeviceOpen(game->audio.Open());
     if (!game->driver.Start(error)) {
         std::cerr << "ringout: " << error << "\n";

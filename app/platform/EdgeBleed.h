@@ -8,5 +8,8 @@
 namespace app {
 
 eng::Image32 BleedEdges(const eng::Image32& image);
+// Whether every texel has the same colour (a font atlas page: white, of every alpha), so
+// that bleeding would change nothing.
+bool OneColour(const eng::Image32& image);
 
 }  // namespace app

@@ -56,8 +56,13 @@ SDL_Texture* SdlRenderer::TextureFor(eng::TextureId id) {
         SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
     }
-    eng::Image32 bled = BleedEdges(*image);
-    SDL_UpdateTexture(up.texture, nullptr, bled.pixels.data(), bled.width * 4);
+    const eng::Image32* upload = image;
+    eng::Image32 bled;
+    if (!OneColour(*image)) {
+        bled = BleedEdges(*image);
+        upload = &bled;
+    }
+    SDL_UpdateTexture(up.texture, nullptr, upload->pixels.data(), upload->width * 4);
     up.version = version;
     return up.texture;
 }

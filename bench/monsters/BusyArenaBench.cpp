@@ -11,6 +11,7 @@
 // with a round's trap placed: the wind (round 3), both lasers (85) or the gun flower (10).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -60,6 +61,26 @@ struct ThreadClock {
         return time_point(duration(static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec));
     }
 };
+
+// Box2D's own step inside a game frame, timed where the engine calls it: this program's
+// definition of b2World::Step takes the engine's calls (the engine is linked into it) and
+// hands them on to the library's. What a frame spends outside it is the game's and the
+// engine's own work.
+bool timingBox2D = false;
+ThreadClock::duration box2dTime{};
+
+}  // namespace
+
+void b2World::Step(float dt, int velocityIterations, int positionIterations) {
+    using StepFn = void (*)(b2World*, float, int, int);
+    static const auto library = reinterpret_cast<StepFn>(dlsym(RTLD_NEXT, "_ZN7b2World4StepEfii"));
+    if (!timingBox2D) return library(this, dt, velocityIterations, positionIterations);
+    auto t0 = ThreadClock::now();
+    library(this, dt, velocityIterations, positionIterations);
+    box2dTime += ThreadClock::now() - t0;
+}
+
+namespace {
 
 constexpr int kBullets = 100;
 constexpr double kFrame = 1.0 / 60.0;
@@ -282,26 +303,35 @@ void BM_BusyArenaFrame(benchmark::State& state) {
 BENCHMARK(BM_BusyArenaFrame)->Unit(benchmark::kMicrosecond);
 
 // The crowd: a whole frame with 60, 120 and 240 monsters (bullets as before), and what
-// each monster costs; the cost per monster should not grow with the crowd.
+// each monster costs; the cost per monster should not grow with the crowd. `box2d_us` is
+// the part of the frame inside Box2D's step, `ours_us` the rest.
 void BM_Crowd(benchmark::State& state) {
     const int monsters = static_cast<int>(state.range(0));
     Arena arena(monsters);
     using Clock = ThreadClock;
     Clock::duration frames{};
+    box2dTime = {};
     int sinceRefill = 0;
     for (auto _ : state) {
         if (++sinceRefill == kRefillEvery) {
             arena.Refill();
             sinceRefill = 0;
         }
+        timingBox2D = true;
         auto t0 = Clock::now();
         arena.Frame();
         frames += Clock::now() - t0;
+        timingBox2D = false;
     }
-    double us = std::chrono::duration<double, std::micro>(frames).count() /
-                static_cast<double>(state.iterations());
+    const double n = static_cast<double>(state.iterations());
+    const double us = std::chrono::duration<double, std::micro>(frames).count() / n;
+    const double box2d = std::chrono::duration<double, std::micro>(box2dTime).count() / n;
     state.counters["frame_us"] = us;
     state.counters["us_per_monster"] = us / monsters;
+    state.counters["box2d_us"] = box2d;
+    state.counters["ours_us"] = us - box2d;
+    state.counters["ours_per_monster"] = (us - box2d) / monsters;
+    state.counters["box2d_per_monster"] = box2d / monsters;
     state.counters["contacts"] = arena.world().GetContactCount();
 }
 BENCHMARK(BM_Crowd)->Arg(60)->Arg(120)->Arg(240)->Unit(benchmark::kMicrosecond);

@@ -107,11 +107,12 @@ void Scene::RunStart() {
     size_t n = objects_.size();
     for (size_t i = 0; i < n; ++i) {
         GameObject* go = objects_[i].get();
-        for (size_t j = 0; j < go->components_.size(); ++j) {
+        for (size_t j = 0; j < go->components_.size() && go->unstarted_ > 0; ++j) {
             if (go->isDestroyed() || !go->activeInHierarchy()) break;
             Component* c = go->components_[j].get();
             if (c->started_ || !c->enabled_ || !c->awoken_) continue;
             c->started_ = true;
+            --go->unstarted_;
             c->Start();
         }
         StepPastMoved(go, i, n);

@@ -68,6 +68,7 @@ RoutineHandle Scheduler::Start(Component* owner, std::string name, Routine routi
     auto task = std::make_unique<RoutineTask>();
     task->id = nextId_++;
     task->owner = owner;
+    owners_.insert(owner);
     task->name = std::move(name);
     task->root = routine.release();
     task->leaf = task->root;
@@ -116,12 +117,14 @@ void Scheduler::Stop(Component* owner, const std::string& name) {
 }
 
 void Scheduler::StopAll(Component* owner) {
+    if (owners_.erase(owner) == 0) return;
     for (size_t i = 0; i < tasks_.size(); ++i)
         if (tasks_[i]->owner == owner) Finish(*tasks_[i]);
 }
 
 void Scheduler::StopEverything() {
     for (size_t i = 0; i < tasks_.size(); ++i) Finish(*tasks_[i]);
+    owners_.clear();
     Sweep();
 }
 

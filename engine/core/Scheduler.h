@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -50,6 +51,9 @@ class Scheduler {
     void Finish(RoutineTask& t);
     void Sweep();
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
+    // Whose routines may still run: StopAll passes over every other component (most of
+    // them never start one) without looking through all the tasks.
+    std::unordered_set<const Component*> owners_;
     std::vector<RoutineTask*> due_[4];  // reused every tick: no allocation in steady state
     uint64_t nextId_ = 1;
     int ticking_ = 0;

@@ -2,6 +2,7 @@
 // same way twice for one seed, and its recording plays back to the same hash; damaged,
 // foreign and tampered replays are refused with a clear message.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -22,9 +23,11 @@ namespace {
 class AutoplayReplay : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Named by test and process: other checkouts may run the same test at the same time.
         dir_ = fs::temp_directory_path() /
                ("ringout-autoplay-" +
-                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

@@ -1,5 +1,6 @@
 // The same seed and the same input give the same game: a scripted minute of round 1
-// (walking, dashing, monsters beaten and seeds paid) is hashed along the way.
+// (walking, dashing, monsters beaten and seeds paid) is hashed along the way, run after
+// run and against the hash of the game as it was pinned.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,13 @@
 using scenario::RunGame;
 
 namespace {
+
+// Where the scripted minute below ends with seed 3: the game as it plays now. A change that
+// alters anything the game does (a rule, a number, the order of things within a frame, a
+// physics result down to its last bit) moves it, and the test below says so. A change
+// that means to alter the game updates it, saying why in its commit; a change that only
+// makes things faster, tidier or safer must leave it as it is.
+constexpr const char* kPinnedMinuteHash = "1857ef8037fb4531";
 
 // A minute of play past the new run's intro; a dump every `dumpEvery` half seconds, and one
 // at the end.
@@ -48,6 +56,8 @@ TEST(Determinism, AScriptedMinuteHashesTheSameEveryTime) {
     Minute first = Play("3", 10), second = Play("3", 10);
     ASSERT_EQ(first.hashes.size(), 12u);
     EXPECT_EQ(first.hashes, second.hashes);
+    EXPECT_EQ(first.hashes.back(), kPinnedMinuteHash)
+        << "the scripted minute plays differently from the pinned game (see kPinnedMinuteHash)";
     EXPECT_GE(first.last["game"]["monsterIkilled"], 1) << "the minute beats monsters";
     EXPECT_EQ(first.last["prefs"]["seeds"], first.last["game"]["monsterIkilled"]);
     // The hash follows the game: no two moments of the minute look alike.

@@ -24,4 +24,26 @@ TEST(EdgeBleed, LeavesFullyTransparentRegionsAlone) {
     EXPECT_EQ(app::BleedEdges(img).pixels, img.pixels);
 }
 
+TEST(EdgeBleed, ReachesTheRowsNextToAVisibleTexelAndNoFarther) {
+    // One opaque green texel in the middle of a 3 x 5 transparent white picture.
+    eng::Image32 img{3, 5, std::vector<uint32_t>(15, 0x00ffffffu)};
+    img.pixels[7] = 0xff00ff00u;
+    eng::Image32 out = app::BleedEdges(img);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 3; ++x) {
+            uint32_t expected = y == 0 || y == 4 ? 0x00ffffffu : 0x0000ff00u;
+            if (y == 2 && x == 1) expected = 0xff00ff00u;
+            EXPECT_EQ(out.pixels[static_cast<size_t>(y) * 3 + x], expected) << x << "," << y;
+        }
+}
+
+TEST(EdgeBleed, OneColourMeansNothingToBleed) {
+    // A font atlas page: white of every alpha; one other colour anywhere needs bleeding.
+    eng::Image32 img{4, 1, {0x00ffffffu, 0xffffffffu, 0x80ffffffu, 0x00ffffffu}};
+    EXPECT_TRUE(app::OneColour(img));
+    EXPECT_EQ(app::BleedEdges(img).pixels, img.pixels);
+    img.pixels[3] = 0x00fffffeu;
+    EXPECT_FALSE(app::OneColour(img));
+}
+
 }  // namespace

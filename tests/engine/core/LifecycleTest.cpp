@@ -58,6 +58,22 @@ TEST_F(LifecycleTest, AwakeAndOnEnableRunInsideInstantiateThenStartOnceBeforeUpd
                                                "a-child.Update", "a.Update", "a-child.Update"}));
 }
 
+TEST_F(LifecycleTest, AComponentAddedOrEnabledLaterStartsBeforeItsFirstUpdate) {
+    GameObject* go = scene().Create("go");
+    go->AddComponent<Recorder>()->tag = "a";
+    Step();
+    auto* b = go->AddComponent<Recorder>();
+    b->tag = "b";
+    b->SetEnabled(false);
+    go->AddComponent<Recorder>()->tag = "c";
+    calls.clear();
+    Step();
+    b->SetEnabled(true);
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.Start", "a.Update", "c.Update", "b.OnEnable",
+                                               "b.Start", "a.Update", "b.Update", "c.Update"}));
+}
+
 TEST_F(LifecycleTest, AnObjectKeptFromItsStartLeavesTheFrameWalkWhole) {
     for (const char* tag : {"x", "keeper", "y", "z"}) {
         GameObject* go = scene().Create(tag);

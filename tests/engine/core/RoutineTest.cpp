@@ -91,6 +91,14 @@ TEST_F(RoutineTest, DeactivationStopsAndRemovalDestroys) {
     EXPECT_EQ(*destroyed, 1);  // removal happens at the end of the frame
     Step();
     EXPECT_EQ(*destroyed, 2);
+    // Stopped once, an owner's later routines stop all the same.
+    a->gameObject()->SetActive(true);
+    a->StartRoutine(a->Forever(destroyed));
+    a->StartRoutine(a->Forever(destroyed));
+    Step();
+    a->gameObject()->SetActive(false);
+    EXPECT_EQ(*destroyed, 4);
+    EXPECT_EQ(scene().routines().CountRunning(a), 0u);
 }
 
 TEST_F(RoutineTest, AwaitedRoutineRunsInsideItsCaller) {

@@ -22,12 +22,13 @@ Parsed Changing(std::function<void(PlayerSettings&)> change) {
     });
 }
 
+// Every value is checked before anything is stored: a refused one leaves the settings as
+// they were.
 Parsed SetSetting(const std::string& key, const std::string& value) {
     const std::string name = key.substr(std::string(kPrefix).size());
     if (name == "music" || name == "effects") {
         double v = 0;
-        if (!ParseFloat(value, v) || v < 0 || v > 1)
-            return Parsed::Refuse(key + " takes a number from 0 to 1");
+        if (!ParseFloatIn(value, 0, 1, v)) return Parsed::Refuse(FloatRangeError(key, 0, 1));
         float PlayerSettings::*field =
             name == "music" ? &PlayerSettings::music : &PlayerSettings::effects;
         return Changing(
@@ -38,12 +39,13 @@ Parsed SetSetting(const std::string& key, const std::string& value) {
                                       : name == "shake"    ? &PlayerSettings::shake
                                       : name == "haptics"  ? &PlayerSettings::haptics
                                                            : &PlayerSettings::frametime;
-        if (value != "0" && value != "1") return Parsed::Refuse(key + " takes 0 or 1");
+        // The switches take 0 or 1 only: "true", "2" or "1.0" are refused, not guessed at.
+        if (value != "0" && value != "1") return Parsed::Refuse(key + " must be 0 or 1");
         return Changing([field, on = value == "1"](PlayerSettings& s) { s.*field = on; });
     }
     if (name == "stick") {
         auto type = PlayerSettings::ParseStick(value);
-        if (!type) return Parsed::Refuse("setting.stick takes fixed, floating or dynamic");
+        if (!type) return Parsed::Refuse(key + " must be fixed, floating or dynamic");
         return Changing([type = *type](PlayerSettings& s) { s.stick = type; });
     }
     return Parsed::Refuse("unknown key: " + key);

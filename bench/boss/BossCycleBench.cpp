@@ -10,11 +10,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <vector>
 
+#include "bench/common/ArenaCrowd.h"
 #include "content/Content.h"
-#include "content/monsters/MonsterContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProgramState.h"
@@ -26,10 +25,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/Files.h"
 #include "game/boss/Boss.h"
-#include "game/monsters/Mob.h"
 #include "game/player/MoveCharacter.h"
-#include "game/projectiles/BulletType2.h"
-#include "game/projectiles/bullet.h"
 #include "game/rounds/GameManager.h"
 
 namespace {
@@ -41,7 +37,6 @@ constexpr int kRefillEvery = 15;
 constexpr size_t kColossus = 7;
 constexpr int kCycleFrames = 495;  // dash 2.2 s, rings 2.4 s, jump and recoil 3.65 s
 constexpr int kEntranceFrames = 390;
-const int kKinds[] = {0, 1, 2, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18};
 
 class Arena {
   public:
@@ -68,33 +63,7 @@ class Arena {
     ~Arena() { eng::ProgramState::Reset(); }
 
     // Sixty monsters and a hundred of the arena's own bullets (not the boss's).
-    void Refill() {
-        eng::Scene& scene = *eng::Runtime::activeScene();
-        int mobs = static_cast<int>(scene.FindObjectsOfType<Mob>().size());
-        for (; mobs < kMonsters; ++mobs, ++spawned_) {
-            float a = static_cast<float>(spawned_) * 2.39996f;
-            float r = 2.4f + static_cast<float>(spawned_ % 4) * 0.5f;
-            eng::GameObject* go = eng::Instantiate(
-                gm_->MobPrefab, {std::cos(a) * r, std::sin(a) * r}, eng::Quat::identity());
-            go->GetComponent<Mob>()->Setting(kKinds[spawned_ % std::size(kKinds)]);
-        }
-        int shots = static_cast<int>(scene.FindObjectsOfType<bullet>().size());
-        for (BulletType2* b : scene.FindObjectsOfType<BulletType2>())
-            shots += b->gameObject()->name == "BulletType2";
-        for (; shots < kBullets; ++shots, ++fired_) {
-            float y = (fired_ % 2 ? 1.0f : -1.0f) * (1.5f + static_cast<float>(fired_ % 10) * 0.5f);
-            float x = -19 + static_cast<float>(fired_ % 7) * 2.0f;
-            if (fired_ % 2) {
-                eng::GameObject* go =
-                    eng::Instantiate(content::BallTemplate(), {x, y}, eng::Quat::identity());
-                go->GetComponent<bullet>()->Dir = {1, 0};
-            } else {
-                eng::Instantiate(gm_->BulletType2, {x, y}, eng::Quat::identity())
-                    ->GetComponent<BulletType2>()
-                    ->myspeed = 0.1f;
-            }
-        }
-    }
+    void Refill() { crowd_.Refill(*gm_, kMonsters, kBullets); }
 
     void Frame() {
         if (++sinceRefill_ >= kRefillEvery) {
@@ -129,7 +98,8 @@ class Arena {
 
   private:
     GameManager* gm_ = nullptr;
-    int spawned_ = 0, fired_ = 0, sinceRefill_ = 0;
+    bench_common::ArenaCrowd crowd_;
+    int sinceRefill_ = 0;
 };
 
 double Median(std::vector<double> v) {

@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/common/ArenaCrowd.h"
 #include "content/hazards/HazardContent.h"
 #include "content/monsters/MonsterContent.h"
 #include "content/player/PlayerContent.h"
@@ -89,7 +90,6 @@ constexpr int kRefillEvery = 15;      // frames between two top-ups of monsters 
 constexpr int kResnapshotEvery = 30;  // raw steps before the raw world is copied afresh
 // Box2D's damping c keeps 1 / (1 + c dt) of the speed a step: 0.9 at 60 steps a second.
 constexpr float kGameDamping = (1 / 0.9f - 1) * 60;
-const int kKinds[] = {0, 1, 2, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18};
 
 class Arena {
   public:
@@ -155,32 +155,8 @@ class Arena {
     // Keeps sixty monsters and a hundred bullets, and the player at the centre against the
     // wind; not part of a measured frame.
     void Refill() {
-        eng::Scene& scene = *eng::Runtime::activeScene();
         MoveCharacter::MC->transform()->SetPosition({0, 0, 0});
-        int mobs = static_cast<int>(Mobs().size());
-        for (; mobs < monsters_; ++mobs, ++spawned_) {
-            float a = static_cast<float>(spawned_) * 2.39996f;  // golden angle: spread round
-            float r = 2.4f + static_cast<float>(spawned_ % 4) * 0.5f;
-            eng::GameObject* go = eng::Instantiate(
-                gm_->MobPrefab, {std::cos(a) * r, std::sin(a) * r}, eng::Quat::identity());
-            go->GetComponent<Mob>()->Setting(kKinds[spawned_ % std::size(kKinds)]);
-        }
-        int shots = static_cast<int>(scene.FindObjectsOfType<bullet>().size() +
-                                     scene.FindObjectsOfType<BulletType2>().size());
-        for (; shots < kBullets; ++shots, ++fired_) {
-            // Across the arena above and below the player, leaving the square after a while.
-            float y = (fired_ % 2 ? 1.0f : -1.0f) * (1.5f + static_cast<float>(fired_ % 10) * 0.5f);
-            float x = -19 + static_cast<float>(fired_ % 7) * 2.0f;
-            if (fired_ % 2) {
-                eng::GameObject* go =
-                    eng::Instantiate(content::BallTemplate(), {x, y}, eng::Quat::identity());
-                go->GetComponent<bullet>()->Dir = {1, 0};
-            } else {
-                eng::Instantiate(gm_->BulletType2, {x, y}, eng::Quat::identity())
-                    ->GetComponent<BulletType2>()
-                    ->myspeed = 0.1f;
-            }
-        }
+        crowd_.Refill(*gm_, monsters_, kBullets);
     }
 
     void Frame() { eng::Engine::Frame(kFrame); }
@@ -195,7 +171,7 @@ class Arena {
   private:
     int monsters_;
     GameManager* gm_ = nullptr;
-    int spawned_ = 0, fired_ = 0;
+    bench_common::ArenaCrowd crowd_;
 };
 
 // Only the layers the game ignores keep shapes apart, as in the engine's world.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/arena/ArenaArt.h"
+#include "content/arena/UiParts.h"
 #include "content/player/PlayerContent.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -18,25 +19,6 @@
 namespace content {
 
 namespace {
-
-using eng::Vec2;
-
-eng::RectTransform* Rect(eng::GameObject* go, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
-    auto* rt = go->AddComponent<eng::RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->pivot = pivot;
-    rt->anchoredPosition = position;
-    rt->sizeDelta = size;
-    return rt;
-}
-
-eng::RectTransform* Stretch(eng::GameObject* go) {
-    auto* rt = go->AddComponent<eng::RectTransform>();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
-    return rt;
-}
 
 eng::Text* Label(eng::GameObject* go, int size, eng::TextAnchor alignment) {
     auto* text = go->AddComponent<eng::Text>();
@@ -119,13 +101,13 @@ void BuildFloor(eng::Scene& scene) {
 
 RoundBanner BuildRoundBanner(eng::Scene& scene, eng::Transform* canvas) {
     eng::GameObject* banner = scene.Create("RoundBanner", canvas);
-    Rect(banner, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {480, 84});
+    ui_parts::Place(banner, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {480, 84});
     auto* ribbon = banner->AddComponent<eng::Image>();
     ribbon->sprite = BannerPicture();
     ribbon->raycastTarget = false;
     ribbon->color = eng::Color(1, 1, 1, 0);
     eng::GameObject* label = scene.Create("RoundTXT", banner->transform());
-    Stretch(label);
+    ui_parts::Fill(label);
     eng::Text* text = Label(label, 44, eng::TextAnchor::MiddleCenter);
     text->color = eng::Color::RGB(0xffe9a8, 0);
     auto* animator = banner->AddComponent<eng::Animator>(BannerController());
@@ -134,14 +116,14 @@ RoundBanner BuildRoundBanner(eng::Scene& scene, eng::Transform* canvas) {
 
 eng::Text* BuildSeedLabel(eng::Scene& scene, eng::Transform* panel, const std::string& name) {
     eng::GameObject* counter = scene.Create("SeedCounter", panel);
-    Rect(counter, {1, 1}, {1, 1}, {-28, -22}, {210, 56});
+    ui_parts::Place(counter, {1, 1}, {1, 1}, {-28, -22}, {210, 56});
     eng::GameObject* icon = scene.Create("SeedIcon", counter->transform());
-    Rect(icon, {0, 0.5f}, {0, 0.5f}, {0, 0}, {44, 44});
+    ui_parts::Place(icon, {0, 0.5f}, {0, 0.5f}, {0, 0}, {44, 44});
     auto* img = icon->AddComponent<eng::Image>();
     img->sprite = SeedIcon();
     img->raycastTarget = false;
     eng::GameObject* label = scene.Create(name, counter->transform());
-    Rect(label, {0, 0.5f}, {0, 0.5f}, {54, 0}, {156, 56});
+    ui_parts::Place(label, {0, 0.5f}, {0, 0.5f}, {54, 0}, {156, 56});
     eng::Text* text = Label(label, 34, eng::TextAnchor::MiddleLeft);
     text->color = eng::Color::RGB(0xffe08a);
     label->AddComponent<SeedBalanceLabel>();
@@ -151,7 +133,7 @@ eng::Text* BuildSeedLabel(eng::Scene& scene, eng::Transform* panel, const std::s
 eng::GameObject* BuildScreenSlot(eng::Scene& scene, eng::Transform* canvas,
                                  const std::string& name) {
     eng::GameObject* go = scene.Create(name, canvas);
-    Stretch(go);
+    ui_parts::Fill(go);
     go->SetActive(false);
     return go;
 }
@@ -160,13 +142,13 @@ eng::Template ToastTemplate() {
     return [](eng::GameObject& root) {
         root.name = "Toast";
         // Under the health and stamina rows at the top left: off the floor on any screen.
-        Rect(&root, {0, 1}, {0, 1}, {22, -104}, {350, 48});
+        ui_parts::Place(&root, {0, 1}, {0, 1}, {22, -104}, {350, 48});
         auto* pill = root.AddComponent<eng::Image>();
         pill->sprite = ToastPicture();
         pill->raycastTarget = false;
         pill->color = eng::Color(1, 1, 1, 0);
         eng::GameObject* label = eng::CreateObject("Text", root.transform());
-        Stretch(label);
+        ui_parts::Fill(label);
         eng::Text* text = Label(label, 23, eng::TextAnchor::MiddleCenter);
         text->color = eng::Color(1, 1, 1, 0);
         auto* animator = root.AddComponent<eng::Animator>(ToastController());

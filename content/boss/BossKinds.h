@@ -12,7 +12,7 @@ struct Kind {
     int code;
     eng::Color tell;   // the glow before it strikes
     eng::Vec2 tellAt;  // where the glow sits, from the origin, facing left
-    int barSlot;       // 0: alone; 1, 2: upper and lower when two share the round
+    int barSlot;       // 0: alone; 1, 2: left and right when two share the round
 };
 
 // By boss template index; index 5 is the queen, who has no boss code.

@@ -83,7 +83,7 @@ const bosskinds::Kind kKinds[8] = {
 constexpr int kShadowOrder = 8;
 constexpr int kBodyOrder = 12;  // over monsters
 constexpr int kTellOrder = 13;  // the glow of a strike to come, over the body
-constexpr int kBarOrder = 5;    // over the HUD's canvas, under the toasts
+constexpr int kBarOrder = -1;   // under the HUD's canvas and the screens on it
 
 eng::GameObject* Child(eng::GameObject& parent, const char* name, eng::Vec3 local = {}) {
     eng::GameObject* go = parent.scene()->Create(name, parent.transform());
@@ -101,16 +101,19 @@ eng::RectTransform* Rect(eng::GameObject* go, eng::Vec2 anchor, eng::Vec2 positi
     return rt;
 }
 
-// The bar sits at the top of the screen, right of the toasts under the HUD's rows, with
-// the boss's name written on it; two bosses of one round have one bar each, one above the
-// other.
+// The bar sits in one row at the top edge of the screen, right of the HUD's rows, where
+// the floor's far rim stays clear of it while the character keeps to the middle of the
+// floor; two bosses of one round share the row, side by side. Its canvas draws under the
+// HUD's, so every screen that comes over the play covers it.
 eng::Image* BuildHPBar(eng::GameObject& root, const bosskinds::Kind& kind) {
     eng::GameObject* canvas = Child(root, "HPCanvas");
     canvas->AddComponent<eng::Canvas>()->sortingOrder = kBarOrder;
-    const float width = 500, height = 32;
-    float y = kind.barSlot == 2 ? -138.0f : -100.0f;
+    const bool shared = kind.barSlot != 0;
+    const float width = shared ? 260.0f : 440.0f, height = 30, gap = 16, middle = 40;
+    float x = middle;
+    if (shared) x += (kind.barSlot == 1 ? -1.0f : 1.0f) * (width + gap) * 0.5f;
     eng::GameObject* frame = Child(*canvas, "BossBar");
-    Rect(frame, {0.5f, 1}, {50, y}, {width, height});
+    Rect(frame, {0.5f, 1}, {x, -8}, {width, height});
     auto* back = frame->AddComponent<eng::Image>();
     back->color = Color::RGB(0x14101c, 0.88f);
     back->raycastTarget = false;
@@ -127,7 +130,7 @@ eng::Image* BuildHPBar(eng::GameObject& root, const bosskinds::Kind& kind) {
     Rect(name, {0.5f, 1}, {0, 0}, {width, height});
     auto* label = name->AddComponent<eng::Text>();
     label->text = kind.name;
-    label->fontSize = 21;
+    label->fontSize = 19;
     label->bold = true;
     label->alignment = eng::TextAnchor::MiddleCenter;
     label->color = Color::RGB(0xfff4d6);
@@ -184,7 +187,9 @@ eng::Template BossTemplate(int index) {
         else
             boss->Auxillaries = {BossBulletTemplate()};
         boss->HPBar = BuildHPBar(root, kind);
-        root.AddComponent<BossFade>()->picture = sr;
+        auto* fade = root.AddComponent<BossFade>();
+        fade->picture = sr;
+        fade->bar = boss->HPBar->GetComponentInParent<eng::Canvas>()->gameObject();
     };
 }
 

@@ -3,9 +3,12 @@
 // and effects; the HUD (health and stamina rows, the two sticks, the dodge and shield
 // buttons, the weapon info banner); the weapon animator controllers; the player's bullet.
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Template.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 class AnimatorController;
@@ -31,6 +34,13 @@ struct PlayerHud {
     HudSettings* layout = nullptr;
 };
 PlayerHud BuildPlayerHud(eng::Scene& scene, eng::Transform* canvas);
+// A round HUD button, `size` across, with `icon` at `iconScale` of that on its disc, centred
+// `position` from the `anchor` point of `parent`: the dodge, the shield, the pause. Its
+// Button stays out of the menu focus, as every control of the play does; the caller sets
+// what a tap does.
+eng::GameObject* BuildRoundButton(eng::Scene& scene, eng::Transform* parent,
+                                  const std::string& name, eng::Vec2 anchor, eng::Vec2 position,
+                                  float size, eng::SpriteRef icon, float iconScale);
 // One controller per weapon kind 0-7 (GameManager::WeaponAnimatorBank).
 std::vector<std::shared_ptr<const eng::AnimatorController>> WeaponAnimatorBank();
 // The player's gun bullet (GameManager::BulletType3).

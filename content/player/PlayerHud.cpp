@@ -5,6 +5,7 @@
 // that lets a mouse aim and attack.
 #include <string>
 
+#include "content/arena/UiParts.h"
 #include "content/player/HudArt.h"
 #include "content/player/PlayerContent.h"
 #include "engine/core/GameObject.h"
@@ -33,38 +34,14 @@ namespace content {
 namespace {
 
 using eng::Vec2;
+using ui_parts::Element;
+using ui_parts::Picture;
+using ui_parts::Stretched;
 namespace art = hud_art;
 
 constexpr float kStickSize = 250;
 constexpr float kStickInset = 205;  // from the bottom corner to the stick's centre
 constexpr float kButtonSize = 116;
-
-eng::GameObject* Element(eng::Scene& scene, const std::string& name, eng::Transform* parent,
-                         Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
-    eng::GameObject* go = scene.Create(name, parent);
-    auto* rt = go->AddComponent<eng::RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->pivot = pivot;
-    rt->anchoredPosition = position;
-    rt->sizeDelta = size;
-    return go;
-}
-
-eng::Image* Picture(eng::GameObject* go, eng::SpriteRef sprite, bool raycast = false) {
-    auto* img = go->AddComponent<eng::Image>();
-    img->sprite = std::move(sprite);
-    img->raycastTarget = raycast;
-    return img;
-}
-
-eng::GameObject* Stretched(eng::Scene& scene, const std::string& name, eng::Transform* parent) {
-    eng::GameObject* go = scene.Create(name, parent);
-    auto* rt = go->AddComponent<eng::RectTransform>();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
-    return go;
-}
 
 void BuildRows(eng::Scene& scene, eng::Transform* hud, MoveCharacter& mc) {
     eng::GameObject* hpRow = Element(scene, "HPRow", hud, {0, 1}, {0, 1}, {30, -22}, {20 * 36, 34});
@@ -134,11 +111,7 @@ eng::GameObject* BuildButton(eng::Scene& scene, eng::Transform* hud, const std::
                              Vec2 at, eng::SpriteRef icon, Joystick* stick,
                              CooldownDial::Lockout lockout, float lockoutSeconds) {
     eng::GameObject* go =
-        Element(scene, name, hud, {1, 0}, {0.5f, 0.5f}, at, {kButtonSize, kButtonSize});
-    Picture(go, art::ButtonDisc(), true);
-    Picture(Element(scene, "Icon", go->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {},
-                    {kButtonSize * 0.62f, kButtonSize * 0.62f}),
-            std::move(icon));
+        BuildRoundButton(scene, hud, name, {1, 0}, at, kButtonSize, std::move(icon), 0.62f);
     eng::GameObject* sweepObj =
         Element(scene, "Lockout", go->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {},
                 {kButtonSize * 0.94f, kButtonSize * 0.94f});
@@ -157,8 +130,7 @@ eng::GameObject* BuildButton(eng::Scene& scene, eng::Transform* hud, const std::
     label->effectColor = {0, 0, 0, 0.8f};
     label->effectDistance = {2, -2};
 
-    auto* button = go->AddComponent<eng::Button>();
-    button->navigable = false;
+    auto* button = go->GetComponent<eng::Button>();
     if (lockout == CooldownDial::Lockout::Dodge)
         button->onClick = [stick] { stick->gurugi(); };
     else
@@ -194,6 +166,19 @@ void BuildBanner(eng::Scene& scene, eng::Transform* hud, MoveCharacter& mc) {
 }
 
 }  // namespace
+
+eng::GameObject* BuildRoundButton(eng::Scene& scene, eng::Transform* parent,
+                                  const std::string& name, Vec2 anchor, Vec2 position, float size,
+                                  eng::SpriteRef icon, float iconScale) {
+    eng::GameObject* go =
+        Element(scene, name, parent, anchor, {0.5f, 0.5f}, position, {size, size});
+    Picture(go, art::ButtonDisc(), true);
+    Picture(Element(scene, "Icon", go->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                    {size * iconScale, size * iconScale}),
+            std::move(icon));
+    go->AddComponent<eng::Button>()->navigable = false;
+    return go;
+}
 
 PlayerHud BuildPlayerHud(eng::Scene& scene, eng::Transform* canvas) {
     eng::GameObject* player = scene.FindWithTag(Tags::Warrior);

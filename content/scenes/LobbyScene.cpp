@@ -179,6 +179,9 @@ void BuildLobbyScene(eng::Scene& scene) {
                      menu::Plate::Primary, [start] { start->CheckifFileExists(); });
     eng::GameObject* quitButton = menu::Button(scene, "QuitButton", ui, {0, 1}, {100, -66},
                                                {150, 68}, "QUIT", menu::Plate::Secondary, nullptr);
+    eng::GameObject* settingsButton =
+        menu::Button(scene, "SettingsButton", ui, {0, 1}, {310, -66}, {210, 68}, "SETTINGS",
+                     menu::Plate::Secondary, nullptr);
 
     auto* yes = scene.Create("ContinueAnswer")->AddComponent<Open>();
     yes->isContinue = true;
@@ -192,10 +195,7 @@ void BuildLobbyScene(eng::Scene& scene) {
         open->LoadingTXT = bar.percent;
     }
     Dialog quit = BuildQuitDialog(scene, ui);
-    eng::GameObject* settingsButton =
-        menu::Button(scene, "SettingsButton", ui, {0, 1}, {290, -66}, {210, 68}, "SETTINGS",
-                     menu::Plate::Secondary, nullptr);
-    // Over everything else, its opener too.
+    // Over everything else; the dialogs cover its opener.
     eng::GameObject* settings = BuildSettingsPanel(scene, ui);
     eng::GameObject* settingsBack = settings->transform()->Find("Window/Back")->gameObject();
     settingsButton->GetComponent<eng::Button>()->onClick = [settings] {

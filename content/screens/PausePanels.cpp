@@ -2,7 +2,7 @@
 // force-quit panel that says why a save was refused.
 #include <string>
 
-#include "content/player/HudArt.h"
+#include "content/player/PlayerContent.h"
 #include "content/screens/ScreenArt.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreensContent.h"
@@ -24,30 +24,14 @@ using namespace screen_kit;
 using eng::Color;
 using eng::Vec2;
 
-namespace {
-
-constexpr float kRoundButton = 96;
-
-// A round HUD button with an icon, like the dodge and shield buttons.
-eng::GameObject* RoundButton(eng::Scene& scene, eng::Transform* parent, const std::string& name,
-                             Vec2 anchor, Vec2 position, eng::SpriteRef icon, float iconScale) {
-    eng::GameObject* go =
-        Element(scene, name, parent, anchor, {0.5f, 0.5f}, position, {kRoundButton, kRoundButton});
-    Picture(go, hud_art::ButtonDisc(), true);
-    eng::GameObject* img = Element(scene, "Icon", go->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {},
-                                   {kRoundButton * iconScale, kRoundButton * iconScale});
-    Picture(img, std::move(icon));
-    go->AddComponent<eng::Button>()->navigable = false;
-    return go;
-}
-
-}  // namespace
+constexpr float kRoundButton = 96;  // the pause and swap buttons, across
 
 InPlayButtons BuildInPlayButtons(eng::Scene& scene, eng::Transform* canvas) {
     eng::GameObject* group = Stretched(scene, "ScreenButtons", canvas);
     // Top right, clear of the seed counter's place and far from both thumbs.
-    eng::GameObject* pause = RoundButton(scene, group->transform(), "PauseButton", {1, 1},
-                                         {-70, -62}, screen_art::PauseIcon(), 0.5f);
+    eng::GameObject* pause =
+        BuildRoundButton(scene, group->transform(), "PauseButton", {1, 1}, {-70, -62}, kRoundButton,
+                         screen_art::PauseIcon(), 0.5f);
     // Above the shield button, off the floor: in reach of the right thumb. Its picture is
     // its own image, which shows the slot in hand.
     eng::GameObject* swap = Element(scene, "SwapButton", group->transform(), {1, 0}, {0.5f, 0.5f},
@@ -55,7 +39,9 @@ InPlayButtons BuildInPlayButtons(eng::Scene& scene, eng::Transform* canvas) {
     Picture(swap, screen_art::SwapPicture(0), true);
     auto* swapper = swap->AddComponent<Swap>();
     swapper->ImagePool = {screen_art::SwapPicture(0), screen_art::SwapPicture(1)};
-    swap->AddComponent<eng::Button>()->onClick = [swapper] { swapper->swap(); };
+    auto* swapButton = swap->AddComponent<eng::Button>();
+    swapButton->onClick = [swapper] { swapper->swap(); };
+    swapButton->navigable = false;
     group->AddComponent<FPSDisplay>();
     auto* keys = group->AddComponent<ScreenKeys>();
     keys->pauseButton = pause;
@@ -100,10 +86,12 @@ eng::GameObject* BuildPausePanels(eng::Scene& scene, eng::Transform* canvas, Gam
     why->lineSpacing = 1.1f;
     quit.panel->AddComponent<ForceQuitReason>()->text = why;
     eng::GameObject* quitPanel = quit.panel;
-    Pill(scene, "Exit", quit.window, {-160, -110}, {290, 84}, "LEAVE WITHOUT SAVING", kRed,
+    // The way back first, where the focus starts: a second press of the button that asked
+    // to save does not throw the run away.
+    Pill(scene, "Exit", quit.window, {160, -110}, {290, 84}, "LEAVE WITHOUT SAVING", kRed,
          [manager] { manager->Exit(); })
         .label->fontSize = 24;
-    PillButton back = Pill(scene, "Back", quit.window, {160, -110}, {290, 84}, "BACK", kGrey,
+    PillButton back = Pill(scene, "Back", quit.window, {-160, -110}, {290, 84}, "BACK", kGrey,
                            [quitPanel, panel, pauser] {
                                quitPanel->SetActive(false);
                                panel->SetActive(false);

@@ -50,11 +50,11 @@ eng::GameObject* BuildResultScreen(eng::Scene& scene, eng::Transform* canvas, Ga
     auto* offer = s.panel->AddComponent<ContinueUI>();
     offer->seedtext = gm.Mygoldtxt2;
 
-    PillButton cont = Pill(scene, "Continue", w, {-150, -105}, {290, 96}, "CONTINUE", kGreen,
+    PillButton cont = Pill(scene, "Continue", w, {-160, -105}, {290, 96}, "CONTINUE", kGreen,
                            [offer] { offer->Continue(); });
     cont.label->text = "CONTINUE\n<size=24><color=#FFF3C4>30 SEEDS</color></size>";
     cont.label->lineSpacing = 0.95f;
-    PillButton leave = Pill(scene, "Result", w, {150, -105}, {290, 96}, "LOBBY", kBlue,
+    PillButton leave = Pill(scene, "Result", w, {160, -105}, {290, 96}, "LOBBY", kBlue,
                             [result] { result->GotoSetting(); });
     auto* heading = s.panel->AddComponent<ResultHeading>();
     heading->Title = title;

@@ -72,8 +72,9 @@ eng::SpriteRef DrawFocusRing(int width, int height) {
     float radius = std::min(h * 0.5f - 4, 30.0f);
     if (std::abs(w - h) < 2) radius = h * 0.5f - 4;
     Shape rim = Shape::RoundedRect({4, 4}, {w - 8, h - 8}, radius);
-    c.Stroke(rim, 9, Color::RGB(0xffd25a, 0.28f));
-    c.Stroke(rim, 4.5f, Color::RGB(0xffe08a, 1));
+    // Bold enough to find at a glance on a phone's small screen, from a sofa with a pad.
+    c.Stroke(rim, 12, Color::RGB(0xffd25a, 0.32f));
+    c.Stroke(rim, 6, Color::RGB(0xffe08a, 1));
     return eng::MakeSprite(c.Take(), 100, {0.5f, 0.5f}, "focus ring");
 }
 

@@ -17,33 +17,6 @@ namespace content::screen_kit {
 
 using eng::Vec2;
 
-eng::GameObject* Element(eng::Scene& scene, const std::string& name, eng::Transform* parent,
-                         Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
-    eng::GameObject* go = scene.Create(name, parent);
-    auto* rt = go->AddComponent<eng::RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->pivot = pivot;
-    rt->anchoredPosition = position;
-    rt->sizeDelta = size;
-    return go;
-}
-
-eng::GameObject* Stretched(eng::Scene& scene, const std::string& name, eng::Transform* parent) {
-    eng::GameObject* go = scene.Create(name, parent);
-    auto* rt = go->AddComponent<eng::RectTransform>();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
-    return go;
-}
-
-eng::Image* Picture(eng::GameObject* go, eng::SpriteRef sprite, bool raycast) {
-    auto* img = go->AddComponent<eng::Image>();
-    img->sprite = std::move(sprite);
-    img->raycastTarget = raycast;
-    return img;
-}
-
 eng::Text* Label(eng::GameObject* go, int size, eng::TextAnchor alignment, eng::Color color) {
     auto* text = go->AddComponent<eng::Text>();
     text->fontSize = size;

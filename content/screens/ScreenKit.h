@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "content/arena/UiParts.h"
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
@@ -25,10 +26,10 @@ inline const eng::Color kRed = eng::Color::RGB(0xd9534a);
 inline const eng::Color kGrey = eng::Color::RGB(0x6d7390);
 inline const eng::Color kGold = eng::Color::RGB(0xffd257);
 
-eng::GameObject* Element(eng::Scene& scene, const std::string& name, eng::Transform* parent,
-                         eng::Vec2 anchor, eng::Vec2 pivot, eng::Vec2 position, eng::Vec2 size);
-eng::GameObject* Stretched(eng::Scene& scene, const std::string& name, eng::Transform* parent);
-eng::Image* Picture(eng::GameObject* go, eng::SpriteRef sprite, bool raycast = false);
+using ui_parts::Element;
+using ui_parts::Picture;
+using ui_parts::Stretched;
+
 // A bold label with an outline, filling its element.
 eng::Text* Label(eng::GameObject* go, int size, eng::TextAnchor alignment,
                  eng::Color color = {1, 1, 1, 1});

@@ -64,7 +64,7 @@ eng::Slider* VolumeSlider(eng::Scene& scene, eng::Transform* window, int row,
     slider->fill = fill;
     slider->handle = handle->GetComponent<eng::RectTransform>();
     value = Label(Element(scene, "Value", window, {0.5f, 0.5f}, {0, 0.5f},
-                          {kControlX + 150, RowY(row)}, {110, 56}),
+                          {kControlX + 162, RowY(row)}, {110, 56}),
                   30, eng::TextAnchor::MiddleLeft, Color::RGB(0xfff3c4));
     return slider;
 }
@@ -93,10 +93,11 @@ eng::GameObject* BuildSettingsPanel(eng::Scene& scene, eng::Transform* canvas) {
     RowName(scene, w, 2, "MOVE STICK");
     const char* types[3] = {"FIXED", "FLOATING", "DYNAMIC"};
     const char* names[3] = {"StickFixed", "StickFloating", "StickDynamic"};
+    // Lined up with the switches under them, and far enough apart for the focus ring.
     for (int i = 0; i < 3; ++i) {
-        PillButton pill = Pill(scene, names[i], w, {kControlX - 90 + 150.0f * i, RowY(2)},
-                               {144, 56}, types[i], kOff, nullptr);
-        pill.label->fontSize = 22;
+        PillButton pill = Pill(scene, names[i], w, {kControlX - 97 + 152.0f * i, RowY(2)},
+                               {136, 56}, types[i], kOff, nullptr);
+        pill.label->fontSize = 20;
         panel->stickButtons[static_cast<size_t>(i)] = pill.object->GetComponent<eng::Button>();
     }
     RowName(scene, w, 3, "LEFT-HANDED");

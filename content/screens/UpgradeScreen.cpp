@@ -65,12 +65,13 @@ eng::GameObject* BuildView(eng::Scene& scene, eng::Transform* window, WeaponUpgr
         buy.label->alignment = eng::TextAnchor::MiddleLeft;
         buy.label->fontSize = 25;
         buy.label->gameObject()->GetComponent<eng::RectTransform>()->anchoredPosition = {24, 0};
-        // The price at the right end of the button, after a seed.
+        // The price at the right end of the button, after a seed: room for "X 100" on one
+        // line.
         eng::GameObject* seed = Element(scene, "Seed", buy.object->transform(), {1, 0.5f},
-                                        {1, 0.5f}, {-90, 0}, {32, 32});
+                                        {1, 0.5f}, {-104, 0}, {32, 32});
         eng::Image* icon = Picture(seed, SeedIcon());
         eng::Text* cost = Label(Element(scene, "Cost", buy.object->transform(), {1, 0.5f},
-                                        {1, 0.5f}, {-8, 0}, {80, 60}),
+                                        {1, 0.5f}, {-4, 0}, {98, 60}),
                                 26, eng::TextAnchor::MiddleLeft, Color::RGB(0xfff3c4));
         auto* tag = buy.object->AddComponent<PriceTag>();
         tag->price = cost;

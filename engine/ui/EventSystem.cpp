@@ -158,4 +158,13 @@ bool UITapCentre(Scene& scene, const GameObject& element, int pointerId) {
     return true;
 }
 
+bool UIOnTop(const GameObject& element) {
+    const auto* rect = element.GetComponent<RectTransform>();
+    return rect && FindPointerHandler(UIRaycast(rect->CanvasCenter())) == &element;
+}
+
+bool UITapIfOnTop(Scene& scene, const GameObject& element, int pointerId) {
+    return UIOnTop(element) && UITapCentre(scene, element, pointerId);
+}
+
 }  // namespace eng

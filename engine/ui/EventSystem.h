@@ -26,6 +26,13 @@ void UIDispatchTouches(Scene& scene, const std::vector<TouchEvent>& touches);
 // like a finger's: whatever is on top there gets it. False if the element has no rect.
 bool UITapCentre(Scene& scene, const GameObject& element, int pointerId);
 
+// Whether `element` is what a finger at its centre would reach: no other element covers it.
+bool UIOnTop(const GameObject& element);
+// A tap at `element`'s centre only where it is on top: a key or pad button meant for a
+// button that a screen covers is blocked by that screen, never given to what lies over the
+// button there. False when blocked.
+bool UITapIfOnTop(Scene& scene, const GameObject& element, int pointerId);
+
 // The topmost raycast target under a canvas point, over every shown canvas; null if none.
 GameObject* UIRaycast(Vec2 canvasPoint);
 

@@ -12,7 +12,9 @@ void BossFade::Start() {
 }
 
 void BossFade::LateUpdate() {
-    if (!boss_ || !boss_->isdead || !picture) return;
+    if (!boss_ || !boss_->isdead) return;
+    if (bar && bar->activeSelf()) bar->SetActive(false);
+    if (!picture) return;
     gone_ += eng::Time::deltaTime;
     float left = std::max(0.0f, 1 - gone_ / seconds);
     // After the animator has set this frame's look.

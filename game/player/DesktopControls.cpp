@@ -61,5 +61,5 @@ void DesktopControls::HoldMoveStick() {
 
 void DesktopControls::Tap(eng::GameObject* button) {
     if (button && button->activeInHierarchy())
-        eng::UITapCentre(*gameObject()->scene(), *button, kKeyboardPointer);
+        eng::UITapIfOnTop(*gameObject()->scene(), *button, kKeyboardPointer);
 }

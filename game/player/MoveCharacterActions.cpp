@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Haptics.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/CameraShaker.h"
 #include "game/boss/Boss.h"
+#include "game/common/Damping.h"
 #include "game/common/Tags.h"
 #include "game/hazards/WindTrap.h"
 #include "game/monsters/Mob.h"
@@ -24,6 +26,22 @@
 #include "game/screens/ToastMessageManager.h"
 
 namespace {
+
+// The dash and the dodge last as long, and carry as far, at any frame rate: their lengths
+// are seconds (18 and 35 frames at 60 per second), and the dash's brake is a damping.
+constexpr float kDashSeconds = 18.0f / 60;
+constexpr float kDodgeSeconds = 35.0f / 60;
+constexpr float kDashBrake = 0.1f;  // of the speed, every 1/60 s of the dash
+// Frame times summed to a length may fall short of it by their rounding.
+constexpr float kTimeSlack = 1e-6f;
+
+// The character's damping slows it after each physics step, so a long frame carries it
+// further at full speed: the dodge's push is scaled to carry it as far as at 60 frames a
+// second (1 at 60 exactly).
+float DodgePushScale(float dt) {
+    auto carried = [](float step) { return step / (1 - Damping::Factor(Damping::Normal, step)); };
+    return dt > 0 ? carried(1.0f / 60) / carried(dt) : 1;
+}
 
 // The rotation that turns the dash effect to trail behind a dash along
 // `attack`.
@@ -67,7 +85,6 @@ void MoveCharacter::DashImpulse(eng::Vec2 Attack, float F) {
 
 eng::Routine MoveCharacter::Roll(eng::Vec2 Attack) {
     eng::Vec3 CMRinverse;
-    int i = 0;
     if (ST < static_cast<float>(StaminaUsage)) {
         ToastMessageManager::SendToastMessage("Not Enough Stamina.");
         co_return;
@@ -113,7 +130,7 @@ eng::Routine MoveCharacter::Roll(eng::Vec2 Attack) {
         }
         mybullet -= 1;
         if (kind == 7) {
-            for (i = 0; i < 3; ++i) {
+            for (int i = 0; i < 3; ++i) {
                 FireBullet(CMRinverse, 0, 1, rank * 3 + 6);
                 co_await eng::WaitSeconds(0.2f);
             }
@@ -138,12 +155,10 @@ eng::Routine MoveCharacter::Roll(eng::Vec2 Attack) {
         }
     }
 
-    CMRinverse = {0, 0, 0};
-    i = 0;
-    while (i < 18) {
-        if (rolling) MyRb->SetVelocity(MyRb->velocity() * 0.9f);
+    for (float dashed = 0; dashed + kTimeSlack < kDashSeconds; dashed += eng::Time::deltaTime) {
+        if (rolling)
+            MyRb->SetVelocity(Damping::Apply(MyRb->velocity(), kDashBrake, eng::Time::deltaTime));
         co_await eng::NextFrame();
-        i += 1;
     }
     rolling = false;
     MyAni->SetBool("Roll", false);
@@ -201,8 +216,10 @@ eng::Routine MoveCharacter::Avoid() {
     for (eng::Collider2D* c : gameObject()->GetComponentsInChildren<eng::Collider2D>(true))
         c->SetEnabled(false);
     MyRb->SetVelocity({0, 0});
-    MyRb->AddForce(CursorPos.normalized() * 12.5f, eng::ForceMode2D::Impulse);
-    for (int i = 0; i < 35; ++i) co_await eng::NextFrame();
+    MyRb->AddForce(CursorPos.normalized() * (12.5f * DodgePushScale(eng::Time::deltaTime)),
+                   eng::ForceMode2D::Impulse);
+    for (float rolled = 0; rolled + kTimeSlack < kDodgeSeconds; rolled += eng::Time::deltaTime)
+        co_await eng::NextFrame();
     for (eng::Collider2D* c : gameObject()->GetComponentsInChildren<eng::Collider2D>(true))
         c->SetEnabled(true);
     isAvoiding = false;

@@ -112,5 +112,5 @@ eng::Vec2 PadControls::Facing() const {
 
 void PadControls::Tap(eng::GameObject* button) {
     if (button && button->activeInHierarchy())
-        eng::UITapCentre(*gameObject()->scene(), *button, kPadButtonPointer);
+        eng::UITapIfOnTop(*gameObject()->scene(), *button, kPadButtonPointer);
 }

@@ -14,10 +14,11 @@ namespace {
 // A pointer id no finger, mouse or other key uses.
 constexpr int kMenuKeyPointer = -101;
 
+// Shown, pressable and not covered by a panel on top.
 bool OnScreen(const eng::GameObject* go) {
     if (!go || !go->activeInHierarchy()) return false;
     const auto* button = go->GetComponent<eng::Button>();
-    return button && button->isActiveAndEnabled() && button->interactable;
+    return button && button->isActiveAndEnabled() && button->interactable && eng::UIOnTop(*go);
 }
 
 bool Has(const std::vector<std::string>& keys, const std::string& key) {

@@ -23,6 +23,8 @@ constexpr float kStickTilt = 0.5f;
 constexpr float kFirstRepeat = 0.4f, kRepeat = 0.13f;
 constexpr float kSliderStep = 0.1f;
 constexpr float kRingMargin = 10;
+// Centres this close across are one row.
+constexpr float kRowSlack = 24;
 
 eng::ResetHook hook([] { MenuFocus::ResetStatics(); });
 
@@ -80,7 +82,7 @@ std::vector<eng::GameObject*> MenuFocus::Candidates() const {
     // Reading order: rows from the top, each from the left.
     std::stable_sort(out.begin(), out.end(), [](eng::GameObject* a, eng::GameObject* b) {
         eng::Vec2 pa = Centre(a), pb = Centre(b);
-        if (std::fabs(pa.y - pb.y) > 24) return pa.y < pb.y;
+        if (std::fabs(pa.y - pb.y) > kRowSlack) return pa.y < pb.y;
         return pa.x < pb.x;
     });
     return out;
@@ -101,23 +103,39 @@ void MenuFocus::Move(eng::Vec2 dir) {
         slider->SetValue(slider->value() + dir.x * kSliderStep);
         return;
     }
-    eng::Vec2 c = Centre(from);
-    eng::GameObject* best = nullptr;
-    float bestScore = 0;
+    // Screens are laid out in rows. Left and right keep to the row, to its nearest button;
+    // up and down go to the nearest row that way, to its button nearest across. Where no
+    // row lies that way, the nearest button ahead, straight ahead winning over nearer but
+    // far to the side.
+    const bool sideways = dir.y == 0;
+    const eng::Vec2 c = Centre(from);
+    struct Ahead {
+        eng::GameObject* go;
+        float along, across;
+    };
+    std::vector<Ahead> ahead;
     for (eng::GameObject* go : Candidates()) {
-        if (go == from) continue;
         eng::Vec2 d = Centre(go) - c;
         float along = d.x * dir.x + d.y * dir.y;
-        if (along <= 1) continue;
-        float across = std::fabs(d.x * dir.y - d.y * dir.x);
-        // Straight ahead wins over nearer but far to the side.
-        float score = along + 2 * across;
-        if (!best || score < bestScore) {
-            best = go;
-            bestScore = score;
-        }
+        if (go != from && along > 1)
+            ahead.push_back({go, along, std::fabs(d.x * dir.y - d.y * dir.x)});
     }
-    if (best) focus_ = best;
+    auto inRow = [sideways](const Ahead& a) {
+        return sideways ? a.across <= kRowSlack : a.along > kRowSlack;
+    };
+    float row = -1;  // up and down: how far the nearest row lies
+    for (const Ahead& a : ahead)
+        if (!sideways && inRow(a) && (row < 0 || a.along < row)) row = a.along;
+    auto key = [sideways](const Ahead& a) { return sideways ? a.along : a.across; };
+    const Ahead* best = nullptr;
+    for (const Ahead& a : ahead) {
+        if (!inRow(a) || (!sideways && a.along > row + kRowSlack)) continue;
+        if (!best || key(a) < key(*best)) best = &a;
+    }
+    if (!best)
+        for (const Ahead& a : ahead)
+            if (!best || a.along + 2 * a.across < best->along + 2 * best->across) best = &a;
+    if (best) focus_ = best->go;
 }
 
 void MenuFocus::Tab(int step) {

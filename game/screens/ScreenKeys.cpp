@@ -43,5 +43,5 @@ void ScreenKeys::Update() {
 }
 
 void ScreenKeys::Tap(eng::GameObject* button) {
-    if (Shown(button)) eng::UITapCentre(*gameObject()->scene(), *button, kScreenKeysPointer);
+    if (Shown(button)) eng::UITapIfOnTop(*gameObject()->scene(), *button, kScreenKeysPointer);
 }

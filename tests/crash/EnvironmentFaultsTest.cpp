@@ -150,8 +150,11 @@ TEST(EnvironmentFaults, TheGameSaysWhatIsWrongPlaysOnAndKeepsWhatThePlayerHad) {
         ASSERT_NE(prefsBefore.find("123"), std::string::npos);
 
         if (fault.apply(data, save)) {
+            // The seeds are paid before the run goes on: continuing the saved run consumes
+            // its file once the round has loaded, which on a full disk frees room, and
+            // loading takes as long as the machine makes it.
             GameRun run = Play(data, work,
-                               "scene PlayScene\nframes 30\nset seeds 456\nstick move 1 0\nframes "
+                               "set seeds 456\nscene PlayScene\nframes 30\nstick move 1 0\nframes "
                                "30\nstick move up\ndump\nquit\n",
                                fault.asNobody);
             EXPECT_EQ(run.status, 0) << run.log;

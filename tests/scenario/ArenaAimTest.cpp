@@ -15,37 +15,40 @@ namespace {
 const std::string kSetUp =
     "scene PlayScene\nseconds 16.5\npress intro\nframes 2\nweapon 0\nset player.x 0\n"
     "set player.y 0\nframes 1\n";
-constexpr size_t kSetUpReplies = 8;
 
-TEST(ArenaAim, AFingerOnTheFloorDoesNotAttackTheMouseDoes) {
-    // The canvas point (640, 120) is on the floor straight above the character.
-    const std::string script = kSetUp +
-                               "touch 3 down 640 120\nframes 1\ntouch 3 up 640 120\nframes 2\n"
-                               "dump\n"
-                               "mouse down 640 120\nframes 1\nmouse up 640 120\nframes 1\ndump\n";
-    auto r = RunGame({"--headless", "--console"}, script);
-    ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
-    ASSERT_EQ(r.lines.size(), kSetUpReplies + 10);
-    auto afterFinger = r.Reply(kSetUpReplies + 4)["player"];
-    EXPECT_FALSE(afterFinger["rolling"].get<bool>());
-    EXPECT_EQ(afterFinger["ST"].get<double>(), 3.0) << "no stamina spent on an attack";
-    auto afterMouse = r.Reply(kSetUpReplies + 9)["player"];
-    EXPECT_TRUE(afterMouse["rolling"].get<bool>()) << "a mouse click in the arena attacks";
-    EXPECT_GT(afterMouse["vy"].get<double>(), 0) << "towards the pointer, up the screen";
-}
+struct AimCase {
+    const char* what;
+    const char* input;  // after the set-up; the character is dumped after it
+    bool attacks;
+    const char* along;  // with an attack: the velocity whose sign shows where the dash went
+    int sign;
+};
 
-TEST(ArenaAim, ASecondFingerDoesNotTurnTheHeldAttackStick) {
-    // Aim left with the stick; a second finger lands and drags to the right of the character.
-    const std::string script = kSetUp +
-                               "stick attack -1 0\nframes 1\n"
-                               "touch 4 down 1000 340\nframes 1\ntouch 4 move 1010 300\nframes 1\n"
-                               "stick attack up\ntouch 4 up 1010 300\nframes 1\ndump\n";
-    auto r = RunGame({"--headless", "--console"}, script);
-    ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
-    ASSERT_EQ(r.lines.size(), kSetUpReplies + 10);
-    auto player = r.Reply(kSetUpReplies + 9)["player"];
-    EXPECT_TRUE(player["rolling"].get<bool>());
-    EXPECT_LT(player["vx"].get<double>(), 0) << "the dash goes where the stick aimed";
+TEST(ArenaAim, OnlyTheMouseAttacksFromTheFloorAndNoFingerTurnsTheStick) {
+    // The canvas point (640, 120) is on the floor straight above the character; (1000, 340)
+    // is on the floor to its right.
+    const AimCase cases[] = {
+        {"a finger on the floor", "touch 3 down 640 120\nframes 1\ntouch 3 up 640 120\nframes 2\n",
+         false, "", 0},
+        {"a mouse click on the floor, up the screen",
+         "mouse down 640 120\nframes 1\nmouse up 640 120\nframes 1\n", true, "vy", 1},
+        {"a second finger dragged right while the stick aims left",
+         "stick attack -1 0\nframes 1\ntouch 4 down 1000 340\nframes 1\ntouch 4 move 1010 300\n"
+         "frames 1\nstick attack up\ntouch 4 up 1010 300\nframes 1\n",
+         true, "vx", -1},
+    };
+    for (const AimCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = RunGame({"--headless", "--console"}, kSetUp + c.input + "dump\n");
+        ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
+        for (size_t i = 0; i + 1 < r.lines.size(); ++i) ASSERT_EQ(r.lines[i], "{\"ok\":true}");
+        auto player = r.Reply(r.lines.size() - 1)["player"];
+        EXPECT_EQ(player["rolling"].get<bool>(), c.attacks);
+        if (c.attacks)
+            EXPECT_GT(player[c.along].get<double>() * c.sign, 0) << "the dash goes the wrong way";
+        else
+            EXPECT_EQ(player["ST"].get<double>(), 3.0) << "no stamina spent on an attack";
+    }
 }
 
 }  // namespace

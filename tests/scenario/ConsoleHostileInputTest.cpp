@@ -60,6 +60,18 @@ TEST(ConsoleHostileInput, ValuesPlayCannotReachAreRefusedNamingTheRange) {
         {"touch 99999999999 down 1 1", "usage: touch"},
         {"stick move 1e300 0", "from -10 to 10"},
         {"screenshot /no/such/dir/shot.png", "cannot write /no/such/dir/shot.png"},
+        // Each of these would show in the dump's settings had any part of it been taken.
+        {"set setting.music -0.1", "setting.music must be a number from 0 to 1"},
+        {"set setting.music nan", "setting.music must be a number from 0 to 1"},
+        {"set setting.effects inf", "setting.effects must be a number from 0 to 1"},
+        {"set setting.effects 0.5x", "setting.effects must be a number from 0 to 1"},
+        {"set setting.lefthanded 2", "setting.lefthanded must be 0 or 1"},
+        {"set setting.shake 0.0", "setting.shake must be 0 or 1"},
+        {"set setting.haptics false", "setting.haptics must be 0 or 1"},
+        {"set setting.frametime 1.0", "setting.frametime must be 0 or 1"},
+        {"set setting.stick Floating", "setting.stick must be fixed, floating or dynamic"},
+        {"set setting.stick dynamic\x01", "setting.stick must be fixed, floating or dynamic"},
+        {"set setting.volume 0", "unknown key: setting.volume"},
     };
     std::string script = "scene PlayScene\nframes 2\n";
     for (const Case& c : cases) script += c.command + "\n";
@@ -80,6 +92,10 @@ TEST(ConsoleHostileInput, ValuesPlayCannotReachAreRefusedNamingTheRange) {
     Json dump = r.Reply(r.lines.size() - 1);
     EXPECT_EQ(dump["prefs"]["seeds"], 2147483647);
     EXPECT_EQ(dump["game"]["StageNum"], 1);
+    EXPECT_EQ(dump["settings"],
+              Json::parse(R"({"music":1.0,"effects":1.0,"lefthanded":0,)"
+                          R"("stick":"fixed","shake":1,"haptics":1,"frametime":0})"))
+        << "a refused setting stores nothing";
 }
 
 // With no scene open, each reply names what it finds wrong first: for these a missing

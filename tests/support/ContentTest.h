@@ -32,6 +32,11 @@ class ContentTest : public EngineTest {
         std::filesystem::remove_all(dataDir_);
         eng::Files::SetDataDir(dataDir_.string());
     }
+    // Whole frames of 1/60 s, input and UI events included.
+    static void Frame(int n = 1) {
+        for (int i = 0; i < n; ++i) eng::Engine::Frame(1.0 / 60.0);
+    }
+
     void TearDown() override {
         EngineTest::TearDown();
         eng::Files::SetDataDir({});

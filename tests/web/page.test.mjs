@@ -1,7 +1,7 @@
 // The game as a web page in headless Chromium, played with real touches on a phone held
 // sideways: the way into play, both sticks and a button at once, the dash, storage kept
-// across a reload, a refused IndexedDB, and a hidden page. Screenshots go to
-// build/web-test/ to be looked at.
+// across a reload, a refused IndexedDB, a hidden page, and a hit felt through the
+// vibration API. Screenshots go to build/web-test/ to be looked at.
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
@@ -270,6 +270,58 @@ test('a browser that refuses IndexedDB still plays and says once that progress i
   await consoleCommand(page, 'dump');
   assert.equal(toastsSeen(page).filter((t) => t === notice).length, 1, 'told once');
   assert.equal((await consoleCommand(page, 'dump')).prefs.STAT22, 2, 'the game runs on in memory');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('a hit buzzes a phone through the vibration API while haptics are on, and not once off', async () => {
+  const context = await browser.newContext({
+    viewport: { width: phone.width, height: phone.height },
+    deviceScaleFactor: 1,
+    isMobile: true,
+    hasTouch: true,
+  });
+  // The page's vibrator, standing in for a phone's: it keeps what it was asked for.
+  await context.addInitScript(() => {
+    window.vibrations = [];
+    Object.defineProperty(Navigator.prototype, 'vibrate', {
+      value: (pattern) => {
+        window.vibrations.push(pattern);
+        return true;
+      },
+      configurable: true,
+      writable: true,
+    });
+  });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  await page.goto(server.url);
+  await waitForGame(page);
+  await tapIntoPlay(page, await Fingers.on(page), 'haptics-');
+  const zoneWarning = 'Keep in the SAFE ZONE';
+  // Out of the safe zone: the character is put back, and hurt.
+  const hit = async () => {
+    const before = toastsSeen(page).filter((t) => t === zoneWarning).length;
+    await consoleCommand(page, 'kill mobs');
+    await consoleCommand(page, 'set player.HP 3');
+    await consoleCommand(page, 'set player.SP 2');
+    await page.evaluate(() => {
+      window.vibrations = [];
+    });
+    await consoleCommand(page, 'set player.x 7');
+    await waitForState(page, () => toastsSeen(page).filter((t) => t === zoneWarning).length > before, 'the hit');
+  };
+
+  assert.equal((await consoleCommand(page, 'set setting.haptics 1')).ok, true);
+  await hit();
+  await page.waitForFunction(() => window.vibrations.length > 0, null, { timeout: 5000 });
+  assert.equal(await page.evaluate(() => window.vibrations[0]), 300, 'a buzz of 0.3 s');
+
+  assert.equal((await consoleCommand(page, 'set setting.haptics 0')).ok, true);
+  await hit();
+  await page.waitForTimeout(300);
+  assert.deepEqual(await page.evaluate(() => window.vibrations), [], 'haptics off: still');
   assert.deepEqual(problems, []);
   await context.close();
 });

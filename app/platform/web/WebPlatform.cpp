@@ -7,6 +7,7 @@
 #include "app/platform/Platform.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/input/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Files.h"
 
@@ -46,6 +47,13 @@ void OnDataChanged(const std::string& path) {
     EM_ASM({ Module.ringoutStorageChanged(UTF8ToString($0)); }, path.c_str());
 }
 
+// A phone's browser buzzes through the vibration API where it has one; it knows lengths,
+// not strengths. Only the length in milliseconds crosses into the page.
+void Vibrate(const eng::Rumble& rumble) {
+    const int ms = static_cast<int>(rumble.seconds * 1000);
+    EM_ASM({ Module.ringoutVibrate($0); }, ms);
+}
+
 }  // namespace
 
 void Platform::RunFrameLoop(FrameFn frame) {
@@ -54,6 +62,7 @@ void Platform::RunFrameLoop(FrameFn frame) {
     eng::Application::SetCanQuit(false);
     frameFn = std::move(frame);
     eng::Files::SetChangeObserver(OnDataChanged);
+    eng::Haptics::AddOutput(Vibrate);
     emscripten_set_main_loop(OnAnimationFrame, 0, true);
 }
 

@@ -88,6 +88,11 @@ Module['ringoutFrameDone'] = function (seconds) {
   if (Module['onRingoutFrame']) Module['onRingoutFrame'](times.length);
 };
 
+// A rumble of this many milliseconds, on a browser with the vibration API (a phone's).
+Module['ringoutVibrate'] = function (ms) {
+  if (typeof navigator.vibrate === 'function') navigator.vibrate(ms);
+};
+
 // The page hidden or shown again: the game pauses as on a desktop's focus loss.
 Module['ringoutPageHidden'] = function (hidden) {
   Module['ccall']('ringout_page_hidden', null, ['number'], [hidden ? 1 : 0]);

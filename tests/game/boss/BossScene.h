@@ -43,9 +43,6 @@ class BossScene : public testing_support::ContentTest {
         ToastMessageManager::TakeSent();
     }
 
-    static void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) eng::Engine::Frame(1.0 / 60.0);
-    }
     static void Seconds(float s) { Frame(static_cast<int>(s * 60 + 0.5f)); }
 
     // The player stands still at `at`, as a post that nothing can knock over.

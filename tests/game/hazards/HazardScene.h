@@ -2,7 +2,6 @@
 // An arena with the character (and its HUD), a shaking camera and a game manager that never
 // starts a round: what a hazard needs to hurt someone. Steps whole frames at 60 Hz.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -10,23 +9,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/frame/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/storage/Files.h"
 #include "engine/ui/Canvas.h"
 #include "game/player/MoveCharacter.h"
 #include "game/screens/ToastMessageManager.h"
 #include "tests/support/ArenaStandIns.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/ContentTest.h"
 
 namespace hazards_test {
 
-class HazardScene : public testing_support::EngineTest {
+class HazardScene : public testing_support::ContentTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        eng::Engine::Init();
-        // The process id keeps runs side by side (several checkouts on one machine) apart.
-        eng::Files::SetDataDir(testing::TempDir() + "ringout-hazards-test-" +
-                               std::to_string(getpid()));
+        ContentTest::SetUp();
         eng::Canvas::SetScreenSize(1280, 720);
         testing_support::MakeShakingCamera(scene());
         gm = testing_support::MakeSleepingGameManager(scene(), "sound");
@@ -37,9 +31,6 @@ class HazardScene : public testing_support::EngineTest {
         ToastMessageManager::TakeSent();
     }
 
-    static void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) eng::Engine::Frame(1.0 / 60.0);
-    }
     static void Seconds(float s) { Frame(static_cast<int>(s * 60 + 0.999f)); }
 
     void PlacePlayer(float x, float y) {

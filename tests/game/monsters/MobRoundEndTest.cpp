@@ -4,31 +4,26 @@
 #include <string>
 #include <vector>
 
-#include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/frame/Engine.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/monsters/Mob.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/GameManager.h"
 #include "game/rounds/Seeds.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/ContentTest.h"
 #include "tests/support/PastIntro.h"
 
 namespace monsters_test {
 namespace {
 
-class MobRoundEnd : public testing_support::EngineTest {
+class MobRoundEnd : public testing_support::ContentTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        eng::Engine::Init();
-        eng::Files::SetDataDir(testing::TempDir() + "ringout-monsters-round-test");
+        ContentTest::SetUp();
         eng::Prefs::DeleteAll();
-        content::Init();
         // The credits scene comes with its own screens; a bare one shows that it was reached.
         if (!eng::SceneManager::Exists("Ending"))
             eng::SceneManager::Register("Ending", [](eng::Scene& s) { s.Create("Credits"); });
@@ -62,10 +57,6 @@ class MobRoundEnd : public testing_support::EngineTest {
         mob->HP = 0;
         mob->RefreshHPBar(false);
         return mob;
-    }
-
-    static void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) eng::Engine::Frame(1.0 / 60.0);
     }
 };
 

@@ -18,7 +18,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShaker.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -27,16 +26,14 @@
 #include "game/rounds/GameManager.h"
 #include "game/screens/ToastMessageManager.h"
 #include "tests/support/ArenaStandIns.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/ContentTest.h"
 
 namespace monsters_test {
 
-class MonsterScene : public testing_support::EngineTest {
+class MonsterScene : public testing_support::ContentTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        eng::Engine::Init();
-        eng::Files::SetDataDir(testing::TempDir() + "ringout-monsters-test");
+        ContentTest::SetUp();
         eng::Prefs::DeleteAll();
         eng::Canvas::SetScreenSize(1280, 720);
         testing_support::MakeShakingCamera(scene());
@@ -54,10 +51,6 @@ class MonsterScene : public testing_support::EngineTest {
         Frame();  // every Start has run
         ToastMessageManager::TakeSent();
         eng::AudioLog::Take();
-    }
-
-    static void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) eng::Engine::Frame(1.0 / 60.0);
     }
 
     Mob* Spawn(int code, eng::Vec3 at) {

@@ -233,6 +233,52 @@ TEST_F(Actions, DodgeIsThirtyFiveFramesWithoutColliders) {
     EXPECT_FALSE(mc->MyAni->GetBool("Realroll"));
 }
 
+// How long a dash or a dodge lasts and how far it carries the character, in frames of
+// 1/fps s: from the start until the action is over, then on for a second until the body
+// stands still.
+struct Travel {
+    float seconds = 0;
+    float distance = 0;
+};
+
+Travel Measure(MoveCharacter& mc, bool dodge, int fps) {
+    const double dt = 1.0 / fps;
+    eng::Engine::Frame(dt);
+    mc.transform()->SetPosition({0, 0, 0});
+    mc.GetComponent<eng::Rigidbody2D>()->SetVelocity({0, 0});
+    mc.ST = 3;
+    if (dodge) {
+        mc.CursorPos = {1, 0};
+        mc.StartRoutine(mc.Avoid());
+        mc.CursorPos = {0, 0};
+    } else {
+        mc.StartRoutine(mc.Roll({1, 0}));
+    }
+    Travel t;
+    while (dodge ? mc.isAvoiding : mc.rolling) {
+        eng::Engine::Frame(dt);
+        t.seconds += static_cast<float>(dt);
+    }
+    for (int i = 0; i < fps; ++i) eng::Engine::Frame(dt);
+    t.distance = mc.transform()->position().x;
+    return t;
+}
+
+TEST_F(Actions, DashAndDodgeLastAsLongAndCarryAsFarAtAnyFrameRate) {
+    mc->WeaponSetting(0);
+    for (bool dodge : {false, true}) {
+        SCOPED_TRACE(dodge ? "dodge" : "dash");
+        const Travel fast = Measure(*mc, dodge, 60);
+        ASSERT_GT(fast.distance, 1);
+        for (int fps : {30, 20}) {
+            SCOPED_TRACE(testing::Message() << fps << " frames a second");
+            const Travel slow = Measure(*mc, dodge, fps);
+            EXPECT_NEAR(slow.seconds, fast.seconds, 1.0f / static_cast<float>(fps));
+            EXPECT_NEAR(slow.distance, fast.distance, fast.distance * 0.03f);
+        }
+    }
+}
+
 TEST_F(Actions, ADodgeOnTheSpotHasNoImpulse) {
     mc->CursorPos = {0, 0};
     mc->StartRoutine(mc->Avoid());

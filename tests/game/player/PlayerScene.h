@@ -18,7 +18,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShaker.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/storage/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -29,16 +28,14 @@
 #include "game/rounds/GameManager.h"
 #include "game/screens/ToastMessageManager.h"
 #include "tests/support/ArenaStandIns.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/ContentTest.h"
 
 namespace player_test {
 
-class PlayerScene : public testing_support::EngineTest {
+class PlayerScene : public testing_support::ContentTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        eng::Engine::Init();
-        eng::Files::SetDataDir(testing::TempDir() + "ringout-player-test");
+        ContentTest::SetUp();
         eng::Canvas::SetScreenSize(1280, 720);
         shaker = testing_support::MakeShakingCamera(scene());
         gm = testing_support::MakeSleepingGameManager(scene(), "sound");
@@ -49,10 +46,6 @@ class PlayerScene : public testing_support::EngineTest {
         attackStick = scene().Find("AttackStick")->GetComponent<Joystick>();
         Frame();  // every Start has run
         ToastMessageManager::TakeSent();
-    }
-
-    static void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) eng::Engine::Frame(1.0 / 60.0);
     }
 
     // A touch on a stick at (dx, dy) of its radius from the centre, y up.

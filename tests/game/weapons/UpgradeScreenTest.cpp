@@ -7,7 +7,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/Seeds.h"
 #include "game/screens/ToastMessageManager.h"
@@ -140,6 +142,32 @@ TEST_F(UpgradeScreen, ItOpensOnTheUpgradeViewWithPlayGoingOnBehind) {
     EXPECT_FALSE(ui.TurnOnOffables[0]->activeSelf());
     EXPECT_TRUE(ui.TurnOnOffables[2]->activeSelf());
     EXPECT_TRUE(ui.TurnOnOffables[3]->activeSelf());
+}
+
+TEST_F(UpgradeScreen, EachPriceStandsOnOneLineRightOfItsButtonsWord) {
+    WeaponUpgradeUI& ui = OpenWith(WeaponData(12, 6), WeaponData(-1), 45);
+    ui.OpenOptionReroll();
+    const eng::Text* costs[] = {ui.UpgradeCostTxt[0], ui.RerollCostTxt[0]};
+    for (const eng::Text* cost : costs) {
+        SCOPED_TRACE(cost->text);
+        ASSERT_FALSE(cost->text.empty());
+        eng::Transform* button = cost->transform()->parent();
+        const auto* word = button->Find("Label")->gameObject()->GetComponent<eng::Text>();
+        const eng::Rect box = cost->GetComponent<eng::RectTransform>()->CanvasRect();
+        const eng::Rect seed =
+            button->Find("Seed")->gameObject()->GetComponent<eng::RectTransform>()->CanvasRect();
+        const eng::Rect wordBox = word->GetComponent<eng::RectTransform>()->CanvasRect();
+        const float size = static_cast<float>(cost->fontSize);
+        EXPECT_FLOAT_EQ(eng::MeasureText(cost->text, size, cost->bold, box.width).y,
+                        eng::MeasureText(cost->text, size, cost->bold).y)
+            << "the price breaks onto a second line";
+        EXPECT_LE(seed.xMax(), box.x);
+        EXPECT_LE(
+            wordBox.x +
+                eng::MeasureText(word->text, static_cast<float>(word->fontSize), word->bold).x,
+            seed.x)
+            << word->text << " runs under the seed";
+    }
 }
 
 TEST_F(UpgradeScreen, SeedsAddedWhileItIsOpenShowAtOnce) {

@@ -1,6 +1,8 @@
 #include "app/autoplay/ReplayFile.h"
 
 #include <cctype>
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <istream>
 #include <ostream>
@@ -56,6 +58,17 @@ bool IsPlainName(const std::string& s) {
     return true;
 }
 
+// Spaces alone are a blank line, as an empty one is: no words to read.
+bool IsBlank(const std::string& s) {
+    return s.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
+}
+
+// A position as the game holds it: a float, so a number beyond a float's range is no
+// position (it would turn into infinity).
+bool ParsePosition(const std::string& s, double& out) {
+    return app::ParseFloat(s, out) && std::fabs(out) <= FLT_MAX;
+}
+
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> w;
@@ -100,10 +113,10 @@ void WriteAction(std::ostream& out, const ReplayAction& a) {
             out << "pb " << i.key << " " << (i.down ? "down" : "up") << "\n";
             break;
         case eng::FedInput::Kind::PadAxis: {
-            char text[96];
-            std::snprintf(text, sizeof text, "pa %s %.9g\n", i.key.c_str(),
-                          static_cast<double>(i.value));
-            out << text;
+            // The name as it came, whole: it is read back as one word.
+            char value[32];
+            std::snprintf(value, sizeof value, "%.9g", static_cast<double>(i.value));
+            out << "pa " << i.key << " " << value << "\n";
             break;
         }
         case eng::FedInput::Kind::MousePosition: {
@@ -154,7 +167,7 @@ std::optional<Replay> ReadReplay(std::istream& in, std::string& error) {
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
+        if (IsBlank(line)) continue;
         if (ended) return fail("text after the end line");
         if (line.rfind("c ", 0) == 0) {
             ReplayAction a;
@@ -183,14 +196,14 @@ std::optional<Replay> ReadReplay(std::istream& in, std::string& error) {
             r.seed = static_cast<unsigned long long>(id);
         } else if (tag == "t" && (w.size() == 5 || (w.size() == 6 && w[5] == "mouse")) &&
                    app::ParseInt(w[1], id) && ParsePhase(w[2], a.input.touch.phase) &&
-                   app::ParseFloat(w[3], x) && app::ParseFloat(w[4], y)) {
+                   ParsePosition(w[3], x) && ParsePosition(w[4], y)) {
             a.input.kind = eng::FedInput::Kind::Touch;
             a.input.touch.id = static_cast<int>(id);
             a.input.touch.position = {static_cast<float>(x), static_cast<float>(y)};
             a.input.touch.mouse = w.size() == 6;
             pending.actions.push_back(a);
-        } else if (tag == "m" && w.size() == 3 && app::ParseFloat(w[1], x) &&
-                   app::ParseFloat(w[2], y)) {
+        } else if (tag == "m" && w.size() == 3 && ParsePosition(w[1], x) &&
+                   ParsePosition(w[2], y)) {
             a.input.kind = eng::FedInput::Kind::MousePosition;
             a.input.touch.position = {static_cast<float>(x), static_cast<float>(y)};
             pending.actions.push_back(a);

@@ -25,38 +25,70 @@ std::string ReplyLine(const Reply& r) {
     return JsonLine(j);
 }
 
+// A command that throws is answered as failed, in its parse or in its step alike.
+template <class F>
+auto Guarded(const std::string& name, const F& f, decltype(f()) (*failed)(std::string)) {
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        return failed(name + " failed: " + e.what());
+    } catch (...) {
+        return failed(name + " failed");
+    }
+}
+
+Parsed Refused(std::string message) {
+    return Parsed::Refuse(std::move(message));
+}
+
+ParsedLine RefusedLine(const Reply& r) {
+    return {{}, ReplyLine(r)};
+}
+
+std::string DumpLine() {
+    try {
+        return JsonLine(BuildDump());
+    } catch (const std::exception& e) {
+        return ReplyLine(Reply::Error(std::string("dump failed: ") + e.what()));
+    } catch (...) {
+        return ReplyLine(Reply::Error("dump failed"));
+    }
+}
+
 }  // namespace
 
-std::string Console::Handle(const std::string& line) {
+std::optional<ParsedLine> Console::Parse(const std::string& line) {
     std::istringstream words(line);
     std::string name;
-    if (!(words >> name) || name[0] == '#') return {};
+    if (!(words >> name) || name[0] == '#') return std::nullopt;
     Args args;
     for (std::string w; words >> w;) args.push_back(w);
 
     if (name == "quit") {
-        quit_ = true;
-        return ReplyLine(Reply::Ok());
+        return ParsedLine{[this] {
+                              quit_ = true;
+                              return ReplyLine(Reply::Ok());
+                          },
+                          {}};
     }
     if (name == "dump") {
-        if (!args.empty()) return ReplyLine(Reply::Error("dump takes no arguments"));
-        try {
-            return JsonLine(BuildDump());
-        } catch (const std::exception& e) {
-            return ReplyLine(Reply::Error(std::string("dump failed: ") + e.what()));
-        } catch (...) {
-            return ReplyLine(Reply::Error("dump failed"));
-        }
+        if (!args.empty()) return RefusedLine(Reply::Error("dump takes no arguments"));
+        return ParsedLine{DumpLine, {}};
     }
     auto it = tables().commands.find(name);
-    if (it == tables().commands.end()) return ReplyLine(Reply::Error("unknown command: " + name));
-    try {
-        return ReplyLine(it->second(args));
-    } catch (const std::exception& e) {
-        return ReplyLine(Reply::Error(name + " failed: " + e.what()));
-    } catch (...) {
-        return ReplyLine(Reply::Error(name + " failed"));
-    }
+    if (it == tables().commands.end()) return RefusedLine(Reply::Error("unknown command: " + name));
+    Parsed parsed = Guarded(
+        name, [&] { return it->second(args); }, Refused);
+    if (!parsed.run) return RefusedLine(parsed.refusal);
+    return ParsedLine{
+        [name, run = std::move(parsed.run)] { return ReplyLine(Guarded(name, run, Reply::Error)); },
+        {}};
+}
+
+std::string Console::Handle(const std::string& line) {
+    auto parsed = Parse(line);
+    if (!parsed) return {};
+    return parsed->run ? parsed->run() : parsed->refusal;
 }
 
 int Console::Run(std::istream& in, std::ostream& out) {

@@ -3,6 +3,7 @@
 // of JSON back for each, in order. Errors are replies, never the end of the console.
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "app/console/ConsoleRegistry.h"
@@ -13,11 +14,21 @@ namespace console {
 using Screenshotter = std::function<bool(const std::string& path, std::string& error)>;
 void SetScreenshotter(Screenshotter s);
 
+// A line checked and not yet carried out: the step that carries it out and returns its
+// reply line, or the reply line that refuses it.
+struct ParsedLine {
+    std::function<std::string()> run;  // empty when refused
+    std::string refusal;
+};
+
 class Console {
   public:
-    // Handles one line. Returns the reply line, or an empty string for a blank or
-    // comment line. Sets quit() after `quit`.
+    // Handles one line: Parse, then the step. Returns the reply line, or an empty string
+    // for a blank or comment line. Sets quit() after `quit`.
     std::string Handle(const std::string& line);
+    // Reads a line's command and checks its words without touching the game; nullopt for
+    // a blank or comment line. The step may refer to this console (`quit`).
+    std::optional<ParsedLine> Parse(const std::string& line);
     bool quit() const { return quit_; }
     // Reads commands until end of input or `quit`; returns the exit status.
     int Run(std::istream& in, std::ostream& out);

@@ -27,9 +27,22 @@ struct Reply {
     static Reply Error(std::string message) { return {false, std::move(message)}; }
 };
 
-using CommandFn = std::function<Reply(const Args&)>;
+// A command's words, checked: the step that carries the command out, or the reply that
+// refuses it. Parsing reads the words and fixed tables only (commands, keys, buttons,
+// scenes, weapon codes), never the game, so any line can be checked without a scene; what
+// depends on the game (a player, a button on screen) is the step's to check. Where a reply
+// names such a thing before a bad word, the step checks it first and then refuses.
+struct Parsed {
+    std::function<Reply()> run;  // empty when refused
+    Reply refusal;
+    static Parsed Run(std::function<Reply()> step) { return {std::move(step), {}}; }
+    static Parsed Refuse(Reply r) { return {{}, std::move(r)}; }
+    static Parsed Refuse(std::string message) { return Refuse(Reply::Error(std::move(message))); }
+};
+
+using CommandFn = std::function<Parsed(const Args&)>;
 // `set KEY VALUE`; for a prefix key ("pref.") the whole key is passed.
-using SetFn = std::function<Reply(const std::string& key, const std::string& value)>;
+using SetFn = std::function<Parsed(const std::string& key, const std::string& value)>;
 // Fills its part of the dump. `root` holds every top-level field (null until filled).
 using DumpFn = std::function<void(Json& root)>;
 // Finds the on-screen object of a `press` button, or nullptr when it is not on screen.

@@ -29,20 +29,32 @@ std::vector<std::string> sceneEvents;
 constexpr long long kMaxFrames = 60 * 60 * 60;
 constexpr double kMaxSeconds = 60 * 60;
 
-Reply Frames(const Args& a) {
-    long long n = 0;
-    if (a.size() != 1 || !ParseIntIn(a[0], 0, kMaxFrames, n))
-        return Reply::Error("usage: frames N (N from 0 to 216000, an hour)");
-    RunFrames(n);
-    return Reply::Ok();
+Parsed RunningFrames(long long n) {
+    return Parsed::Run([n] {
+        RunFrames(n);
+        return Reply::Ok();
+    });
 }
 
-Reply Seconds(const Args& a) {
+Parsed Frames(const Args& a) {
+    long long n = 0;
+    if (a.size() != 1 || !ParseIntIn(a[0], 0, kMaxFrames, n))
+        return Parsed::Refuse("usage: frames N (N from 0 to 216000, an hour)");
+    return RunningFrames(n);
+}
+
+Parsed Seconds(const Args& a) {
     double s = 0;
     if (a.size() != 1 || !ParseFloatIn(a[0], 0, kMaxSeconds, s))
-        return Reply::Error("usage: seconds S (S from 0 to 3600, an hour)");
-    RunFrames(static_cast<long long>(std::ceil(s * 60.0 - 1e-9)));
-    return Reply::Ok();
+        return Parsed::Refuse("usage: seconds S (S from 0 to 3600, an hour)");
+    return RunningFrames(static_cast<long long>(std::ceil(s * 60.0 - 1e-9)));
+}
+
+Parsed Feeding(const eng::TouchEvent& touch) {
+    return Parsed::Run([touch] {
+        eng::Input::FeedTouch(touch);
+        return Reply::Ok();
+    });
 }
 
 bool ParsePhase(const std::string& word, eng::TouchPhase& phase) {
@@ -58,86 +70,93 @@ bool ParsePhase(const std::string& word, eng::TouchPhase& phase) {
     return true;
 }
 
-Reply Touch(const Args& a) {
+Parsed Touch(const Args& a) {
     long long id = 0;
     double x = 0, y = 0;
     if (a.size() != 4 || !ParseInt(a[0], id) || !ParseFloat(a[2], x) || !ParseFloat(a[3], y))
-        return Reply::Error("usage: touch ID down|move|up X Y");
+        return Parsed::Refuse("usage: touch ID down|move|up X Y");
     eng::TouchPhase phase;
-    if (!ParsePhase(a[1], phase)) return Reply::Error("touch phase must be down, move or up");
-    eng::Input::FeedTouch(
-        {static_cast<int>(id), phase, {static_cast<float>(x), static_cast<float>(y)}});
-    return Reply::Ok();
+    if (!ParsePhase(a[1], phase)) return Parsed::Refuse("touch phase must be down, move or up");
+    return Feeding({static_cast<int>(id), phase, {static_cast<float>(x), static_cast<float>(y)}});
 }
 
 // The left mouse button, which reaches the game as a touch marked as the mouse.
-Reply Mouse(const Args& a) {
+Parsed Mouse(const Args& a) {
     double x = 0, y = 0;
     eng::TouchPhase phase;
     if (a.size() != 3 || !ParsePhase(a[0], phase) || !ParseFloat(a[1], x) || !ParseFloat(a[2], y))
-        return Reply::Error("usage: mouse down|move|up X Y");
+        return Parsed::Refuse("usage: mouse down|move|up X Y");
     constexpr int kMouseTouchId = 1 << 19;
-    eng::Input::FeedTouch(
-        {kMouseTouchId, phase, {static_cast<float>(x), static_cast<float>(y)}, true});
-    return Reply::Ok();
+    return Feeding({kMouseTouchId, phase, {static_cast<float>(x), static_cast<float>(y)}, true});
 }
 
-Reply Key(const Args& a) {
+Parsed Key(const Args& a) {
     if (a.size() != 2 || (a[1] != "down" && a[1] != "up"))
-        return Reply::Error("usage: key NAME down|up");
-    if (!app::IsKeyName(a[0])) return Reply::Error("unknown key name: " + a[0] + " (SDL's names)");
-    eng::Input::SetKey(a[0], a[1] == "down");
-    return Reply::Ok();
+        return Parsed::Refuse("usage: key NAME down|up");
+    if (!app::IsKeyName(a[0]))
+        return Parsed::Refuse("unknown key name: " + a[0] + " (SDL's names)");
+    return Parsed::Run([name = a[0], down = a[1] == "down"] {
+        eng::Input::SetKey(name, down);
+        return Reply::Ok();
+    });
 }
 
-Reply Set(const Args& a) {
-    if (a.size() != 2) return Reply::Error("usage: set KEY VALUE");
+Parsed Set(const Args& a) {
+    if (a.size() != 2) return Parsed::Refuse("usage: set KEY VALUE");
     const std::string& key = a[0];
     auto& keys = tables().setKeys;
     if (auto it = keys.find(key); it != keys.end()) return it->second(key, a[1]);
     for (auto& [k, fn] : keys)
         if (!k.empty() && k.back() == '.' && key.rfind(k, 0) == 0) return fn(key, a[1]);
-    return Reply::Error("unknown key: " + key);
+    return Parsed::Refuse("unknown key: " + key);
 }
 
-Reply SetTimeScale(const std::string&, const std::string& v) {
+Parsed SetTimeScale(const std::string&, const std::string& v) {
     double s = 0;
-    if (!ParseFloatIn(v, 0, 100, s)) return FloatRangeError("timeScale", 0, 100);
-    eng::Time::timeScale = static_cast<float>(s);
-    return Reply::Ok();
+    if (!ParseFloatIn(v, 0, 100, s)) return Parsed::Refuse(FloatRangeError("timeScale", 0, 100));
+    return Parsed::Run([scale = static_cast<float>(s)] {
+        eng::Time::timeScale = scale;
+        return Reply::Ok();
+    });
 }
 
 // The screen the UI lays out for and screenshots draw: "WxH" in pixels.
-Reply SetScreen(const std::string&, const std::string& v) {
+Parsed SetScreen(const std::string&, const std::string& v) {
     long long w = 0, h = 0;
     const size_t x = v.find('x');
     constexpr long long kMaxSide = 8192;
     if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) ||
         w < 1 || h < 1 || w > kMaxSide || h > kMaxSide)
-        return Reply::Error("screen takes WIDTHxHEIGHT in pixels, each 1 to 8192");
-    eng::Canvas::SetScreenSize(static_cast<int>(w), static_cast<int>(h));
-    return Reply::Ok();
+        return Parsed::Refuse("screen takes WIDTHxHEIGHT in pixels, each 1 to 8192");
+    return Parsed::Run([w = static_cast<int>(w), h = static_cast<int>(h)] {
+        eng::Canvas::SetScreenSize(w, h);
+        return Reply::Ok();
+    });
 }
 
-Reply LoadSceneNow(const Args& a) {
-    if (a.size() != 1) return Reply::Error("usage: scene NAME");
-    if (!eng::SceneManager::Exists(a[0])) return Reply::Error("unknown scene: " + a[0]);
-    eng::SceneManager::LoadSceneNow(a[0]);
-    return Reply::Ok();
+Parsed LoadSceneNow(const Args& a) {
+    if (a.size() != 1) return Parsed::Refuse("usage: scene NAME");
+    if (!eng::SceneManager::Exists(a[0])) return Parsed::Refuse("unknown scene: " + a[0]);
+    return Parsed::Run([name = a[0]] {
+        eng::SceneManager::LoadSceneNow(name);
+        return Reply::Ok();
+    });
 }
 
-Reply Press(const Args& a) {
-    if (a.size() != 1) return Reply::Error("usage: press NAME");
+Parsed Press(const Args& a) {
+    if (a.size() != 1) return Parsed::Refuse("usage: press NAME");
     auto& buttons = tables().buttons;
     auto it = buttons.find(a[0]);
-    if (it == buttons.end()) return Reply::Error("unknown button: " + a[0]);
-    eng::GameObject* target = it->second();
-    if (!target) return Reply::Error("button not on screen: " + a[0]);
-    eng::Scene* scene = eng::Runtime::activeScene();
-    constexpr int kConsoleTapId = 1 << 20;
-    if (!scene || !eng::UITapCentre(*scene, *target, kConsoleTapId))
-        return Reply::Error("button not on screen: " + a[0]);
-    return Reply::Ok();
+    if (it == buttons.end()) return Parsed::Refuse("unknown button: " + a[0]);
+    return Parsed::Run([name = a[0], find = it->second] {
+        eng::GameObject* target = find();
+        if (!target) return Reply::Error("button not on screen: " + name);
+        eng::Scene* scene = eng::Runtime::activeScene();
+        constexpr int kConsoleTapId = 1 << 20;
+        if (!scene || !eng::UITapCentre(*scene, *target, kConsoleTapId))
+            return Reply::Error("button not on screen: " + name);
+        return Reply::Ok();
+    });
 }
 
 // The on-screen object that `locate` names: a `press` button, or a stick.
@@ -151,22 +170,28 @@ eng::GameObject* FindLocatable(const std::string& name) {
 }
 
 // Where a finger would press: the centre and size in canvas pixels, as `touch` takes them.
-Reply Locate(const Args& a) {
-    if (a.size() != 1) return Reply::Error("usage: locate NAME");
-    eng::GameObject* target = FindLocatable(a[0]);
+Reply LocateNow(const std::string& name) {
+    eng::GameObject* target = FindLocatable(name);
     auto* rect = target ? target->GetComponent<eng::RectTransform>() : nullptr;
-    if (!rect || !target->activeInHierarchy()) return Reply::Error("not on screen: " + a[0]);
+    if (!rect || !target->activeInHierarchy()) return Reply::Error("not on screen: " + name);
     eng::Vec2 centre = rect->CanvasCenter();
     eng::Vec2 size = rect->rect().size();
     return Reply::Ok({{"x", centre.x}, {"y", centre.y}, {"width", size.x}, {"height", size.y}});
 }
 
-Reply Screenshot(const Args& a) {
-    if (a.size() != 1) return Reply::Error("usage: screenshot FILE");
-    if (!screenshotter) return Reply::Error("no renderer available for screenshots");
-    std::string error;
-    if (!screenshotter(a[0], error)) return Reply::Error(error);
-    return Reply::Ok();
+Parsed Locate(const Args& a) {
+    if (a.size() != 1) return Parsed::Refuse("usage: locate NAME");
+    return Parsed::Run([name = a[0]] { return LocateNow(name); });
+}
+
+Parsed Screenshot(const Args& a) {
+    if (a.size() != 1) return Parsed::Refuse("usage: screenshot FILE");
+    return Parsed::Run([path = a[0]] {
+        if (!screenshotter) return Reply::Error("no renderer available for screenshots");
+        std::string error;
+        if (!screenshotter(path, error)) return Reply::Error(error);
+        return Reply::Ok();
+    });
 }
 
 ConsoleRegistration core([] {

@@ -3,6 +3,7 @@
 // aim, and reports the wind, the beams' shared window and the stage-info banner's code.
 #include "app/console/HazardsConsole.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -25,45 +26,82 @@ namespace {
 
 constexpr const char* kUsage = "usage: spawn trap wind|laser|gunflower|web|spike [X Y]";
 
-// Webs and spikes land where asked, or under the player.
-Reply PlaceOnFloor(const eng::Template& t, const Args& a) {
-    eng::Vec3 at;
-    if (a.size() == 4) {
+enum class Trap { Wind, Laser, Gunflower, Web, Spike };
+
+// What `spawn trap` asks for: the trap, and for a web or a spike where it lands (under
+// the player when not given).
+struct TrapOrder {
+    Trap trap = Trap::Wind;
+    std::optional<eng::Vec3> at;
+};
+
+std::optional<TrapOrder> ParseTrap(const Args& a) {
+    const std::string& name = a[1];
+    const bool onFloor = name == "web" || name == "spike";
+    if (!onFloor && a.size() != 2) return std::nullopt;
+    TrapOrder order;
+    if (name == "wind") {
+        order.trap = Trap::Wind;
+    } else if (name == "laser") {
+        order.trap = Trap::Laser;
+    } else if (name == "gunflower") {
+        order.trap = Trap::Gunflower;
+    } else if (onFloor) {
+        order.trap = name == "web" ? Trap::Web : Trap::Spike;
         double x = 0, y = 0;
-        if (!ParseFloat(a[2], x) || !ParseFloat(a[3], y)) return Reply::Error(kUsage);
-        at = {static_cast<float>(x), static_cast<float>(y), 0};
+        if (a.size() == 4) {
+            if (!ParseFloat(a[2], x) || !ParseFloat(a[3], y)) return std::nullopt;
+            order.at = eng::Vec3{static_cast<float>(x), static_cast<float>(y), 0};
+        }
+    } else {
+        return std::nullopt;
+    }
+    return order;
+}
+
+// Webs and spikes land where asked, or under the player.
+void PlaceOnFloor(const eng::Template& t, const std::optional<eng::Vec3>& asked) {
+    eng::Vec3 at;
+    if (asked) {
+        at = *asked;
     } else if (MoveCharacter* mc = MoveCharacter::MC) {
         eng::Vec3 p = mc->transform()->position();
         at = {p.x, p.y, 0};
     }
     eng::Instantiate(t, at, eng::Quat::identity());
+}
+
+Reply PlaceTrap(const std::optional<TrapOrder>& order) {
+    GameManager* gm = GameManager::GM;
+    if (!gm || !gm->TrapT) return Reply::Error("no game manager in this scene");
+    // A scene without traps is named before a bad word.
+    if (!order) return Reply::Error(kUsage);
+    // The round traps stand where the schedule puts them, under the trap parent.
+    switch (order->trap) {
+        case Trap::Wind:
+            eng::Instantiate(gm->windTrap, {0, 6.45f, 0}, eng::Quat::Euler(90, 0, 0), gm->TrapT);
+            break;
+        case Trap::Laser:
+            eng::Instantiate(gm->LaserTrap, gm->LaserPos0, eng::Quat::identity(), gm->TrapT);
+            break;
+        case Trap::Gunflower:
+            eng::Instantiate(gm->BulletTrap, {0, 0, 0}, eng::Quat::identity(), gm->TrapT);
+            break;
+        case Trap::Web:
+            PlaceOnFloor(gm->WebPrefab, order->at);
+            break;
+        case Trap::Spike:
+            PlaceOnFloor(gm->SpikePrefab, order->at);
+            break;
+    }
     return Reply::Ok();
 }
 
 }  // namespace
 
-Reply SpawnTrap(const Args& a) {
-    if (a.size() != 2 && a.size() != 4) return Reply::Error(kUsage);
-    GameManager* gm = GameManager::GM;
-    if (!gm || !gm->TrapT) return Reply::Error("no game manager in this scene");
-    const std::string& name = a[1];
-    bool onFloor = name == "web" || name == "spike";
-    if (!onFloor && a.size() != 2) return Reply::Error(kUsage);
-    // The round traps stand where the schedule puts them, under the trap parent.
-    if (name == "wind") {
-        eng::Instantiate(gm->windTrap, {0, 6.45f, 0}, eng::Quat::Euler(90, 0, 0), gm->TrapT);
-    } else if (name == "laser") {
-        eng::Instantiate(gm->LaserTrap, gm->LaserPos0, eng::Quat::identity(), gm->TrapT);
-    } else if (name == "gunflower") {
-        eng::Instantiate(gm->BulletTrap, {0, 0, 0}, eng::Quat::identity(), gm->TrapT);
-    } else if (name == "web") {
-        return PlaceOnFloor(gm->WebPrefab, a);
-    } else if (name == "spike") {
-        return PlaceOnFloor(gm->SpikePrefab, a);
-    } else {
-        return Reply::Error(kUsage);
-    }
-    return Reply::Ok();
+Parsed SpawnTrap(const Args& a) {
+    if (a.size() != 2 && a.size() != 4) return Parsed::Refuse(kUsage);
+    return Parsed::Run([order = ParseTrap(a)] { return PlaceTrap(order); });
 }
 
 namespace {

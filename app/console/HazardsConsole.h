@@ -4,6 +4,6 @@
 
 namespace console {
 
-Reply SpawnTrap(const Args& a);
+Parsed SpawnTrap(const Args& a);
 
 }  // namespace console

@@ -23,11 +23,13 @@ bool DialogShown() {
 }
 
 // Test set-up: a run that counts as cleared, as when the final boss has fallen.
-Reply SetIsEnding(const std::string&, const std::string& value) {
+Parsed SetIsEnding(const std::string&, const std::string& value) {
     if (value != "true" && value != "false" && value != "1" && value != "0")
-        return Reply::Error("isEnding must be true or false");
-    gotosetting::isEnding = value == "true" || value == "1";
-    return Reply::Ok();
+        return Parsed::Refuse("isEnding must be true or false");
+    return Parsed::Run([ending = value == "true" || value == "1"] {
+        gotosetting::isEnding = ending;
+        return Reply::Ok();
+    });
 }
 
 void Dump(Json& root) {

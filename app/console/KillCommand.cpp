@@ -12,12 +12,12 @@ std::map<std::string, KillFn>& killTargets() {
     return targets;
 }
 
-Reply Kill(const Args& a) {
+Parsed Kill(const Args& a) {
     std::string names;
     for (auto& [name, fn] : killTargets()) names += (names.empty() ? "" : "|") + name;
     auto it = a.size() == 1 ? killTargets().find(a[0]) : killTargets().end();
-    if (it == killTargets().end()) return Reply::Error("usage: kill " + names);
-    return it->second();
+    if (it == killTargets().end()) return Parsed::Refuse("usage: kill " + names);
+    return Parsed::Run(it->second);
 }
 
 ConsoleRegistration kill([] { RegisterCommand("kill", Kill); });

@@ -27,34 +27,39 @@ namespace {
 
 constexpr const char* kSpawnUsage = "usage: spawn mob CODE X Y | spawn boss I | spawn trap NAME";
 
-Reply SpawnBoss(const Args& a) {
+// The template's index is the scene's to check: bosses are the game manager's templates.
+Parsed SpawnBoss(const Args& a) {
     long long index = 0;
-    if (a.size() != 2 || !ParseInt(a[1], index)) return Reply::Error(kSpawnUsage);
-    GameManager* gm = GameManager::GM;
-    if (!gm) return Reply::Error("no game manager in this scene");
-    if (index < 0 || index >= static_cast<long long>(gm->Boss.size()) || !gm->Boss[index])
-        return Reply::Error("no boss template " + a[1]);
-    eng::Instantiate(gm->Boss[index], {0, 0, 0}, eng::Quat::identity());
-    return Reply::Ok();
+    if (a.size() != 2 || !ParseInt(a[1], index)) return Parsed::Refuse(kSpawnUsage);
+    return Parsed::Run([index, word = a[1]] {
+        GameManager* gm = GameManager::GM;
+        if (!gm) return Reply::Error("no game manager in this scene");
+        if (index < 0 || index >= static_cast<long long>(gm->Boss.size()) || !gm->Boss[index])
+            return Reply::Error("no boss template " + word);
+        eng::Instantiate(gm->Boss[index], {0, 0, 0}, eng::Quat::identity());
+        return Reply::Ok();
+    });
 }
 
-Reply Spawn(const Args& a) {
+Parsed Spawn(const Args& a) {
     if (!a.empty() && a[0] == "boss") return SpawnBoss(a);
     if (!a.empty() && a[0] == "trap") return SpawnTrap(a);
-    if (a.empty() || a[0] != "mob") return Reply::Error(kSpawnUsage);
+    if (a.empty() || a[0] != "mob") return Parsed::Refuse(kSpawnUsage);
     long long code = 0;
     double x = 0, y = 0;
     if (a.size() != 4 || !ParseInt(a[1], code) || !ParseFloat(a[2], x) || !ParseFloat(a[3], y))
-        return Reply::Error(kSpawnUsage);
-    if (code < 0 || code > 19) return IntRangeError("monster code", 0, 19);
+        return Parsed::Refuse(kSpawnUsage);
+    if (code < 0 || code > 19) return Parsed::Refuse(IntRangeError("monster code", 0, 19));
     if (std::fabs(x) > 50 || std::fabs(y) > 50)
-        return FloatRangeError("spawn place X and Y", -50, 50);
-    GameManager* gm = GameManager::GM;
-    if (!gm || !gm->MobPrefab) return Reply::Error("no monster template in this scene");
-    eng::GameObject* go = eng::Instantiate(
-        gm->MobPrefab, {static_cast<float>(x), static_cast<float>(y), 0}, eng::Quat::identity());
-    go->GetComponent<Mob>()->Setting(static_cast<int>(code));
-    return Reply::Ok();
+        return Parsed::Refuse(FloatRangeError("spawn place X and Y", -50, 50));
+    const eng::Vec3 at{static_cast<float>(x), static_cast<float>(y), 0};
+    return Parsed::Run([kind = static_cast<int>(code), at] {
+        GameManager* gm = GameManager::GM;
+        if (!gm || !gm->MobPrefab) return Reply::Error("no monster template in this scene");
+        eng::GameObject* go = eng::Instantiate(gm->MobPrefab, at, eng::Quat::identity());
+        go->GetComponent<Mob>()->Setting(kind);
+        return Reply::Ok();
+    });
 }
 
 void Dump(Json& root) {

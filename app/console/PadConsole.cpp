@@ -44,32 +44,42 @@ bool Known(const char* const (&names)[N], const std::string& name) {
                        [&](const char* n) { return name == n; });
 }
 
-Reply Axis(const std::string& name, const std::string& value) {
+Reply NoPad() {
+    return Reply::Error("no pad connected: pad connect first");
+}
+
+Parsed Axis(const std::string& name, const std::string& value) {
     long long v = 0;
-    if (!Known(kAxes, name)) return Reply::Error("unknown pad axis: " + name);
+    if (!Known(kAxes, name)) return Parsed::Refuse("unknown pad axis: " + name);
     if (!ParseInt(value, v) || v < -32768 || v > 32767)
-        return Reply::Error("pad axis value must be an integer from -32768 to 32767");
-    if (!eng::Input::padPluggedIn()) return Reply::Error("no pad connected: pad connect first");
-    eng::Input::SetPadAxis(name, std::clamp(static_cast<float>(v) / 32767.0f, -1.0f, 1.0f));
-    return Reply::Ok();
-}
-
-Reply Button(const std::string& name, const std::string& state) {
-    if (!Known(kButtons, name)) return Reply::Error("unknown pad button: " + name);
-    if (state != "down" && state != "up") return Reply::Error(kUsage);
-    if (!eng::Input::padPluggedIn()) return Reply::Error("no pad connected: pad connect first");
-    eng::Input::SetPadButton(name, state == "down");
-    return Reply::Ok();
-}
-
-Reply Pad(const Args& a) {
-    if (a.size() == 1 && (a[0] == "connect" || a[0] == "disconnect")) {
-        eng::Input::SetPadConnected(a[0] == "connect");
+        return Parsed::Refuse("pad axis value must be an integer from -32768 to 32767");
+    return Parsed::Run([name, at = std::clamp(static_cast<float>(v) / 32767.0f, -1.0f, 1.0f)] {
+        if (!eng::Input::padPluggedIn()) return NoPad();
+        eng::Input::SetPadAxis(name, at);
         return Reply::Ok();
+    });
+}
+
+Parsed Button(const std::string& name, const std::string& state) {
+    if (!Known(kButtons, name)) return Parsed::Refuse("unknown pad button: " + name);
+    if (state != "down" && state != "up") return Parsed::Refuse(kUsage);
+    return Parsed::Run([name, down = state == "down"] {
+        if (!eng::Input::padPluggedIn()) return NoPad();
+        eng::Input::SetPadButton(name, down);
+        return Reply::Ok();
+    });
+}
+
+Parsed Pad(const Args& a) {
+    if (a.size() == 1 && (a[0] == "connect" || a[0] == "disconnect")) {
+        return Parsed::Run([connect = a[0] == "connect"] {
+            eng::Input::SetPadConnected(connect);
+            return Reply::Ok();
+        });
     }
     if (a.size() == 3 && a[0] == "axis") return Axis(a[1], a[2]);
     if (a.size() == 3 && a[0] == "button") return Button(a[1], a[2]);
-    return Reply::Error(kUsage);
+    return Parsed::Refuse(kUsage);
 }
 
 ConsoleRegistration pad([] { RegisterCommand("pad", Pad); });

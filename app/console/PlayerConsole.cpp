@@ -3,6 +3,7 @@
 // the character, its weapons and bonuses, the timers and the weapon info banner.
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,38 +44,41 @@ StickFinger attackFinger{"AttackStick", kAttackFinger};
 // How far from its centre, in stick radii, a console finger may hold a stick.
 constexpr double kStickReach = 10;
 
-Reply Stick(const Args& a) {
-    if (a.size() < 2 || (a[0] != "move" && a[0] != "attack"))
-        return Reply::Error("usage: stick move|attack DX DY | stick move|attack up");
-    StickFinger& finger = a[0] == "move" ? moveFinger : attackFinger;
+constexpr const char* kStickUsage =
+    "usage: stick move|attack DX DY (each from -10 to 10) | stick move|attack up";
+
+// Where the finger goes: lifted, or held at (dx, dy) stick radii from the centre.
+struct StickMove {
+    bool up = false;
+    double dx = 0, dy = 0;
+};
+
+Reply MoveStick(StickFinger& finger, const char* which, const std::optional<StickMove>& move) {
     eng::Scene* scene = eng::Runtime::activeScene();
     eng::GameObject* stick = scene ? scene->Find(finger.object) : nullptr;
     auto* rect = stick ? stick->GetComponent<eng::RectTransform>() : nullptr;
     if (!rect) {
         finger.heldOn = nullptr;
-        return Reply::Error(std::string("stick not on screen: ") + a[0]);
+        return Reply::Error(std::string("stick not on screen: ") + which);
     }
     bool held = finger.heldOn.get() == stick;
     eng::Vec2 centre = rect->CanvasPosition();
-    if (a.size() == 2 && a[1] == "up") {
+    if (move && move->up) {
         if (!held) return Reply::Ok();
         finger.heldOn = nullptr;
         eng::UIDispatchTouches(*scene, {{finger.id, eng::TouchPhase::Ended, centre}});
         return Reply::Ok();
     }
-    double dx = 0, dy = 0;
-    if (a.size() != 3 || !ParseFloatIn(a[1], -kStickReach, kStickReach, dx) ||
-        !ParseFloatIn(a[2], -kStickReach, kStickReach, dy))
-        return Reply::Error(
-            "usage: stick move|attack DX DY (each from -10 to 10) | stick move|attack up");
+    // A stick that is not on screen is named before the numbers are.
+    if (!move) return Reply::Error(kStickUsage);
     eng::Vec2 radius = rect->rect().size() * 0.5f;
     // Stick radii with y up, onto the canvas (y down).
-    eng::Vec2 at =
-        centre + eng::Vec2{static_cast<float>(dx) * radius.x, -static_cast<float>(dy) * radius.y};
+    eng::Vec2 at = centre + eng::Vec2{static_cast<float>(move->dx) * radius.x,
+                                      -static_cast<float>(move->dy) * radius.y};
     std::vector<eng::TouchEvent> events;
     if (!held) {
         // A press beyond the rim starts on the stick and slides out, as a thumb would.
-        bool onStick = dx * dx + dy * dy <= 1;
+        bool onStick = move->dx * move->dx + move->dy * move->dy <= 1;
         events.push_back({finger.id, eng::TouchPhase::Began, onStick ? at : centre});
         if (!onStick) events.push_back({finger.id, eng::TouchPhase::Moved, at});
         finger.heldOn = stick;
@@ -85,14 +89,34 @@ Reply Stick(const Args& a) {
     return Reply::Ok();
 }
 
-Reply Weapon(const Args& a) {
+Parsed Stick(const Args& a) {
+    if (a.size() < 2 || (a[0] != "move" && a[0] != "attack"))
+        return Parsed::Refuse("usage: stick move|attack DX DY | stick move|attack up");
+    const bool isMove = a[0] == "move";
+    std::optional<StickMove> move;
+    double dx = 0, dy = 0;
+    if (a.size() == 2 && a[1] == "up") {
+        move = StickMove{true};
+    } else if (a.size() == 3 && ParseFloatIn(a[1], -kStickReach, kStickReach, dx) &&
+               ParseFloatIn(a[2], -kStickReach, kStickReach, dy)) {
+        move = StickMove{false, dx, dy};
+    }
+    return Parsed::Run([isMove, move] {
+        return isMove ? MoveStick(moveFinger, "move", move)
+                      : MoveStick(attackFinger, "attack", move);
+    });
+}
+
+Parsed Weapon(const Args& a) {
     long long code = 0;
-    if (a.size() != 1 || !ParseInt(a[0], code)) return Reply::Error("usage: weapon CODE");
+    if (a.size() != 1 || !ParseInt(a[0], code)) return Parsed::Refuse("usage: weapon CODE");
     if (!WeaponRowFor(static_cast<int>(code)))
-        return Reply::Error("unknown weapon code: " + a[0] + " (kind 0-7 + 10 x rank 0-2)");
-    if (!MoveCharacter::MC) return Reply::Error("no player character in this scene");
-    MoveCharacter::MC->WeaponSetting(static_cast<int>(code));
-    return Reply::Ok();
+        return Parsed::Refuse("unknown weapon code: " + a[0] + " (kind 0-7 + 10 x rank 0-2)");
+    return Parsed::Run([code = static_cast<int>(code)] {
+        if (!MoveCharacter::MC) return Reply::Error("no player character in this scene");
+        MoveCharacter::MC->WeaponSetting(code);
+        return Reply::Ok();
+    });
 }
 
 // The ranges play can reach: health has no cap in play (kills can heal past it), so a
@@ -106,47 +130,61 @@ constexpr PlayerKey kPlayerKeys[] = {
     {"player.x", -50, 50},     {"player.y", -50, 50},
 };
 
-Reply SetPlayer(const std::string& key, const std::string& value) {
-    MoveCharacter* mc = MoveCharacter::MC;
-    if (!mc) return Reply::Error("no player character in this scene");
+void ApplyPlayer(MoveCharacter& mc, const std::string& key, double v) {
+    if (key == "player.HP") {
+        mc.HP = static_cast<int>(v);
+        mc.HPBarsRefresh();
+    } else if (key == "player.SP") {
+        mc.SP = static_cast<int>(v);
+        mc.HPBarsRefresh();
+    } else if (key == "player.ST") {
+        mc.ST = static_cast<float>(v);
+        mc.STBarsRefresh();
+    } else {
+        eng::Vec3 p = mc.transform()->position();
+        (key == "player.x" ? p.x : p.y) = static_cast<float>(v);
+        mc.transform()->SetPosition(p);
+    }
+}
+
+// The value within its key's range, or the error that refuses it.
+std::optional<Reply> ParsePlayerValue(const std::string& key, const std::string& value, double& v) {
     const PlayerKey* range = nullptr;
     for (const PlayerKey& k : kPlayerKeys)
         if (key == k.key) range = &k;
     if (!range) return Reply::Error("unknown key: " + key);
-    double v = 0;
     const bool whole = key == "player.HP" || key == "player.SP";
     if (whole) {
         long long n = 0;
-        if (!ParseIntIn(value, static_cast<long long>(range->lo), static_cast<long long>(range->hi),
-                        n))
-            return IntRangeError(key, static_cast<long long>(range->lo),
-                                 static_cast<long long>(range->hi));
+        const auto lo = static_cast<long long>(range->lo), hi = static_cast<long long>(range->hi);
+        if (!ParseIntIn(value, lo, hi, n)) return IntRangeError(key, lo, hi);
         v = static_cast<double>(n);
     } else if (!ParseFloatIn(value, range->lo, range->hi, v)) {
         return FloatRangeError(key, range->lo, range->hi);
     }
-    if (key == "player.HP") {
-        mc->HP = static_cast<int>(v);
-        mc->HPBarsRefresh();
-    } else if (key == "player.SP") {
-        mc->SP = static_cast<int>(v);
-        mc->HPBarsRefresh();
-    } else if (key == "player.ST") {
-        mc->ST = static_cast<float>(v);
-        mc->STBarsRefresh();
-    } else {
-        eng::Vec3 p = mc->transform()->position();
-        (key == "player.x" ? p.x : p.y) = static_cast<float>(v);
-        mc->transform()->SetPosition(p);
-    }
-    return Reply::Ok();
+    return std::nullopt;
 }
 
-Reply SetTimer(const std::string& key, const std::string& value) {
+Parsed SetPlayer(const std::string& key, const std::string& value) {
     double v = 0;
-    if (!ParseFloatIn(value, 0, 3600, v)) return FloatRangeError(key, 0, 3600);
-    (key == "Stun" ? Joystick::Stun : Mob::allstoptime) = static_cast<float>(v);
-    return Reply::Ok();
+    std::optional<Reply> bad = ParsePlayerValue(key, value, v);
+    // A missing character is named before a bad value.
+    return Parsed::Run([key, v, bad] {
+        MoveCharacter* mc = MoveCharacter::MC;
+        if (!mc) return Reply::Error("no player character in this scene");
+        if (bad) return *bad;
+        ApplyPlayer(*mc, key, v);
+        return Reply::Ok();
+    });
+}
+
+Parsed SetTimer(const std::string& key, const std::string& value) {
+    double v = 0;
+    if (!ParseFloatIn(value, 0, 3600, v)) return Parsed::Refuse(FloatRangeError(key, 0, 3600));
+    return Parsed::Run([stun = key == "Stun", seconds = static_cast<float>(v)] {
+        (stun ? Joystick::Stun : Mob::allstoptime) = seconds;
+        return Reply::Ok();
+    });
 }
 
 Json PlayerSection(MoveCharacter& mc) {

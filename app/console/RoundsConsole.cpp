@@ -24,51 +24,59 @@ namespace console {
 
 namespace {
 
-Reply Load(const Args& a) {
+Parsed Load(const Args& a) {
     long long n = 0;
     if (a.size() != 1 || !ParseInt(a[0], n) || n < 1 || n > 100)
-        return Reply::Error("usage: load N (1 to 100)");
-    if (!GameManager::GM) return Reply::Error("no game manager: open PlayScene first");
-    GameManager::GM->LoadStage(static_cast<int>(n));
-    return Reply::Ok();
+        return Parsed::Refuse("usage: load N (1 to 100)");
+    return Parsed::Run([round = static_cast<int>(n)] {
+        if (!GameManager::GM) return Reply::Error("no game manager: open PlayScene first");
+        GameManager::GM->LoadStage(round);
+        return Reply::Ok();
+    });
 }
 
-Reply SetInt(const std::string& key, const std::string& value) {
+Parsed SetInt(const std::string& key, const std::string& value) {
     // The round, the seed balance (which only saturates) and the best round a run can reach.
     const long long hi = key == "seeds" ? INT_MAX : 100;
     const long long lo = key == "StageNum" ? 1 : 0;
     long long v = 0;
-    if (!ParseIntIn(value, lo, hi, v)) return IntRangeError(key, lo, hi);
-    if (key == "StageNum") {
-        if (!GameManager::GM) return Reply::Error("no game manager: open PlayScene first");
-        GameManager::GM->StageNum = static_cast<int>(v);
-    } else if (key == "seeds") {
-        Seeds::SetBalance(static_cast<int>(v));
-    } else {
-        Seeds::SetBestRound(static_cast<int>(v));
-    }
-    return Reply::Ok();
+    if (!ParseIntIn(value, lo, hi, v)) return Parsed::Refuse(IntRangeError(key, lo, hi));
+    return Parsed::Run([key, n = static_cast<int>(v)] {
+        if (key == "StageNum") {
+            if (!GameManager::GM) return Reply::Error("no game manager: open PlayScene first");
+            GameManager::GM->StageNum = n;
+        } else if (key == "seeds") {
+            Seeds::SetBalance(n);
+        } else {
+            Seeds::SetBestRound(n);
+        }
+        return Reply::Ok();
+    });
 }
 
-Reply SetPref(const std::string& key, const std::string& value) {
+Parsed SetPref(const std::string& key, const std::string& value) {
     const std::string name = key.substr(5);  // after "pref."
     if (name == RoundKeys::IsContinueKey) {
         if (value != "true" && value != "false" && value != "1" && value != "0")
-            return Reply::Error("isContinue must be true or false");
-        eng::Prefs::SetBool(name, value == "true" || value == "1");
-        return Reply::Ok();
+            return Parsed::Refuse("isContinue must be true or false");
+        return Parsed::Run([name, on = value == "true" || value == "1"] {
+            eng::Prefs::SetBool(name, on);
+            return Reply::Ok();
+        });
     }
     bool stat = name.size() == 6 && name.rfind(RoundKeys::StatKeyFormat, 0) == 0 &&
                 name[5] >= '0' && name[5] <= '3';
     if (!stat && name != RoundKeys::SaveLevelKey)
-        return Reply::Error("unknown preference: " + name +
-                            " (STAT20..STAT23, isContinue, SAVELEVEL)");
+        return Parsed::Refuse("unknown preference: " + name +
+                              " (STAT20..STAT23, isContinue, SAVELEVEL)");
     // A stat goes up to the lobby's maximum; a run starts at round 0 (new) to 100.
     const long long hi = stat ? StatLevels::MaxLevel[static_cast<size_t>(name[5] - '0')] : 100;
     long long v = 0;
-    if (!ParseIntIn(value, 0, hi, v)) return IntRangeError(name, 0, hi);
-    eng::Prefs::SetInt(name, static_cast<int>(v));
-    return Reply::Ok();
+    if (!ParseIntIn(value, 0, hi, v)) return Parsed::Refuse(IntRangeError(name, 0, hi));
+    return Parsed::Run([name, n = static_cast<int>(v)] {
+        eng::Prefs::SetInt(name, n);
+        return Reply::Ok();
+    });
 }
 
 // The index of `clip` in `clips`, or -1.

@@ -1,5 +1,6 @@
 // The console's side of the player's settings: `set setting.NAME VALUE` (stored and
 // applied as the settings panel does), `press settings`, and the dump's `settings`.
+#include <functional>
 #include <string>
 
 #include "app/console/ConsoleRegistry.h"
@@ -11,38 +12,43 @@ namespace {
 
 constexpr const char* kPrefix = "setting.";
 
-// The switches take 0 or 1 only: "true", "2" or "1.0" are refused, not guessed at.
-bool Flag(const std::string& v, bool& out) {
-    if (v != "0" && v != "1") return false;
-    out = v == "1";
-    return true;
+// The step: the settings as they are then, with the one change, stored and applied.
+Parsed Changing(std::function<void(PlayerSettings&)> change) {
+    return Parsed::Run([change = std::move(change)] {
+        PlayerSettings s = PlayerSettings::Current();
+        change(s);
+        PlayerSettings::Change(s);
+        return Reply::Ok();
+    });
 }
 
 // Every value is checked before anything is stored: a refused one leaves the settings as
 // they were.
-Reply SetSetting(const std::string& key, const std::string& value) {
+Parsed SetSetting(const std::string& key, const std::string& value) {
     const std::string name = key.substr(std::string(kPrefix).size());
-    PlayerSettings s = PlayerSettings::Current();
     if (name == "music" || name == "effects") {
         double v = 0;
-        if (!ParseFloatIn(value, 0, 1, v)) return FloatRangeError(key, 0, 1);
-        (name == "music" ? s.music : s.effects) = static_cast<float>(v);
-    } else if (name == "lefthanded" || name == "shake" || name == "haptics" ||
-               name == "frametime") {
-        bool& field = name == "lefthanded" ? s.lefthanded
-                      : name == "shake"    ? s.shake
-                      : name == "haptics"  ? s.haptics
-                                           : s.frametime;
-        if (!Flag(value, field)) return Reply::Error(key + " must be 0 or 1");
-    } else if (name == "stick") {
-        auto type = PlayerSettings::ParseStick(value);
-        if (!type) return Reply::Error(key + " must be fixed, floating or dynamic");
-        s.stick = *type;
-    } else {
-        return Reply::Error("unknown key: " + key);
+        if (!ParseFloatIn(value, 0, 1, v)) return Parsed::Refuse(FloatRangeError(key, 0, 1));
+        float PlayerSettings::*field =
+            name == "music" ? &PlayerSettings::music : &PlayerSettings::effects;
+        return Changing(
+            [field, level = static_cast<float>(v)](PlayerSettings& s) { s.*field = level; });
     }
-    PlayerSettings::Change(s);
-    return Reply::Ok();
+    if (name == "lefthanded" || name == "shake" || name == "haptics" || name == "frametime") {
+        bool PlayerSettings::*field = name == "lefthanded" ? &PlayerSettings::lefthanded
+                                      : name == "shake"    ? &PlayerSettings::shake
+                                      : name == "haptics"  ? &PlayerSettings::haptics
+                                                           : &PlayerSettings::frametime;
+        // The switches take 0 or 1 only: "true", "2" or "1.0" are refused, not guessed at.
+        if (value != "0" && value != "1") return Parsed::Refuse(key + " must be 0 or 1");
+        return Changing([field, on = value == "1"](PlayerSettings& s) { s.*field = on; });
+    }
+    if (name == "stick") {
+        auto type = PlayerSettings::ParseStick(value);
+        if (!type) return Parsed::Refuse(key + " must be fixed, floating or dynamic");
+        return Changing([type = *type](PlayerSettings& s) { s.stick = type; });
+    }
+    return Parsed::Refuse("unknown key: " + key);
 }
 
 void Dump(Json& root) {

@@ -98,6 +98,47 @@ TEST(ConsoleHostileInput, ValuesPlayCannotReachAreRefusedNamingTheRange) {
         << "a refused setting stores nothing";
 }
 
+// With no scene open, each reply names what it finds wrong first: for these a missing
+// stick, player or game manager comes before a bad word, for the rest the words do.
+TEST(ConsoleHostileInput, BeforeAnySceneEachRefusalNamesWhatItChecksFirst) {
+    struct Case {
+        const char* command;
+        const char* error;
+    } cases[] = {
+        {"stick move 1e300 0", "stick not on screen: move"},
+        {"stick attack up", "stick not on screen: attack"},
+        {"set player.HP -1", "no player character in this scene"},
+        {"spawn trap bogus", "no game manager in this scene"},
+        {"spawn trap web 1 nan", "no game manager in this scene"},
+        {"spawn trap wind 1 2", "no game manager in this scene"},
+        {"spawn trap", "usage: spawn trap wind|laser|gunflower|web|spike [X Y]"},
+        {"spawn boss x", "usage: spawn mob CODE X Y | spawn boss I | spawn trap NAME"},
+        {"spawn boss 0", "no game manager in this scene"},
+        {"weapon 999", "unknown weapon code: 999 (kind 0-7 + 10 x rank 0-2)"},
+        {"weapon 3", "no player character in this scene"},
+        {"load 0", "usage: load N (1 to 100)"},
+        {"load 5", "no game manager: open PlayScene first"},
+        {"set StageNum 0", "StageNum must be a whole number from 1 to 100"},
+        {"set StageNum 5", "no game manager: open PlayScene first"},
+        {"pad axis leftx 99999", "pad axis value must be an integer from -32768 to 32767"},
+        {"pad axis leftx 5", "no pad connected: pad connect first"},
+        {"pad button a sideways",
+         "usage: pad connect|disconnect | pad axis NAME VALUE | pad "
+         "button NAME down|up"},
+        {"press nothing", "unknown button: nothing"},
+        {"press dodge", "button not on screen: dodge"},
+    };
+    std::string script;
+    for (const Case& c : cases) script += std::string(c.command) + "\n";
+    auto r = RunGame({"--headless", "--console"}, script);
+    ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
+    ASSERT_EQ(r.lines.size(), std::size(cases)) << r.stderrText;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        Json reply = ParseReply(r.lines[i]);
+        EXPECT_EQ(reply, Json({{"ok", false}, {"error", cases[i].error}})) << cases[i].command;
+    }
+}
+
 TEST(ConsoleHostileInput, ACommandWordThatIsNoUtf8GetsAValidJsonError) {
     auto r =
         RunGame({"--headless", "--console"},

@@ -152,6 +152,7 @@ int RunWindowed(const Options& o, std::optional<autoplay::Replay> replay) {
     }
     // The first frame the window shows is the card, drawn before the slow start-up work.
     game->events.Pump();
+    const uint64_t firstGameObjectId = eng::Scene::NextObjectId();
     eng::Runtime::SwitchTo(BuildStartupCard());
     DrawFrame(*game);
     game->window.Present();
@@ -161,6 +162,9 @@ int RunWindowed(const Options& o, std::optional<autoplay::Replay> replay) {
         std::cerr << "ringout: " << error << "\n";
         return 1;
     }
+    // The card's objects go (it stays on screen until the first scene's frame is presented).
+    eng::Runtime::SwitchTo(std::make_unique<eng::Scene>("Empty"));
+    eng::Scene::HandBackObjectIds(firstGameObjectId);
     OpenFirstScene();
     game->storageNotice = Platform::TakeStorageNotice();
     Platform::ExposeConsole([game](const std::string& line) { return game->console.Handle(line); });

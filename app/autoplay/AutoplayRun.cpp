@@ -1,5 +1,6 @@
 #include "app/autoplay/AutoplayRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -66,7 +67,8 @@ void Recorder::FrameDone(double dt) {
     if (!open_) return;
     for (const ReplayAction& a : pending_) WriteAction(out_, a);
     pending_.clear();
-    WriteFrame(out_, dt);
+    // The frame as the game stepped it: a window's hitch of seconds was one of 1/3 s.
+    WriteFrame(out_, std::clamp(dt, 0.0, eng::Runtime::kLongestStep));
     if (++frames_ % kCheckpointEvery == 0) WriteCheckpoint(out_, {frames_, StateHash()});
 }
 

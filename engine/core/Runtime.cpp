@@ -48,7 +48,7 @@ void Runtime::DropScenes() {
 }
 
 void Runtime::Step(double realDt) {
-    realDt = std::clamp(realDt, 0.0, 1.0 / 3.0);
+    realDt = std::clamp(realDt, 0.0, kLongestStep);
     ++Time::frameCount;
     Time::unscaledDeltaTime = static_cast<float>(realDt);
     Time::deltaTime = static_cast<float>(realDt * Time::timeScale);

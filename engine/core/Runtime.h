@@ -19,7 +19,9 @@ enum class FramePhase {
 
 class Runtime {
   public:
-    // One frame of `realDt` seconds (clamped to 1/3 s).
+    // The longest frame the game steps: a longer wait (a hitch, a debugger) counts as this.
+    static constexpr double kLongestStep = 1.0 / 3.0;
+    // One frame of `realDt` seconds (clamped to 0 .. kLongestStep).
     static void Step(double realDt);
 
     static Scene* activeScene();

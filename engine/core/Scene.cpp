@@ -24,6 +24,14 @@ size_t Scene::NextExtensionSlot() {
     return next++;
 }
 
+uint64_t Scene::NextObjectId() {
+    return objectCounter + 1;
+}
+
+void Scene::HandBackObjectIds(uint64_t next) {
+    if (next >= 1 && next <= objectCounter + 1) objectCounter = next - 1;
+}
+
 GameObject* Scene::Create(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(this, std::move(name), ++objectCounter));
     GameObject* go = objects_.back().get();

@@ -97,6 +97,20 @@ TEST_F(AutoplayReplay, ARecordingPlaysBackToTheSameHashAndATamperedOneDiverges) 
     EXPECT_EQ(late.exitStatus, 2) << late.stderrText;  // its hashes no longer stand in place
 }
 
+// The window's start-up card is no part of the game: a run recorded in the window (the
+// built-in player at the sticks and buttons, frames of measured length) plays back headless.
+TEST_F(AutoplayReplay, AWindowRecordingPlaysBackHeadless) {
+    auto rec = RunGame({"--autoplay", "--frames", "360", "--record", Path("window.replay")}, "",
+                       {{"SDL_VIDEODRIVER=dummy"}});
+    ASSERT_EQ(rec.exitStatus, 0) << rec.stderrText;
+    ASSERT_NE(Read(Path("window.replay")).find("\nc press title"), std::string::npos)
+        << "the built-in player got past the title";
+    auto play = RunGame({"--headless", "--replay", Path("window.replay")}, "");
+    EXPECT_EQ(play.exitStatus, 0) << play.stderrText;
+    EXPECT_NE(play.stderrText.find("the replay matches: 360 frames"), std::string::npos)
+        << play.stderrText;
+}
+
 TEST_F(AutoplayReplay, ADifferentRunDivergesAtACheckpoint) {
     auto rec = RunGame({"--headless", "--autoplay", "--rounds", "1", "--seed", "2", "--record",
                         Path("run.replay")},

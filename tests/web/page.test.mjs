@@ -140,7 +140,7 @@ describe('play by touch on the same phone at pixel ratio 1', () => {
     // decides what happens, however slow the machine.
     const heal = async () => {
       await consoleCommand(page, 'kill mobs');
-      await consoleCommand(page, 'set player.HP 3');
+      await consoleCommand(page, 'set player.HP 1000');
       await consoleCommand(page, 'set player.ST 3');
     };
     const until = (test, what) => waitForState(page, test, what, 10000, heal);
@@ -309,7 +309,7 @@ test('a hit buzzes a phone through the vibration API while haptics are on, and n
   const hit = async () => {
     const before = toastsSeen(page).filter((t) => t === zoneWarning).length;
     await consoleCommand(page, 'kill mobs');
-    await consoleCommand(page, 'set player.HP 3');
+    await consoleCommand(page, 'set player.HP 1000');
     await consoleCommand(page, 'set player.SP 2');
     await page.evaluate(() => {
       window.vibrations = [];

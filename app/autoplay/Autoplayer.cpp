@@ -130,7 +130,7 @@ void Autoplayer::End(std::string why) {
 void Autoplayer::BeforeFrame() {
     if (done()) return;
     ++frame_;
-    Json state = console::BuildDump();
+    Json state = console::BuildDump(console::StateHashField::Left);
     Watch(state);
     if (!done()) Act(state);
 }

@@ -40,7 +40,9 @@ class Console {
 // The frame step the console runs for `frames` and `seconds` (the engine's frame).
 void RunFrames(long long n);
 
-// Builds the whole state object that `dump` prints.
-Json BuildDump();
+// Builds the whole state object that `dump` prints. The state hash walks every object;
+// a reader that looks every frame and never at the hash (the built-in player) leaves it out.
+enum class StateHashField { Included, Left };
+Json BuildDump(StateHashField hash = StateHashField::Included);
 
 }  // namespace console

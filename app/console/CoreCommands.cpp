@@ -237,7 +237,7 @@ std::string StateHashText(const eng::Scene& scene, const Json& dump) {
 
 }  // namespace
 
-Json BuildDump() {
+Json BuildDump(StateHashField hash) {
     Json root;
     root["frame"] = eng::Time::frameCount;
     // Clocks are sums of frame steps: round away the float dust so 2.0 prints as 2.0.
@@ -256,7 +256,7 @@ Json BuildDump() {
     root["prefs"] = nullptr;
     root["saveFile"] = nullptr;
     for (auto& fn : tables().dumps) fn(root);
-    if (scene) root["hash"] = StateHashText(*scene, root);
+    if (scene && hash == StateHashField::Included) root["hash"] = StateHashText(*scene, root);
     return root;
 }
 

@@ -41,6 +41,11 @@ struct ScreenCase {
     bool (*wentBack)(MenuFocusTest&);
 };
 
+// The settings panel's buttons, alike from the lobby and from pause.
+const std::vector<const char*> kSettingsOrder{
+    "MusicSlider", "EffectsSlider", "StickFixed", "StickFloating", "StickDynamic",
+    "LeftHanded",  "Shake",         "Haptics",    "FrameTime",     "Back"};
+
 void PrintTo(const ScreenCase& c, std::ostream* os) {
     *os << c.name;
 }
@@ -168,8 +173,7 @@ const ScreenCase kScreens[] = {
          t.Settle();
      },
      "MusicSlider",
-     {"MusicSlider", "EffectsSlider", "StickFixed", "StickFloating", "StickDynamic", "LeftHanded",
-      "Shake", "Haptics", "FrameTime", "Back"},
+     kSettingsOrder,
      {{"Down", "EffectsSlider"},
       {"pad:dpdown", "StickFixed"},
       {"stick:right", "StickFloating"},
@@ -308,8 +312,7 @@ const ScreenCase kScreens[] = {
          t.Settle();
      },
      "MusicSlider",
-     {"MusicSlider", "EffectsSlider", "StickFixed", "StickFloating", "StickDynamic", "LeftHanded",
-      "Shake", "Haptics", "FrameTime", "Back"},
+     kSettingsOrder,
      {{"pad:dpdown", "EffectsSlider"},
       {"Down", "StickFixed"},
       {"Down", "LeftHanded"},

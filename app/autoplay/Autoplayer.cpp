@@ -130,7 +130,9 @@ void Autoplayer::End(std::string why) {
 void Autoplayer::BeforeFrame() {
     if (done()) return;
     ++frame_;
-    Json state = console::BuildDump(console::StateHashField::Left);
+    // What Watch and Act read, and the events (taking them keeps their queues short).
+    Json state = console::BuildDump(console::DumpSections::Only(
+        {"game", "player", "mobs", "bosses", "holes", "statics", "screens", "prefs", "events"}));
     Watch(state);
     if (!done()) Act(state);
 }

@@ -28,11 +28,9 @@ Reply KillBosses() {
     return Reply::Ok();
 }
 
-void Dump(Json& root) {
-    eng::Scene* scene = eng::Runtime::activeScene();
-    if (!scene || scene->name() != "PlayScene") return;
+void DumpBosses(Json& root, eng::Scene& scene) {
     Json bosses = Json::array();
-    for (Boss* boss : scene->FindObjectsOfType<Boss>()) {
+    for (Boss* boss : scene.FindObjectsOfType<Boss>()) {
         eng::Vec3 p = boss->transform()->position();
         Boss::Inspect state = boss->inspect();
         Json b = Json::object();
@@ -49,17 +47,28 @@ void Dump(Json& root) {
         bosses.push_back(std::move(b));
     }
     root["bosses"] = std::move(bosses);
+}
 
+void DumpObjects(Json& root, eng::Scene& scene) {
     Json objects = Json::object();
-    objects["web"] = scene->FindObjectsOfType<web>().size();
-    objects["spikeTrap"] = scene->FindObjectsOfType<spikeTrap>().size();
-    objects["QueenMob"] = scene->FindObjectsOfType<QueenMob>().size();
-    MergeSection(root, "objects", objects,
+    objects["web"] = scene.FindObjectsOfType<web>().size();
+    objects["spikeTrap"] = scene.FindObjectsOfType<spikeTrap>().size();
+    objects["QueenMob"] = scene.FindObjectsOfType<QueenMob>().size();
+    MergeSection(root, "objects", std::move(objects),
                  {"bullet", "BulletType2", "BulletType3", "Fireball", "FireBomb", "Explosion",
                   "web", "spikeTrap", "WindTrap", "lasertrap", "Gunflower", "QueenMob"});
-    MergeSection(root, "statics", {{"bosscnt", Boss::bosscnt}, {"GasBombCnt", Boss::GasBombCnt}},
-                 {"allstoptime", "Stun", "windXinfluence", "isAttackDone", "bosscnt", "GasBombCnt",
-                  "SeedCnt", "isEnding", "isZero", "stageInfoCode", "weaponInfoCode"});
+}
+
+void Dump(Json& root, const DumpSections& wanted) {
+    eng::Scene* scene = eng::Runtime::activeScene();
+    if (!scene || scene->name() != "PlayScene") return;
+    if (wanted.Wants("bosses")) DumpBosses(root, *scene);
+    if (wanted.Wants("objects")) DumpObjects(root, *scene);
+    if (wanted.Wants("statics"))
+        MergeSection(
+            root, "statics", {{"bosscnt", Boss::bosscnt}, {"GasBombCnt", Boss::GasBombCnt}},
+            {"allstoptime", "Stun", "windXinfluence", "isAttackDone", "bosscnt", "GasBombCnt",
+             "SeedCnt", "isEnding", "isZero", "stageInfoCode", "weaponInfoCode"});
 }
 
 ConsoleRegistration bosses([] {

@@ -40,9 +40,8 @@ class Console {
 // The frame step the console runs for `frames` and `seconds` (the engine's frame).
 void RunFrames(long long n);
 
-// Builds the whole state object that `dump` prints. The state hash walks every object;
-// a reader that looks every frame and never at the hash (the built-in player) leaves it out.
-enum class StateHashField { Included, Left };
-Json BuildDump(StateHashField hash = StateHashField::Included);
+// Builds the state object that `dump` prints: every section and the state hash by default;
+// with DumpSections::Only, those sections alone (the others stay null) and no hash.
+Json BuildDump(const DumpSections& wanted = DumpSections::Every());
 
 }  // namespace console

@@ -70,16 +70,17 @@ Reply FloatRangeError(const std::string& what, double lo, double hi) {
     return Reply::Error(what + " must be a number from " + Decimal(lo) + " to " + Decimal(hi));
 }
 
-void MergeSection(Json& root, const char* section, const Json& fields,
+void MergeSection(Json& root, const char* section, Json fields,
                   std::initializer_list<const char*> order) {
     Json& s = root[section];
     if (!s.is_object()) s = Json::object();
-    for (auto it = fields.begin(); it != fields.end(); ++it) s[it.key()] = it.value();
+    for (auto it = fields.begin(); it != fields.end(); ++it) s[it.key()] = std::move(it.value());
+    // Values move into the sorted copy; what is left behind is thrown away with `s`.
     Json sorted = Json::object();
     for (const char* k : order)
-        if (s.contains(k)) sorted[k] = s[k];
+        if (auto it = s.find(k); it != s.end()) sorted[k] = std::move(*it);
     for (auto it = s.begin(); it != s.end(); ++it)
-        if (!sorted.contains(it.key())) sorted[it.key()] = it.value();
+        if (!sorted.contains(it.key())) sorted[it.key()] = std::move(it.value());
     s = std::move(sorted);
 }
 

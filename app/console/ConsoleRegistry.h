@@ -2,9 +2,11 @@
 // What the console can do, contributed by each subsystem: commands, `set` keys, `press`
 // buttons and the sections of `dump`. Files that contribute live beside this one and
 // register at start-up with a static ConsoleRegistration.
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -43,8 +45,30 @@ struct Parsed {
 using CommandFn = std::function<Parsed(const Args&)>;
 // `set KEY VALUE`; for a prefix key ("pref.") the whole key is passed.
 using SetFn = std::function<Parsed(const std::string& key, const std::string& value)>;
-// Fills its part of the dump. `root` holds every top-level field (null until filled).
-using DumpFn = std::function<void(Json& root)>;
+// The top-level sections of the dump a reader asks for. `dump` asks for every one (and
+// gets the state hash, which covers them all); a reader in the same process that looks
+// every frame, such as the built-in player, names the few it reads and pays for no more.
+class DumpSections {
+  public:
+    static DumpSections Every() { return DumpSections({}, true); }
+    static DumpSections Only(std::initializer_list<std::string_view> names) {
+        return DumpSections(names, false);
+    }
+    bool every() const { return every_; }
+    bool Wants(std::string_view section) const {
+        return every_ || std::find(names_.begin(), names_.end(), section) != names_.end();
+    }
+
+  private:
+    DumpSections(std::initializer_list<std::string_view> names, bool every)
+        : names_(names), every_(every) {}
+    std::vector<std::string_view> names_;
+    bool every_;
+};
+
+// Fills its part of the dump: the sections of `wanted` it knows. `root` holds every
+// top-level field (null until filled).
+using DumpFn = std::function<void(Json& root, const DumpSections& wanted)>;
 // Finds the on-screen object of a `press` button, or nullptr when it is not on screen.
 using ButtonFn = std::function<eng::GameObject*()>;
 
@@ -73,7 +97,7 @@ Reply FloatRangeError(const std::string& what, double lo, double hi);
 // Writes `fields` into root[section] (made an object if it is still null), then puts the
 // section's keys in the order `order` gives; keys it does not name follow in place.
 // Several subsystems fill the same section this way without wiping each other's fields.
-void MergeSection(Json& root, const char* section, const Json& fields,
+void MergeSection(Json& root, const char* section, Json fields,
                   std::initializer_list<const char*> order);
 // A float as the console prints it: rounded to six decimals, without float dust.
 double ConsoleNumber(double v);

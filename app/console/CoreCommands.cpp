@@ -237,7 +237,7 @@ std::string StateHashText(const eng::Scene& scene, const Json& dump) {
 
 }  // namespace
 
-Json BuildDump(StateHashField hash) {
+Json BuildDump(const DumpSections& wanted) {
     Json root;
     root["frame"] = eng::Time::frameCount;
     // Clocks are sums of frame steps: round away the float dust so 2.0 prints as 2.0.
@@ -250,13 +250,16 @@ Json BuildDump(StateHashField hash) {
     for (const char* section :
          {"game", "player", "mobs", "bosses", "objects", "statics", "screens", "texts", "music"})
         root[section] = nullptr;
-    root["events"] = {
-        {"toasts", Json::array()}, {"sounds", Json::array()}, {"scenes", Json(sceneEvents)}};
-    sceneEvents.clear();
+    root["events"] = nullptr;
+    if (wanted.Wants("events")) {
+        root["events"] = {
+            {"toasts", Json::array()}, {"sounds", Json::array()}, {"scenes", Json(sceneEvents)}};
+        sceneEvents.clear();
+    }
     root["prefs"] = nullptr;
     root["saveFile"] = nullptr;
-    for (auto& fn : tables().dumps) fn(root);
-    if (scene && hash == StateHashField::Included) root["hash"] = StateHashText(*scene, root);
+    for (auto& fn : tables().dumps) fn(root, wanted);
+    if (scene && wanted.every()) root["hash"] = StateHashText(*scene, root);
     return root;
 }
 

@@ -134,29 +134,35 @@ Json AimingTraps(eng::Scene& scene) {
     return traps;
 }
 
-void Dump(Json& root) {
-    eng::Scene* scene = eng::Runtime::activeScene();
-    if (!scene || scene->name() != "PlayScene") {
-        root["traps"] = nullptr;
-        return;
-    }
-    root["traps"] = AimingTraps(*scene);
+void DumpObjects(Json& root, eng::Scene& scene) {
     Json objects = Json::object();
-    objects["web"] = scene->FindObjectsOfType<web>().size();
-    objects["spikeTrap"] = scene->FindObjectsOfType<spikeTrap>().size();
-    objects["WindTrap"] = scene->FindObjectsOfType<WindTrap>().size();
-    objects["lasertrap"] = scene->FindObjectsOfType<lasertrap>().size();
-    objects["Gunflower"] = scene->FindObjectsOfType<Gunflower>().size();
-    MergeSection(root, "objects", objects,
+    objects["web"] = scene.FindObjectsOfType<web>().size();
+    objects["spikeTrap"] = scene.FindObjectsOfType<spikeTrap>().size();
+    objects["WindTrap"] = scene.FindObjectsOfType<WindTrap>().size();
+    objects["lasertrap"] = scene.FindObjectsOfType<lasertrap>().size();
+    objects["Gunflower"] = scene.FindObjectsOfType<Gunflower>().size();
+    MergeSection(root, "objects", std::move(objects),
                  {"bullet", "BulletType2", "BulletType3", "Fireball", "FireBomb", "Explosion",
                   "web", "spikeTrap", "WindTrap", "lasertrap", "Gunflower", "QueenMob"});
+}
+
+void DumpStatics(Json& root) {
     Json statics = Json::object();
     statics["windXinfluence"] = ConsoleNumber(WindTrap::windXinfluence);
     statics["isAttackDone"] = beam::isAttackDone;
     statics["stageInfoCode"] = ShowmeStageInfo::MyCode;
-    MergeSection(root, "statics", statics,
+    MergeSection(root, "statics", std::move(statics),
                  {"allstoptime", "Stun", "windXinfluence", "isAttackDone", "bosscnt", "GasBombCnt",
                   "SeedCnt", "isEnding", "isZero", "stageInfoCode", "weaponInfoCode"});
+}
+
+void Dump(Json& root, const DumpSections& wanted) {
+    eng::Scene* scene = eng::Runtime::activeScene();
+    const bool inPlay = scene && scene->name() == "PlayScene";
+    if (wanted.Wants("traps")) root["traps"] = inPlay ? AimingTraps(*scene) : Json(nullptr);
+    if (!inPlay) return;
+    if (wanted.Wants("objects")) DumpObjects(root, *scene);
+    if (wanted.Wants("statics")) DumpStatics(root);
 }
 
 ConsoleRegistration hazards([] { RegisterDump(Dump); });

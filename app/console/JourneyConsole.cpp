@@ -32,11 +32,12 @@ Parsed SetIsEnding(const std::string&, const std::string& value) {
     });
 }
 
-void Dump(Json& root) {
-    if (eng::SceneManager::activeSceneName() == "Setting")
+void Dump(Json& root, const DumpSections& wanted) {
+    if (wanted.Wants("screens") && eng::SceneManager::activeSceneName() == "Setting")
         MergeSection(root, "screens", {{"CheckBox", DialogShown()}},
                      {"ResultUI", "WPG", "WUUI", "ForceQuitUI", "StartingScene", "StageInfo",
                       "WeaponInfo", "BossImg", "CheckBox", "CashObj"});
+    if (!wanted.Wants("loading")) return;
     if (auto progress = eng::SceneManager::loadingProgress())
         root["loading"] = ConsoleNumber(*progress);
 }

@@ -62,11 +62,9 @@ Parsed Spawn(const Args& a) {
     });
 }
 
-void Dump(Json& root) {
-    eng::Scene* scene = eng::Runtime::activeScene();
-    if (!scene || scene->name() != "PlayScene") return;
+void DumpMobs(Json& root, eng::Scene& scene) {
     Json mobs = Json::array();
-    for (Mob* mob : scene->FindObjectsOfType<Mob>()) {
+    for (Mob* mob : scene.FindObjectsOfType<Mob>()) {
         eng::Vec3 p = mob->transform()->position();
         Json m = Json::object();
         m["id"] = mob->gameObject()->id();
@@ -80,26 +78,38 @@ void Dump(Json& root) {
         mobs.push_back(std::move(m));
     }
     root["mobs"] = std::move(mobs);
+}
 
+void DumpHoles(Json& root, eng::Scene& scene) {
     // The holes a digger opens under the player: each a danger once open.
     Json holes = Json::array();
-    for (BadZone* zone : scene->FindObjectsOfType<BadZone>()) {
+    for (BadZone* zone : scene.FindObjectsOfType<BadZone>()) {
         eng::Vec3 p = zone->transform()->position();
         holes.push_back({{"x", ConsoleNumber(p.x)},
                          {"y", ConsoleNumber(p.y)},
                          {"open", zone->gameObject()->CompareTag(Tags::BadZone)}});
     }
     root["holes"] = std::move(holes);
+}
 
+void DumpObjects(Json& root, eng::Scene& scene) {
     Json objects = Json::object();
-    objects["bullet"] = scene->FindObjectsOfType<bullet>().size();
-    objects["BulletType2"] = scene->FindObjectsOfType<BulletType2>().size();
-    objects["Fireball"] = scene->FindObjectsOfType<Fireball>().size();
-    objects["FireBomb"] = scene->FindObjectsOfType<FireBomb>().size();
-    objects["Explosion"] = scene->FindObjectsOfType<Explosion>().size();
-    MergeSection(root, "objects", objects,
+    objects["bullet"] = scene.FindObjectsOfType<bullet>().size();
+    objects["BulletType2"] = scene.FindObjectsOfType<BulletType2>().size();
+    objects["Fireball"] = scene.FindObjectsOfType<Fireball>().size();
+    objects["FireBomb"] = scene.FindObjectsOfType<FireBomb>().size();
+    objects["Explosion"] = scene.FindObjectsOfType<Explosion>().size();
+    MergeSection(root, "objects", std::move(objects),
                  {"bullet", "BulletType2", "BulletType3", "Fireball", "FireBomb", "Explosion",
                   "web", "spikeTrap", "WindTrap", "lasertrap", "Gunflower", "QueenMob"});
+}
+
+void Dump(Json& root, const DumpSections& wanted) {
+    eng::Scene* scene = eng::Runtime::activeScene();
+    if (!scene || scene->name() != "PlayScene") return;
+    if (wanted.Wants("mobs")) DumpMobs(root, *scene);
+    if (wanted.Wants("holes")) DumpHoles(root, *scene);
+    if (wanted.Wants("objects")) DumpObjects(root, *scene);
 }
 
 ConsoleRegistration monsters([] {

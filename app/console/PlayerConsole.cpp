@@ -233,37 +233,42 @@ Json GameSection(GameManager& gm) {
     return j;
 }
 
-void Dump(Json& root) {
-    eng::Scene* scene = eng::Runtime::activeScene();
-    if (!scene || scene->name() != "PlayScene") return;
-    if (MoveCharacter* mc = MoveCharacter::MC) {
-        root["player"] = PlayerSection(*mc);
-        Json screens = Json::object();
-        screens["WeaponInfo"] =
-            mc->ShowmeWeaponInfoObject && mc->ShowmeWeaponInfoObject->activeInHierarchy();
-        MergeSection(root, "screens", screens,
-                     {"ResultUI", "WPG", "WUUI", "ForceQuitUI", "StartingScene", "StageInfo",
-                      "WeaponInfo", "BossImg", "CheckBox", "CashObj"});
-    }
-    if (GameManager* gm = GameManager::GM)
-        MergeSection(root, "game", GameSection(*gm),
-                     {"StageNum", "isPaused", "StageMonsternum", "monsterIkilledThisStage",
-                      "monsterIkilled", "MyWeapon", "MyTrait", "statData", "PushBonus",
-                      "AtkRangeBonus", "DamageBonus", "StunProbBonus", "chargespeed", "SpeedBonus",
-                      "CrisisDamageBonus", "KillPts", "KillPtsGained"});
-    Json objects = Json::object();
-    objects["BulletType3"] = scene->FindObjectsOfType<BulletType3>().size();
-    MergeSection(root, "objects", objects,
-                 {"bullet", "BulletType2", "BulletType3", "Fireball", "FireBomb", "Explosion",
-                  "web", "spikeTrap", "WindTrap", "lasertrap", "Gunflower", "QueenMob"});
+void DumpStatics(Json& root) {
     Json statics = Json::object();
     statics["allstoptime"] = ConsoleNumber(Mob::allstoptime);
     statics["Stun"] = ConsoleNumber(Joystick::Stun);
     statics["isZero"] = Swap::isZero;
     statics["weaponInfoCode"] = ShowMeWeaponinfo::MyCode;
-    MergeSection(root, "statics", statics,
+    MergeSection(root, "statics", std::move(statics),
                  {"allstoptime", "Stun", "windXinfluence", "isAttackDone", "bosscnt", "GasBombCnt",
                   "SeedCnt", "isEnding", "isZero", "stageInfoCode", "weaponInfoCode"});
+}
+
+void Dump(Json& root, const DumpSections& wanted) {
+    eng::Scene* scene = eng::Runtime::activeScene();
+    if (!scene || scene->name() != "PlayScene") return;
+    MoveCharacter* mc = MoveCharacter::MC;
+    if (mc && wanted.Wants("player")) root["player"] = PlayerSection(*mc);
+    if (mc && wanted.Wants("screens")) {
+        Json screens = Json::object();
+        screens["WeaponInfo"] =
+            mc->ShowmeWeaponInfoObject && mc->ShowmeWeaponInfoObject->activeInHierarchy();
+        MergeSection(root, "screens", std::move(screens),
+                     {"ResultUI", "WPG", "WUUI", "ForceQuitUI", "StartingScene", "StageInfo",
+                      "WeaponInfo", "BossImg", "CheckBox", "CashObj"});
+    }
+    if (GameManager* gm = GameManager::GM; gm && wanted.Wants("game"))
+        MergeSection(root, "game", GameSection(*gm),
+                     {"StageNum", "isPaused", "StageMonsternum", "monsterIkilledThisStage",
+                      "monsterIkilled", "MyWeapon", "MyTrait", "statData", "PushBonus",
+                      "AtkRangeBonus", "DamageBonus", "StunProbBonus", "chargespeed", "SpeedBonus",
+                      "CrisisDamageBonus", "KillPts", "KillPtsGained"});
+    if (wanted.Wants("objects"))
+        MergeSection(root, "objects",
+                     {{"BulletType3", scene->FindObjectsOfType<BulletType3>().size()}},
+                     {"bullet", "BulletType2", "BulletType3", "Fireball", "FireBomb", "Explosion",
+                      "web", "spikeTrap", "WindTrap", "lasertrap", "Gunflower", "QueenMob"});
+    if (wanted.Wants("statics")) DumpStatics(root);
 }
 
 ConsoleRegistration player([] {

@@ -97,40 +97,48 @@ bool Shown(const eng::GameObject* go) {
     return go && go->activeSelf();
 }
 
-void DumpGame(Json& root, const GameManager& gm) {
-    Json game = Json::object();
-    game["StageNum"] = gm.StageNum;
-    game["isPaused"] = gm.isPaused;
-    game["StageMonsternum"] = gm.StageMonsternum;
-    game["monsterIkilledThisStage"] = gm.monsterIkilledThisStage;
-    game["monsterIkilled"] = gm.monsterIkilled;
-    game["statData"] = gm.statData;
-    MergeSection(root, "game", game,
-                 {"StageNum", "isPaused", "StageMonsternum", "monsterIkilledThisStage",
-                  "monsterIkilled", "MyWeapon", "MyTrait", "statData", "PushBonus", "AtkRangeBonus",
-                  "DamageBonus", "StunProbBonus", "chargespeed", "SpeedBonus", "CrisisDamageBonus",
-                  "KillPts", "KillPtsGained"});
+void DumpGame(Json& root, const GameManager& gm, const DumpSections& wanted) {
+    if (wanted.Wants("game")) {
+        Json game = Json::object();
+        game["StageNum"] = gm.StageNum;
+        game["isPaused"] = gm.isPaused;
+        game["StageMonsternum"] = gm.StageMonsternum;
+        game["monsterIkilledThisStage"] = gm.monsterIkilledThisStage;
+        game["monsterIkilled"] = gm.monsterIkilled;
+        game["statData"] = gm.statData;
+        MergeSection(root, "game", std::move(game),
+                     {"StageNum", "isPaused", "StageMonsternum", "monsterIkilledThisStage",
+                      "monsterIkilled", "MyWeapon", "MyTrait", "statData", "PushBonus",
+                      "AtkRangeBonus", "DamageBonus", "StunProbBonus", "chargespeed", "SpeedBonus",
+                      "CrisisDamageBonus", "KillPts", "KillPtsGained"});
+    }
 
-    MergeSection(root, "statics",
-                 {{"SeedCnt", gotosetting::SeedCnt}, {"isEnding", gotosetting::isEnding}},
-                 {"allstoptime", "Stun", "windXinfluence", "isAttackDone", "bosscnt", "GasBombCnt",
-                  "SeedCnt", "isEnding", "isZero", "stageInfoCode", "weaponInfoCode"});
+    if (wanted.Wants("statics"))
+        MergeSection(
+            root, "statics",
+            {{"SeedCnt", gotosetting::SeedCnt}, {"isEnding", gotosetting::isEnding}},
+            {"allstoptime", "Stun", "windXinfluence", "isAttackDone", "bosscnt", "GasBombCnt",
+             "SeedCnt", "isEnding", "isZero", "stageInfoCode", "weaponInfoCode"});
 
-    Json screens = Json::object();
-    screens["ResultUI"] = Shown(gm.ResultUI);
-    screens["WPG"] = Shown(gm.WPGObject);
-    screens["WUUI"] = Shown(gm.WUUIObject);
-    screens["ForceQuitUI"] = Shown(gm.ForceQuitUI);
-    screens["StartingScene"] = Shown(gm.StartingScene);
-    screens["StageInfo"] = Shown(gm.ShowmeStageInfoObject);
-    screens["BossImg"] = Shown(gm.BossImgObject);
-    MergeSection(root, "screens", screens,
-                 {"ResultUI", "WPG", "WUUI", "ForceQuitUI", "StartingScene", "StageInfo",
-                  "WeaponInfo", "BossImg", "CheckBox", "CashObj"});
+    if (wanted.Wants("screens")) {
+        Json screens = Json::object();
+        screens["ResultUI"] = Shown(gm.ResultUI);
+        screens["WPG"] = Shown(gm.WPGObject);
+        screens["WUUI"] = Shown(gm.WUUIObject);
+        screens["ForceQuitUI"] = Shown(gm.ForceQuitUI);
+        screens["StartingScene"] = Shown(gm.StartingScene);
+        screens["StageInfo"] = Shown(gm.ShowmeStageInfoObject);
+        screens["BossImg"] = Shown(gm.BossImgObject);
+        MergeSection(root, "screens", std::move(screens),
+                     {"ResultUI", "WPG", "WUUI", "ForceQuitUI", "StartingScene", "StageInfo",
+                      "WeaponInfo", "BossImg", "CheckBox", "CashObj"});
+    }
 
-    MergeSection(root, "texts", {{"RoundTXT", gm.RoundTXT ? gm.RoundTXT->text : std::string()}},
-                 {"RoundTXT", "Stage", "Seed", "cards"});
+    if (wanted.Wants("texts"))
+        MergeSection(root, "texts", {{"RoundTXT", gm.RoundTXT ? gm.RoundTXT->text : std::string()}},
+                     {"RoundTXT", "Stage", "Seed", "cards"});
 
+    if (!wanted.Wants("music")) return;
     const eng::AudioSource* music = gm.BGMSource;
     root["music"] = {{"track", music ? IndexOf(gm.BGMFiles, music->clip()) : -1},
                      {"playing", music && music->isPlaying()},
@@ -147,25 +155,27 @@ void DumpEvents(Json& root, const GameManager* gm) {
     }
 }
 
-void DumpPrefs(Json& root) {
-    Json prefs = Json::object();
-    prefs["seeds"] = Seeds::Balance();
-    prefs["best"] = Seeds::BestRound();
-    for (int i = 0; i < 4; ++i)
-        prefs[RoundKeys::StatKey(i)] = eng::Prefs::GetInt(RoundKeys::StatKey(i), 0);
-    prefs["isContinue"] = eng::Prefs::GetBool(RoundKeys::IsContinueKey, false);
-    prefs["SAVELEVEL"] = eng::Prefs::GetInt(RoundKeys::SaveLevelKey, 0);
-    MergeSection(
-        root, "prefs", prefs,
-        {"seeds", "best", "STAT20", "STAT21", "STAT22", "STAT23", "isContinue", "SAVELEVEL"});
-    root["saveFile"] = eng::Files::Exists(RoundKeys::SaveFilePath());
+void DumpPrefs(Json& root, const DumpSections& wanted) {
+    if (wanted.Wants("prefs")) {
+        Json prefs = Json::object();
+        prefs["seeds"] = Seeds::Balance();
+        prefs["best"] = Seeds::BestRound();
+        for (int i = 0; i < 4; ++i)
+            prefs[RoundKeys::StatKey(i)] = eng::Prefs::GetInt(RoundKeys::StatKey(i), 0);
+        prefs["isContinue"] = eng::Prefs::GetBool(RoundKeys::IsContinueKey, false);
+        prefs["SAVELEVEL"] = eng::Prefs::GetInt(RoundKeys::SaveLevelKey, 0);
+        MergeSection(
+            root, "prefs", prefs,
+            {"seeds", "best", "STAT20", "STAT21", "STAT22", "STAT23", "isContinue", "SAVELEVEL"});
+    }
+    if (wanted.Wants("saveFile")) root["saveFile"] = eng::Files::Exists(RoundKeys::SaveFilePath());
 }
 
-void Dump(Json& root) {
+void Dump(Json& root, const DumpSections& wanted) {
     const GameManager* gm = GameManager::GM;
-    if (gm) DumpGame(root, *gm);
-    DumpEvents(root, gm);
-    DumpPrefs(root);
+    if (gm) DumpGame(root, *gm, wanted);
+    if (wanted.Wants("events")) DumpEvents(root, gm);
+    DumpPrefs(root, wanted);
 }
 
 ConsoleRegistration rounds([] {

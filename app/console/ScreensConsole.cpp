@@ -71,18 +71,21 @@ Json Texts(const std::vector<eng::Text*>& labels) {
     return out;
 }
 
-void Dump(Json& root) {
+void Dump(Json& root, const DumpSections& wanted) {
     GameManager* gm = GameManager::GM;
     eng::Scene* scene = eng::Runtime::activeScene();
     if (!gm || !scene) return;
-    Json screens = Json::object();
     auto* offer = gm->ResultUI ? gm->ResultUI->GetComponent<ContinueUI>() : nullptr;
-    screens["CashObj"] = offer && Shown(offer->CashObj);
-    eng::GameObject* pause = scene->Find("PausePanel");
-    screens["Pause"] = pause != nullptr;
-    MergeSection(root, "screens", screens,
-                 {"ResultUI", "WPG", "WUUI", "ForceQuitUI", "StartingScene", "StageInfo",
-                  "WeaponInfo", "BossImg", "CheckBox", "CashObj"});
+    if (wanted.Wants("screens")) {
+        Json screens = Json::object();
+        screens["CashObj"] = offer && Shown(offer->CashObj);
+        eng::GameObject* pause = scene->Find("PausePanel");
+        screens["Pause"] = pause != nullptr;
+        MergeSection(root, "screens", std::move(screens),
+                     {"ResultUI", "WPG", "WUUI", "ForceQuitUI", "StartingScene", "StageInfo",
+                      "WeaponInfo", "BossImg", "CheckBox", "CashObj"});
+    }
+    if (!wanted.Wants("texts")) return;
 
     Json texts = Json::object();
     if (gm->WPG) {
@@ -99,7 +102,7 @@ void Dump(Json& root) {
         texts["Stage"] = result->Stage ? result->Stage->text : std::string();
         texts["Seed"] = result->Seed ? result->Seed->text : std::string();
     }
-    MergeSection(root, "texts", texts, {"RoundTXT", "Stage", "Seed", "cards"});
+    MergeSection(root, "texts", std::move(texts), {"RoundTXT", "Stage", "Seed", "cards"});
 }
 
 ConsoleRegistration screens([] {

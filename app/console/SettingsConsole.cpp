@@ -51,7 +51,8 @@ Parsed SetSetting(const std::string& key, const std::string& value) {
     return Parsed::Refuse("unknown key: " + key);
 }
 
-void Dump(Json& root) {
+void Dump(Json& root, const DumpSections& wanted) {
+    if (!wanted.Wants("settings")) return;
     const PlayerSettings& s = PlayerSettings::Current();
     root["settings"] = {
         {"music", ConsoleNumber(s.music)},    {"effects", ConsoleNumber(s.effects)},

@@ -9,7 +9,7 @@ namespace {
 constexpr double kStep = 0.8;           // each step draws 0.64 of the pixels of the one above
 constexpr int kWindowFrames = 30;       // a verdict every half second or so
 constexpr double kHitchSeconds = 0.25;  // a scene loading, a picture drawn: not the fill
-constexpr double kSlowShare = 1.1;      // a window this much over the target is too slow
+constexpr double kSlowShare = 1.05;     // a window this much over the target is too slow
 constexpr double kOnTimeShare = 1.04;   // one within this is on time
 constexpr double kFirstUpDelay = 3;     // seconds on time before trying a step up
 constexpr double kLongestUpDelay = 60;  // a step up that keeps failing is tried this rarely

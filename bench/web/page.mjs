@@ -31,7 +31,9 @@ async function loadMs(browser, url) {
 // In play (past the round's intro), 30 monsters of mixed kinds in the arena, a few
 // seconds for the canvas's resolution to settle, then 600 frames as the page runs them.
 // The character is topped up as the soak's immortal one is, so that the monsters go on
-// fighting it and the round never ends.
+// fighting it and the round never ends; the digger (kind 4) stays out, since a fall into
+// its hole ends the round whatever the health.
+const benchKinds = [...Array(20).keys()].filter((kind) => kind !== 4);
 async function busyArena(browser, url, viewport) {
   const { context, page } = await openPhonePage(browser, url, viewport);
   await consoleCommand(page, 'scene PlayScene');
@@ -41,7 +43,7 @@ async function busyArena(browser, url, viewport) {
   const immortal = setInterval(() => consoleCommand(page, 'set player.HP 20').catch(() => {}), 200);
   for (let i = 0; i < 30; ++i) {
     const angle = (i / 30) * 2 * Math.PI;
-    const reply = await consoleCommand(page, `spawn mob ${i % 20} ${(6 * Math.cos(angle)).toFixed(2)} ${(6 * Math.sin(angle)).toFixed(2)}`);
+    const reply = await consoleCommand(page, `spawn mob ${benchKinds[i % benchKinds.length]} ${(6 * Math.cos(angle)).toFixed(2)} ${(6 * Math.sin(angle)).toFixed(2)}`);
     if (!reply.ok) throw new Error(`spawn failed: ${reply.error}`);
   }
   await page.waitForTimeout(3000);

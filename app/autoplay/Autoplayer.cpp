@@ -127,12 +127,16 @@ void Autoplayer::End(std::string why) {
     if (report_.ending.empty()) report_.ending = std::move(why);
 }
 
+console::DumpSections Autoplayer::SectionsRead() {
+    // What Watch and Act read, and the events (taking them keeps their queues short).
+    return console::DumpSections::Only(
+        {"game", "player", "mobs", "bosses", "holes", "statics", "screens", "prefs", "events"});
+}
+
 void Autoplayer::BeforeFrame() {
     if (done()) return;
     ++frame_;
-    // What Watch and Act read, and the events (taking them keeps their queues short).
-    Json state = console::BuildDump(console::DumpSections::Only(
-        {"game", "player", "mobs", "bosses", "holes", "statics", "screens", "prefs", "events"}));
+    Json state = console::BuildDump(SectionsRead());
     Watch(state);
     if (!done()) Act(state);
 }

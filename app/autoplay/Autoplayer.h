@@ -47,6 +47,8 @@ class Autoplayer {
     bool done() const { return !report_.ending.empty(); }
     void Finish();
     const Report& report() const { return report_; }
+    // The sections of the dump it reads each frame (and the events, which it takes).
+    static console::DumpSections SectionsRead();
 
   private:
     using Json = nlohmann::ordered_json;

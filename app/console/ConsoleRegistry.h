@@ -55,6 +55,7 @@ class DumpSections {
         return DumpSections(names, false);
     }
     bool every() const { return every_; }
+    const std::vector<std::string_view>& names() const { return names_; }  // of Only
     bool Wants(std::string_view section) const {
         return every_ || std::find(names_.begin(), names_.end(), section) != names_.end();
     }

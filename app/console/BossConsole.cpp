@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/console/ConsoleRegistry.h"
+#include "app/console/DumpOrder.h"
 #include "app/console/KillCommand.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -54,9 +55,7 @@ void DumpObjects(Json& root, eng::Scene& scene) {
     objects["web"] = scene.FindObjectsOfType<web>().size();
     objects["spikeTrap"] = scene.FindObjectsOfType<spikeTrap>().size();
     objects["QueenMob"] = scene.FindObjectsOfType<QueenMob>().size();
-    MergeSection(root, "objects", std::move(objects),
-                 {"bullet", "BulletType2", "BulletType3", "Fireball", "FireBomb", "Explosion",
-                  "web", "spikeTrap", "WindTrap", "lasertrap", "Gunflower", "QueenMob"});
+    MergeSection(root, "objects", std::move(objects), dump_order::kObjects);
 }
 
 void Dump(Json& root, const DumpSections& wanted) {
@@ -65,10 +64,9 @@ void Dump(Json& root, const DumpSections& wanted) {
     if (wanted.Wants("bosses")) DumpBosses(root, *scene);
     if (wanted.Wants("objects")) DumpObjects(root, *scene);
     if (wanted.Wants("statics"))
-        MergeSection(
-            root, "statics", {{"bosscnt", Boss::bosscnt}, {"GasBombCnt", Boss::GasBombCnt}},
-            {"allstoptime", "Stun", "windXinfluence", "isAttackDone", "bosscnt", "GasBombCnt",
-             "SeedCnt", "isEnding", "isZero", "stageInfoCode", "weaponInfoCode"});
+        MergeSection(root, "statics",
+                     {{"bosscnt", Boss::bosscnt}, {"GasBombCnt", Boss::GasBombCnt}},
+                     dump_order::kStatics);
 }
 
 ConsoleRegistration bosses([] {

@@ -71,7 +71,7 @@ Reply FloatRangeError(const std::string& what, double lo, double hi) {
 }
 
 void MergeSection(Json& root, const char* section, Json fields,
-                  std::initializer_list<const char*> order) {
+                  std::span<const char* const> order) {
     Json& s = root[section];
     if (!s.is_object()) s = Json::object();
     for (auto it = fields.begin(); it != fields.end(); ++it) s[it.key()] = std::move(it.value());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,10 +97,10 @@ bool ParseFloatIn(const std::string& s, double lo, double hi, double& out);
 Reply IntRangeError(const std::string& what, long long lo, long long hi);
 Reply FloatRangeError(const std::string& what, double lo, double hi);
 // Writes `fields` into root[section] (made an object if it is still null), then puts the
-// section's keys in the order `order` gives; keys it does not name follow in place.
-// Several subsystems fill the same section this way without wiping each other's fields.
-void MergeSection(Json& root, const char* section, Json fields,
-                  std::initializer_list<const char*> order);
+// section's keys in the order `order` gives (DumpOrder.h); keys it does not name follow
+// in place. Several subsystems fill the same section this way without wiping each
+// other's fields.
+void MergeSection(Json& root, const char* section, Json fields, std::span<const char* const> order);
 // A float as the console prints it: rounded to six decimals, without float dust.
 double ConsoleNumber(double v);
 // Finds an active object by name that has a Button and is interactable, in the active scene.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/console/DumpOrder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -141,9 +142,7 @@ void DumpObjects(Json& root, eng::Scene& scene) {
     objects["WindTrap"] = scene.FindObjectsOfType<WindTrap>().size();
     objects["lasertrap"] = scene.FindObjectsOfType<lasertrap>().size();
     objects["Gunflower"] = scene.FindObjectsOfType<Gunflower>().size();
-    MergeSection(root, "objects", std::move(objects),
-                 {"bullet", "BulletType2", "BulletType3", "Fireball", "FireBomb", "Explosion",
-                  "web", "spikeTrap", "WindTrap", "lasertrap", "Gunflower", "QueenMob"});
+    MergeSection(root, "objects", std::move(objects), dump_order::kObjects);
 }
 
 void DumpStatics(Json& root) {
@@ -151,9 +150,7 @@ void DumpStatics(Json& root) {
     statics["windXinfluence"] = ConsoleNumber(WindTrap::windXinfluence);
     statics["isAttackDone"] = beam::isAttackDone;
     statics["stageInfoCode"] = ShowmeStageInfo::MyCode;
-    MergeSection(root, "statics", std::move(statics),
-                 {"allstoptime", "Stun", "windXinfluence", "isAttackDone", "bosscnt", "GasBombCnt",
-                  "SeedCnt", "isEnding", "isZero", "stageInfoCode", "weaponInfoCode"});
+    MergeSection(root, "statics", std::move(statics), dump_order::kStatics);
 }
 
 void Dump(Json& root, const DumpSections& wanted) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/console/ConsoleRegistry.h"
+#include "app/console/DumpOrder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -34,9 +35,7 @@ Parsed SetIsEnding(const std::string&, const std::string& value) {
 
 void Dump(Json& root, const DumpSections& wanted) {
     if (wanted.Wants("screens") && eng::SceneManager::activeSceneName() == "Setting")
-        MergeSection(root, "screens", {{"CheckBox", DialogShown()}},
-                     {"ResultUI", "WPG", "WUUI", "ForceQuitUI", "StartingScene", "StageInfo",
-                      "WeaponInfo", "BossImg", "CheckBox", "CashObj"});
+        MergeSection(root, "screens", {{"CheckBox", DialogShown()}}, dump_order::kScreens);
     if (!wanted.Wants("loading")) return;
     if (auto progress = eng::SceneManager::loadingProgress())
         root["loading"] = ConsoleNumber(*progress);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/console/ConsoleRegistry.h"
+#include "app/console/DumpOrder.h"
 #include "app/console/HazardsConsole.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -99,9 +100,7 @@ void DumpObjects(Json& root, eng::Scene& scene) {
     objects["Fireball"] = scene.FindObjectsOfType<Fireball>().size();
     objects["FireBomb"] = scene.FindObjectsOfType<FireBomb>().size();
     objects["Explosion"] = scene.FindObjectsOfType<Explosion>().size();
-    MergeSection(root, "objects", std::move(objects),
-                 {"bullet", "BulletType2", "BulletType3", "Fireball", "FireBomb", "Explosion",
-                  "web", "spikeTrap", "WindTrap", "lasertrap", "Gunflower", "QueenMob"});
+    MergeSection(root, "objects", std::move(objects), dump_order::kObjects);
 }
 
 void Dump(Json& root, const DumpSections& wanted) {

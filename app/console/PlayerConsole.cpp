@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/console/ConsoleRegistry.h"
+#include "app/console/DumpOrder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -239,9 +240,7 @@ void DumpStatics(Json& root) {
     statics["Stun"] = ConsoleNumber(Joystick::Stun);
     statics["isZero"] = Swap::isZero;
     statics["weaponInfoCode"] = ShowMeWeaponinfo::MyCode;
-    MergeSection(root, "statics", std::move(statics),
-                 {"allstoptime", "Stun", "windXinfluence", "isAttackDone", "bosscnt", "GasBombCnt",
-                  "SeedCnt", "isEnding", "isZero", "stageInfoCode", "weaponInfoCode"});
+    MergeSection(root, "statics", std::move(statics), dump_order::kStatics);
 }
 
 void Dump(Json& root, const DumpSections& wanted) {
@@ -253,21 +252,14 @@ void Dump(Json& root, const DumpSections& wanted) {
         Json screens = Json::object();
         screens["WeaponInfo"] =
             mc->ShowmeWeaponInfoObject && mc->ShowmeWeaponInfoObject->activeInHierarchy();
-        MergeSection(root, "screens", std::move(screens),
-                     {"ResultUI", "WPG", "WUUI", "ForceQuitUI", "StartingScene", "StageInfo",
-                      "WeaponInfo", "BossImg", "CheckBox", "CashObj"});
+        MergeSection(root, "screens", std::move(screens), dump_order::kScreens);
     }
     if (GameManager* gm = GameManager::GM; gm && wanted.Wants("game"))
-        MergeSection(root, "game", GameSection(*gm),
-                     {"StageNum", "isPaused", "StageMonsternum", "monsterIkilledThisStage",
-                      "monsterIkilled", "MyWeapon", "MyTrait", "statData", "PushBonus",
-                      "AtkRangeBonus", "DamageBonus", "StunProbBonus", "chargespeed", "SpeedBonus",
-                      "CrisisDamageBonus", "KillPts", "KillPtsGained"});
+        MergeSection(root, "game", GameSection(*gm), dump_order::kGame);
     if (wanted.Wants("objects"))
         MergeSection(root, "objects",
                      {{"BulletType3", scene->FindObjectsOfType<BulletType3>().size()}},
-                     {"bullet", "BulletType2", "BulletType3", "Fireball", "FireBomb", "Explosion",
-                      "web", "spikeTrap", "WindTrap", "lasertrap", "Gunflower", "QueenMob"});
+                     dump_order::kObjects);
     if (wanted.Wants("statics")) DumpStatics(root);
 }
 

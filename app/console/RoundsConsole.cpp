@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/console/ConsoleRegistry.h"
+#include "app/console/DumpOrder.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/storage/Files.h"
@@ -106,19 +107,13 @@ void DumpGame(Json& root, const GameManager& gm, const DumpSections& wanted) {
         game["monsterIkilledThisStage"] = gm.monsterIkilledThisStage;
         game["monsterIkilled"] = gm.monsterIkilled;
         game["statData"] = gm.statData;
-        MergeSection(root, "game", std::move(game),
-                     {"StageNum", "isPaused", "StageMonsternum", "monsterIkilledThisStage",
-                      "monsterIkilled", "MyWeapon", "MyTrait", "statData", "PushBonus",
-                      "AtkRangeBonus", "DamageBonus", "StunProbBonus", "chargespeed", "SpeedBonus",
-                      "CrisisDamageBonus", "KillPts", "KillPtsGained"});
+        MergeSection(root, "game", std::move(game), dump_order::kGame);
     }
 
     if (wanted.Wants("statics"))
-        MergeSection(
-            root, "statics",
-            {{"SeedCnt", gotosetting::SeedCnt}, {"isEnding", gotosetting::isEnding}},
-            {"allstoptime", "Stun", "windXinfluence", "isAttackDone", "bosscnt", "GasBombCnt",
-             "SeedCnt", "isEnding", "isZero", "stageInfoCode", "weaponInfoCode"});
+        MergeSection(root, "statics",
+                     {{"SeedCnt", gotosetting::SeedCnt}, {"isEnding", gotosetting::isEnding}},
+                     dump_order::kStatics);
 
     if (wanted.Wants("screens")) {
         Json screens = Json::object();
@@ -129,14 +124,12 @@ void DumpGame(Json& root, const GameManager& gm, const DumpSections& wanted) {
         screens["StartingScene"] = Shown(gm.StartingScene);
         screens["StageInfo"] = Shown(gm.ShowmeStageInfoObject);
         screens["BossImg"] = Shown(gm.BossImgObject);
-        MergeSection(root, "screens", std::move(screens),
-                     {"ResultUI", "WPG", "WUUI", "ForceQuitUI", "StartingScene", "StageInfo",
-                      "WeaponInfo", "BossImg", "CheckBox", "CashObj"});
+        MergeSection(root, "screens", std::move(screens), dump_order::kScreens);
     }
 
     if (wanted.Wants("texts"))
         MergeSection(root, "texts", {{"RoundTXT", gm.RoundTXT ? gm.RoundTXT->text : std::string()}},
-                     {"RoundTXT", "Stage", "Seed", "cards"});
+                     dump_order::kTexts);
 
     if (!wanted.Wants("music")) return;
     const eng::AudioSource* music = gm.BGMSource;
@@ -164,9 +157,7 @@ void DumpPrefs(Json& root, const DumpSections& wanted) {
             prefs[RoundKeys::StatKey(i)] = eng::Prefs::GetInt(RoundKeys::StatKey(i), 0);
         prefs["isContinue"] = eng::Prefs::GetBool(RoundKeys::IsContinueKey, false);
         prefs["SAVELEVEL"] = eng::Prefs::GetInt(RoundKeys::SaveLevelKey, 0);
-        MergeSection(
-            root, "prefs", prefs,
-            {"seeds", "best", "STAT20", "STAT21", "STAT22", "STAT23", "isContinue", "SAVELEVEL"});
+        MergeSection(root, "prefs", prefs, dump_order::kPrefs);
     }
     if (wanted.Wants("saveFile")) root["saveFile"] = eng::Files::Exists(RoundKeys::SaveFilePath());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/console/ConsoleRegistry.h"
+#include "app/console/DumpOrder.h"
 #include "app/console/KillCommand.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -81,9 +82,7 @@ void Dump(Json& root, const DumpSections& wanted) {
         screens["CashObj"] = offer && Shown(offer->CashObj);
         eng::GameObject* pause = scene->Find("PausePanel");
         screens["Pause"] = pause != nullptr;
-        MergeSection(root, "screens", std::move(screens),
-                     {"ResultUI", "WPG", "WUUI", "ForceQuitUI", "StartingScene", "StageInfo",
-                      "WeaponInfo", "BossImg", "CheckBox", "CashObj"});
+        MergeSection(root, "screens", std::move(screens), dump_order::kScreens);
     }
     if (!wanted.Wants("texts")) return;
 
@@ -102,7 +101,7 @@ void Dump(Json& root, const DumpSections& wanted) {
         texts["Stage"] = result->Stage ? result->Stage->text : std::string();
         texts["Seed"] = result->Seed ? result->Seed->text : std::string();
     }
-    MergeSection(root, "texts", std::move(texts), {"RoundTXT", "Stage", "Seed", "cards"});
+    MergeSection(root, "texts", std::move(texts), dump_order::kTexts);
 }
 
 ConsoleRegistration screens([] {

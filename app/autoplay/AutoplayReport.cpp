@@ -1,7 +1,25 @@
 #include "app/autoplay/AutoplayReport.h"
 
+#include <cstddef>
 #include <fstream>
 #include <string>
+
+#include "engine/render/Texture.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#define RINGOUT_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RINGOUT_ASAN 1
+#endif
+#endif
+#if defined(RINGOUT_ASAN)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace autoplay {
 
@@ -31,7 +49,9 @@ nlohmann::ordered_json Report::ToJson() const {
             {"longestFrameMs", longestFrameMs},
             {"residentKbAtStart", residentKbAtStart},
             {"residentKbAtEnd", residentKbAtEnd},
-            {"residentKbByRound", residentKbByRound}};
+            {"residentKbByRound", residentKbByRound},
+            {"heapKbByRound", heapKbByRound},
+            {"picturesKbByRound", picturesKbByRound}};
 }
 
 long ResidentKb() {
@@ -40,6 +60,21 @@ long ResidentKb() {
         if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
     }
     return 0;
+}
+
+long PicturesKb() {
+    return static_cast<long>(eng::Textures::PixelBytes() / 1024);
+}
+
+long HeapKb() {
+#if defined(RINGOUT_ASAN)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#elif defined(__GLIBC__)
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<long>((m.uordblks + m.hblkhd) / 1024);
+#else
+    return 0;
+#endif
 }
 
 }  // namespace autoplay

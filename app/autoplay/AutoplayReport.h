@@ -39,6 +39,8 @@ struct Report {
     long residentKbAtStart = 0;
     long residentKbAtEnd = 0;
     std::vector<long> residentKbByRound;  // [n]: when round n began (0 where not reached)
+    std::vector<long> heapKbByRound;      // the same moments, HeapKb()
+    std::vector<long> picturesKbByRound;  // the same moments, PicturesKb()
 
     void AddHit(int round, long long frame, int lost, const std::string& cause);
     const std::string& CauseOf(const Hit& h) const { return causes[h.cause]; }
@@ -47,5 +49,13 @@ struct Report {
 
 // The resident set of this process in KiB (0 where the system does not say).
 long ResidentKb();
+// What the program's live allocations hold, in KiB, as the allocator counts them (0 where
+// it does not say). Under AddressSanitizer the resident set is mostly the sanitizer's own
+// (a quarantine of freed blocks, shadow memory, a store of allocation stacks that grows
+// with every new call path); this is the game's part of it.
+long HeapKb();
+// The part of the heap that holds pictures' pixels, in KiB: each drawn once, on first use,
+// and kept for the rest of the program.
+long PicturesKb();
 
 }  // namespace autoplay

@@ -167,9 +167,14 @@ void Autoplayer::Watch(const Json& state) {
         roundSeconds_ = 0;
         report_.roundsReached = std::max(report_.roundsReached, round);
         if (round >= 0 && round <= 1000) {
-            if (report_.residentKbByRound.size() <= static_cast<size_t>(round))
+            if (report_.residentKbByRound.size() <= static_cast<size_t>(round)) {
                 report_.residentKbByRound.resize(round + 1, 0);
+                report_.heapKbByRound.resize(round + 1, 0);
+                report_.picturesKbByRound.resize(round + 1, 0);
+            }
             report_.residentKbByRound[round] = ResidentKb();
+            report_.heapKbByRound[round] = HeapKb();
+            report_.picturesKbByRound[round] = PicturesKb();
         }
         if (round > settings_.rounds) return End("rounds reached");
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/core/ProgramState.h"
 
@@ -18,7 +19,6 @@ Outputs& outputs() {
     static Outputs o;
     return o;
 }
-std::vector<Rumble> played;
 ResetHook hook([] { Haptics::Reset(); });
 
 }  // namespace
@@ -36,7 +36,6 @@ void Haptics::RemoveOutput(int id) {
 void Haptics::Play(float strength, float seconds) {
     if (!enabled_ || seconds <= 0) return;
     Rumble r{std::clamp(strength, 0.0f, 1.0f), seconds};
-    played.push_back(r);
     for (auto& [id, output] : outputs().list) output(r);
 }
 
@@ -44,13 +43,8 @@ void Haptics::SetEnabled(bool enabled) {
     enabled_ = enabled;
 }
 
-std::vector<Rumble> Haptics::Take() {
-    return std::exchange(played, {});
-}
-
 void Haptics::Reset() {
     enabled_ = true;
-    played.clear();
 }
 
 }  // namespace eng

@@ -1,10 +1,9 @@
 #pragma once
 // Rumble: the game asks for a jolt of some strength and length; every output the platform
 // has registered plays it (a game controller's motors, a phone's vibrator, the browser's
-// vibration). While disabled (the player's setting) nothing plays. What was asked for is
-// kept for tests and the console.
+// vibration). While disabled (the player's setting) nothing plays. Nothing is kept: tests
+// listen through an output of their own.
 #include <functional>
-#include <vector>
 
 namespace eng {
 
@@ -25,9 +24,6 @@ class Haptics {
     static void Play(float strength, float seconds);
     static void SetEnabled(bool enabled);
     static bool enabled() { return enabled_; }
-    // The rumbles played since the last Take, oldest first; clears the record.
-    static std::vector<Rumble> Take();
-
     static void Reset();
 
   private:

@@ -88,6 +88,13 @@ size_t Textures::Count() {
     return registry().entries.size();
 }
 
+size_t Textures::PixelBytes() {
+    size_t bytes = 0;
+    for (const auto& [id, e] : registry().entries)
+        bytes += e.image.pixels.size() * sizeof(uint32_t);
+    return bytes;
+}
+
 void Textures::Reset() {
     registry().entries.clear();
     registry().nextId = 1;

@@ -32,6 +32,8 @@ class Textures {
     static uint32_t Version(TextureId id);
     static void Update(TextureId id, Image32 image);
     static size_t Count();
+    // The bytes of pixels held now (a lazy picture not yet drawn holds none).
+    static size_t PixelBytes();
     static void Reset();
 };
 

@@ -69,10 +69,11 @@ TEST_F(AutoplayReplay, OneSeedPlaysTheSameRunTwice) {
             {"--headless", "--autoplay", "--rounds", "1", "--seed", "9", "--report", path}, "");
         ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
         auto j = nlohmann::json::parse(Read(path));
-        j.erase("longestFrameMs");  // wall-clock figures differ run to run
-        j.erase("residentKbAtStart");
-        j.erase("residentKbAtEnd");
-        j.erase("residentKbByRound");
+        // Wall-clock and memory figures differ run to run.
+        j.erase("longestFrameMs");
+        for (const char* memory : {"residentKbAtStart", "residentKbAtEnd", "residentKbByRound",
+                                   "gameResidentKbByRound", "heapKbByRound", "picturesKbByRound"})
+            j.erase(memory);
         reports[i] = j.dump();
     }
     EXPECT_EQ(reports[0], reports[1]);

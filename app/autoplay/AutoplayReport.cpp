@@ -19,7 +19,6 @@
 #endif
 #if defined(RINGOUT_ASAN)
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-extern "C" std::size_t __sanitizer_get_heap_size();
 #endif
 
 namespace autoplay {
@@ -51,7 +50,6 @@ nlohmann::ordered_json Report::ToJson() const {
             {"residentKbAtStart", residentKbAtStart},
             {"residentKbAtEnd", residentKbAtEnd},
             {"residentKbByRound", residentKbByRound},
-            {"gameResidentKbByRound", gameResidentKbByRound},
             {"heapKbByRound", heapKbByRound},
             {"picturesKbByRound", picturesKbByRound}};
 }
@@ -66,16 +64,6 @@ long ResidentKb() {
 
 long PicturesKb() {
     return static_cast<long>(eng::Textures::PixelBytes() / 1024);
-}
-
-long GameResidentKb() {
-#if defined(RINGOUT_ASAN)
-    const std::size_t held =
-        __sanitizer_get_heap_size() - __sanitizer_get_current_allocated_bytes();
-    return ResidentKb() - static_cast<long>(held / 1024);
-#else
-    return ResidentKb();
-#endif
 }
 
 long HeapKb() {

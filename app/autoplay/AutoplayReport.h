@@ -38,10 +38,9 @@ struct Report {
     double longestFrameMs = 0;
     long residentKbAtStart = 0;
     long residentKbAtEnd = 0;
-    std::vector<long> residentKbByRound;      // [n]: when round n began (0 where not reached)
-    std::vector<long> gameResidentKbByRound;  // the same moments, GameResidentKb()
-    std::vector<long> heapKbByRound;          // HeapKb()
-    std::vector<long> picturesKbByRound;      // the same moments, PicturesKb()
+    std::vector<long> residentKbByRound;  // [n]: when round n began (0 where not reached)
+    std::vector<long> heapKbByRound;      // the same moments, HeapKb()
+    std::vector<long> picturesKbByRound;  // the same moments, PicturesKb()
 
     void AddHit(int round, long long frame, int lost, const std::string& cause);
     const std::string& CauseOf(const Hit& h) const { return causes[h.cause]; }
@@ -55,10 +54,6 @@ long ResidentKb();
 // (a quarantine of freed blocks, shadow memory, a store of allocation stacks that grows
 // with every new call path); this is the game's part of it.
 long HeapKb();
-// The resident set as the game itself has it: under AddressSanitizer, less what its
-// allocator maps beyond the live blocks (freed blocks held back to catch late use, guard
-// zones); elsewhere the resident set.
-long GameResidentKb();
 // The part of the heap that holds pictures' pixels, in KiB: each drawn once, on first use,
 // and kept for the rest of the program.
 long PicturesKb();

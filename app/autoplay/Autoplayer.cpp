@@ -169,12 +169,10 @@ void Autoplayer::Watch(const Json& state) {
         if (round >= 0 && round <= 1000) {
             if (report_.residentKbByRound.size() <= static_cast<size_t>(round)) {
                 report_.residentKbByRound.resize(round + 1, 0);
-                report_.gameResidentKbByRound.resize(round + 1, 0);
                 report_.heapKbByRound.resize(round + 1, 0);
                 report_.picturesKbByRound.resize(round + 1, 0);
             }
             report_.residentKbByRound[round] = ResidentKb();
-            report_.gameResidentKbByRound[round] = GameResidentKb();
             report_.heapKbByRound[round] = HeapKb();
             report_.picturesKbByRound[round] = PicturesKb();
         }

@@ -72,7 +72,7 @@ TEST_F(AutoplayReplay, OneSeedPlaysTheSameRunTwice) {
         // Wall-clock and memory figures differ run to run.
         j.erase("longestFrameMs");
         for (const char* memory : {"residentKbAtStart", "residentKbAtEnd", "residentKbByRound",
-                                   "gameResidentKbByRound", "heapKbByRound", "picturesKbByRound"})
+                                   "heapKbByRound", "picturesKbByRound"})
             j.erase(memory);
         reports[i] = j.dump();
     }

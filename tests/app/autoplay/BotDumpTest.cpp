@@ -2,7 +2,6 @@
 // sections must be exactly what `dump` prints, and the rest (and the state hash, which
 // covers them all) left out.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -10,27 +9,12 @@
 
 #include "app/autoplay/Autoplayer.h"
 #include "app/console/Console.h"
-#include "content/Content.h"
-#include "engine/core/Random.h"
-#include "engine/frame/Engine.h"
-#include "engine/storage/Files.h"
-#include "engine/storage/Prefs.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/ContentTest.h"
 
 namespace {
 
-class BotDump : public testing_support::EngineTest {
+class BotDump : public testing_support::ContentTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        eng::Random::InitState(9);
-        eng::Engine::Init();
-        static const bool contentReady = (content::Init(), true);
-        (void)contentReady;
-        eng::Files::SetDataDir(testing::TempDir() + "ringout-bot-dump-" + std::to_string(getpid()));
-        eng::Prefs::DeleteAll();
-    }
-
     void Send(const std::string& line) {
         auto reply = nlohmann::json::parse(console_.Handle(line));
         ASSERT_TRUE(reply.value("ok", false)) << line << ": " << reply.dump();

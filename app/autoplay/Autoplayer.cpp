@@ -127,10 +127,11 @@ void Autoplayer::End(std::string why) {
     if (report_.ending.empty()) report_.ending = std::move(why);
 }
 
-console::DumpSections Autoplayer::SectionsRead() {
+const console::DumpSections& Autoplayer::SectionsRead() {
     // What Watch and Act read, and the events (taking them keeps their queues short).
-    return console::DumpSections::Only(
+    static const console::DumpSections read = console::DumpSections::Only(
         {"game", "player", "mobs", "bosses", "holes", "statics", "screens", "prefs", "events"});
+    return read;
 }
 
 void Autoplayer::BeforeFrame() {

@@ -48,7 +48,7 @@ class Autoplayer {
     void Finish();
     const Report& report() const { return report_; }
     // The sections of the dump it reads each frame (and the events, which it takes).
-    static console::DumpSections SectionsRead();
+    static const console::DumpSections& SectionsRead();
 
   private:
     using Json = nlohmann::ordered_json;

@@ -9,8 +9,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/boss/Boss.h"
-#include "game/hazards/spikeTrap.h"
-#include "game/hazards/web.h"
 #include "game/monsters/QueenMob.h"
 
 namespace console {
@@ -50,12 +48,10 @@ void DumpBosses(Json& root, eng::Scene& scene) {
     root["bosses"] = std::move(bosses);
 }
 
+// The webs and spikes a boss lays are counted with the traps' (HazardsConsole).
 void DumpObjects(Json& root, eng::Scene& scene) {
-    Json objects = Json::object();
-    objects["web"] = scene.FindObjectsOfType<web>().size();
-    objects["spikeTrap"] = scene.FindObjectsOfType<spikeTrap>().size();
-    objects["QueenMob"] = scene.FindObjectsOfType<QueenMob>().size();
-    MergeSection(root, "objects", std::move(objects), dump_order::kObjects);
+    MergeSection(root, "objects", {{"QueenMob", scene.FindObjectsOfType<QueenMob>().size()}},
+                 dump_order::kObjects);
 }
 
 void Dump(Json& root, const DumpSections& wanted) {

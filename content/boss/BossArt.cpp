@@ -227,12 +227,12 @@ eng::SpriteRef Draw(float width, float height, float boxHeight, void (*draw)(Kit
                     bool angry, const std::string& name) {
     int w = static_cast<int>(width * kScale) + 2 * kMargin;
     int h = static_cast<int>(height * kScale) + 2 * kMargin;
-    PixelCanvas canvas(w, h);
-    float feetY = static_cast<float>(h - kMargin);
-    Kit kit(canvas, w * 0.5f, feetY, kScale, angry);
-    draw(kit, angry);
+    auto paint = [w, h, draw, angry](PixelCanvas& canvas) {
+        Kit kit(canvas, w * 0.5f, static_cast<float>(h - kMargin), kScale, angry);
+        draw(kit, angry);
+    };
     float pivotY = (kMargin + boxHeight * 0.5f * kPixelsPerUnit) / static_cast<float>(h);
-    return eng::MakeSprite(canvas.Take(), kPixelsPerUnit, {0.5f, pivotY}, name);
+    return eng::MakePaintedSprite(w, h, paint, kPixelsPerUnit, {0.5f, pivotY}, name);
 }
 
 void Ball(Kit& k, bool) {

@@ -247,14 +247,14 @@ void DrawWeaponShape(PixelCanvas& c, int kind, const RankLook& l) {
 }
 
 eng::SpriteRef DrawWeapon(int kind, int rank) {
-    RankLook look = LookFor(rank);
-    PixelCanvas c(180, 60);
-    // Rank A shines: a warm halo under the whole weapon.
-    if (look.glow)
-        c.Glow(Shape::RoundedRect({12, 22}, {150, 16}, 8), 14, Color::RGB(0xfff27a, 0.35f));
-    DrawWeaponShape(c, kind, look);
+    auto paint = [kind, look = LookFor(rank)](PixelCanvas& c) {
+        // Rank A shines: a warm halo under the whole weapon.
+        if (look.glow)
+            c.Glow(Shape::RoundedRect({12, 22}, {150, 16}, 8), 14, Color::RGB(0xfff27a, 0.35f));
+        DrawWeaponShape(c, kind, look);
+    };
     // 180 px are 5.6 local units: about 1.1 world units at the weapon's scale.
-    return eng::MakeSprite(c.Take(), 180 / 5.6f, {150.0f / 180.0f, 0.5f}, "Weapon");
+    return eng::MakePaintedSprite(180, 60, paint, 180 / 5.6f, {150.0f / 180.0f, 0.5f}, "Weapon");
 }
 
 }  // namespace

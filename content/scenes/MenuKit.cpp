@@ -38,13 +38,14 @@ eng::RectTransform* Place(eng::GameObject* go, Vec2 anchorMin, Vec2 anchorMax, V
 
 eng::SpriteRef Draw(Vec2 size, float radius, const Paint& fill, Color rim, float rimWidth) {
     const int w = static_cast<int>(std::ceil(size.x)), h = static_cast<int>(std::ceil(size.y));
-    eng::PixelCanvas c(w, h);
-    const Vec2 at{4, 4};
-    const Vec2 inner{size.x - 8, size.y - 8};
-    c.Shadow(eng::Shape::RoundedRect(at, inner, radius), {0, 4}, 5, Color(0, 0, 0, 0.45f));
-    c.FillRoundedRect(at, inner, radius, fill);
-    c.Stroke(eng::Shape::RoundedRect(at, inner, radius), rimWidth, rim);
-    return eng::MakeSprite(c.Take(), 100, {0.5f, 0.5f}, "menu plate");
+    auto paint = [size, radius, fill, rim, rimWidth](eng::PixelCanvas& c) {
+        const Vec2 at{4, 4};
+        const Vec2 inner{size.x - 8, size.y - 8};
+        c.Shadow(eng::Shape::RoundedRect(at, inner, radius), {0, 4}, 5, Color(0, 0, 0, 0.45f));
+        c.FillRoundedRect(at, inner, radius, fill);
+        c.Stroke(eng::Shape::RoundedRect(at, inner, radius), rimWidth, rim);
+    };
+    return eng::MakePaintedSprite(w, h, paint, 100, {0.5f, 0.5f}, "menu plate");
 }
 
 }  // namespace

@@ -125,25 +125,29 @@ eng::SpriteRef SwapPicture(int slot) {
     static eng::SpriteRef pictures[2];
     eng::SpriteRef& s = pictures[slot == 1 ? 1 : 0];
     if (s) return s;
-    const int size = 128;
-    // The HUD's round button under it, like the dodge and shield buttons.
-    eng::Image32 img;
-    img.width = img.height = size;
-    img.pixels.assign(static_cast<size_t>(size) * size, 0);
-    lettering::Paste(img, *hud_art::ButtonDisc(), {0, 0}, {size, size});
-    // Two arrows chasing each other round the disc: this button trades the slots.
-    PixelCanvas c(size, size);
-    const Color arrow = Color::RGB(0xffe08a);
-    c.StrokeArc({64, 64}, 44, 200, 320, 6, arrow);
-    c.StrokeArc({64, 64}, 44, 20, 140, 6, arrow);
-    c.FillPolygon({{100, 44}, {110, 64}, {89, 60}}, arrow);
-    c.FillPolygon({{28, 84}, {18, 64}, {39, 68}}, arrow);
-    lettering::Layer(img, c.Take());
-    // The weapon in hand large, the other one small behind it.
-    int held = slot == 1 ? 6 : 5, other = slot == 1 ? 5 : 6;
-    lettering::Paste(img, *player_art::Weapon(other, 0), {52, 30}, {50, 26}, true);
-    lettering::Paste(img, *player_art::Weapon(held, 0), {22, 52}, {84, 40}, true);
-    s = eng::MakeSprite(std::move(img), 100, {0.5f, 0.5f}, "swap");
+    constexpr int size = 128;
+    // Painted when first shown: it pastes the weapons, which would otherwise be painted too.
+    auto draw = [slot] {
+        // The HUD's round button under it, like the dodge and shield buttons.
+        eng::Image32 img;
+        img.width = img.height = size;
+        img.pixels.assign(static_cast<size_t>(size) * size, 0);
+        lettering::Paste(img, *hud_art::ButtonDisc(), {0, 0}, {size, size});
+        // Two arrows chasing each other round the disc: this button trades the slots.
+        PixelCanvas c(size, size);
+        const Color arrow = Color::RGB(0xffe08a);
+        c.StrokeArc({64, 64}, 44, 200, 320, 6, arrow);
+        c.StrokeArc({64, 64}, 44, 20, 140, 6, arrow);
+        c.FillPolygon({{100, 44}, {110, 64}, {89, 60}}, arrow);
+        c.FillPolygon({{28, 84}, {18, 64}, {39, 68}}, arrow);
+        lettering::Layer(img, c.Take());
+        // The weapon in hand large, the other one small behind it.
+        int held = slot == 1 ? 6 : 5, other = slot == 1 ? 5 : 6;
+        lettering::Paste(img, *player_art::Weapon(other, 0), {52, 30}, {50, 26}, true);
+        lettering::Paste(img, *player_art::Weapon(held, 0), {22, 52}, {84, 40}, true);
+        return img;
+    };
+    s = eng::MakeLazySprite(size, size, draw, 100, {0.5f, 0.5f}, "swap");
     return s;
 }
 

@@ -131,4 +131,14 @@ void PixelCanvas::StrokeArc(Vec2 center, float radius, float startDeg, float end
     Fill(Shape::Arc(center, radius, startDeg, endDeg, width), paint);
 }
 
+SpriteRef MakePaintedSprite(int width, int height, std::function<void(PixelCanvas&)> paint,
+                            float pixelsPerUnit, Vec2 pivot, std::string name) {
+    auto draw = [width, height, paint = std::move(paint)] {
+        PixelCanvas canvas(width, height);
+        paint(canvas);
+        return canvas.Take();
+    };
+    return MakeLazySprite(width, height, std::move(draw), pixelsPerUnit, pivot, std::move(name));
+}
+
 }  // namespace eng

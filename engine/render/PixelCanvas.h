@@ -10,7 +10,12 @@
 //   c.StrokeCircle({64, 64}, 40, 4, Color::RGB(0x1b4d2e));
 //   SpriteRef s = MakeSprite(c.Take(), 100);
 //
+// MakePaintedSprite does the same on first use: the picture is painted when something first
+// reads its pixels, so a headless run, which shows nothing, paints none of them.
+//
 // Coordinates and angles are those of Shape (pixels, origin top left, y down).
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/render/Paint.h"
@@ -57,5 +62,10 @@ class PixelCanvas {
     void Blend(int x, int y, Color c, float coverage);
     Image32 image_;
 };
+
+// A sprite of width x height pixels that `paint` draws on a fresh transparent canvas the first
+// time its pixels are read. `paint` runs later, so it must own what it uses.
+SpriteRef MakePaintedSprite(int width, int height, std::function<void(PixelCanvas&)> paint,
+                            float pixelsPerUnit, Vec2 pivot = {0.5f, 0.5f}, std::string name = {});
 
 }  // namespace eng

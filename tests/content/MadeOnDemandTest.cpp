@@ -1,9 +1,14 @@
 // The large pictures and the music are made when first needed: a headless play scene makes
-// none of them, and what is made later has the size declared up front.
+// none of them (not even the ones its buttons are built from, nor the bosses' and traps'
+// asked for later), and what is made later has the size declared up front.
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
 #include "content/arena/ArenaArt.h"
+#include "content/boss/BossArt.h"
+#include "content/hazards/HazardArt.h"
+#include "content/player/PlayerArt.h"
+#include "content/screens/ScreenArt.h"
 #include "content/sound/Music.h"
 #include "content/sound/SoundBank.h"
 #include "engine/core/Log.h"
@@ -24,7 +29,7 @@ TEST(MadeOnDemand, EachTrackIsAsLongAsDeclared) {
     }
 }
 
-TEST(MadeOnDemand, AHeadlessPlaySceneDrawsNoBackdropNorFloorAndMakesNoMusic) {
+TEST(MadeOnDemand, AHeadlessPlaySceneDrawsNoPictureAndMakesNoMusic) {
     eng::Debug::SetQuiet(true);
     eng::ProgramState::Reset();
     eng::Files::SetDataDir(testing::TempDir() + "ringout-made-on-demand");
@@ -34,6 +39,15 @@ TEST(MadeOnDemand, AHeadlessPlaySceneDrawsNoBackdropNorFloorAndMakesNoMusic) {
     for (int i = 0; i < 30; ++i) eng::Engine::Frame(1.0 / 60);
     std::vector<eng::SpriteRef> large = content::Backdrops();
     large.push_back(content::FloorPicture());
+    for (int slot : {0, 1}) large.push_back(content::screen_art::SwapPicture(slot));
+    for (int kind : {5, 6}) large.push_back(content::player_art::Weapon(kind, 0));
+    for (int look = 0; look <= static_cast<int>(content::bossart::Look::Queen); ++look)
+        for (bool angry : {false, true})
+            large.push_back(
+                content::bossart::Body(static_cast<content::bossart::Look>(look), angry));
+    using namespace content::hazardart;
+    for (const eng::SpriteRef& trap : {Web(), WebWarning(), Spikes(), SpikeWarning()})
+        large.push_back(trap);
     for (const eng::SpriteRef& s : large)
         EXPECT_FALSE(eng::Textures::IsPainted(s->texture)) << s->name;
     for (const auto& clip : content::MusicTracks()) EXPECT_TRUE(clip->made.expired()) << clip->name;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <iterator>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +16,10 @@ ToastMessageManager* ToastMessageManager::TMM = nullptr;
 
 namespace {
 
-std::vector<std::string> sent;
+// What was sent since the console last took it. A windowed game that nobody reads keeps
+// only the latest, as eng::AudioLog does.
+constexpr size_t kSentKept = 4096;
+std::deque<std::string> sent;
 
 // Messages of this frame and the one before: a popper that goes takes them along.
 struct Recent {
@@ -84,6 +89,7 @@ void ToastMessageManager::OnDestroy() {
 }
 
 void ToastMessageManager::SendToastMessage(const std::string& str) {
+    if (sent.size() == kSentKept) sent.pop_front();
     sent.push_back(str);
     if (!TMM) {
         carried.push_back({str, eng::Time::realtime});
@@ -95,7 +101,10 @@ void ToastMessageManager::SendToastMessage(const std::string& str) {
 }
 
 std::vector<std::string> ToastMessageManager::TakeSent() {
-    return std::exchange(sent, {});
+    std::vector<std::string> out(std::make_move_iterator(sent.begin()),
+                                 std::make_move_iterator(sent.end()));
+    sent.clear();
+    return out;
 }
 
 std::vector<ToastMessageManager::Shown>& ToastMessageManager::Live() {

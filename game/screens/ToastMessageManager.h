@@ -22,7 +22,8 @@ class ToastMessageManager : public eng::Component {
 
     static void SendToastMessage(const std::string& str);
 
-    // Every text sent since the last call (the console reports them as events).
+    // Every text sent since the last call, oldest first (the console reports them as
+    // events); unread, only the latest 4096 are kept.
     static std::vector<std::string> TakeSent();
 
     void Awake() override;

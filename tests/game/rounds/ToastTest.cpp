@@ -1,5 +1,6 @@
 // Toasts: one object per message, at once, animating in real time and leaving by itself;
 // a repeat refreshes the one showing, different ones stack, and a scene change keeps them.
+#include <string>
 #include <vector>
 
 #include "PlaySceneTest.h"
@@ -22,6 +23,18 @@ class ToastTest : public PlaySceneTest {
         return toast->transform()->GetChild(0)->gameObject()->GetComponent<eng::Text>()->text;
     }
 };
+
+// In the window nothing takes the record of sent toasts: it keeps the latest, not all.
+TEST_F(ToastTest, TheRecordOfSentToastsKeepsTheLatestWhenNobodyReadsIt) {
+    Open();
+    ToastMessageManager::TakeSent();
+    for (int i = 0; i < 5000; ++i) ToastMessageManager::SendToastMessage(std::to_string(i));
+    std::vector<std::string> sent = ToastMessageManager::TakeSent();
+    ASSERT_EQ(sent.size(), 4096u);
+    EXPECT_EQ(sent.front(), "904");
+    EXPECT_EQ(sent.back(), "4999");
+    EXPECT_TRUE(ToastMessageManager::TakeSent().empty());
+}
 
 TEST_F(ToastTest, TheToastPopperResetsTheTimeScale) {
     eng::Time::timeScale = 0;

@@ -1,7 +1,8 @@
 #include "engine/audio/AudioLog.h"
 
-#include <deque>
+#include <utility>
 
+#include "engine/core/LatestRecord.h"
 #include "engine/core/ProgramState.h"
 
 namespace eng {
@@ -9,24 +10,18 @@ namespace eng {
 namespace {
 
 // A windowed game that nobody reads keeps only the latest plays.
-constexpr size_t kKept = 4096;
+LatestRecord<AudioPlay, 4096> plays;
 
-std::deque<AudioPlay> plays;
-
-ResetHook hook([] { plays.clear(); });
+ResetHook hook([] { plays.Clear(); });
 
 }  // namespace
 
 void AudioLog::Record(AudioPlay play) {
-    if (plays.size() == kKept) plays.pop_front();
-    plays.push_back(std::move(play));
+    plays.Add(std::move(play));
 }
 
 std::vector<AudioPlay> AudioLog::Take() {
-    std::vector<AudioPlay> out(std::make_move_iterator(plays.begin()),
-                               std::make_move_iterator(plays.end()));
-    plays.clear();
-    return out;
+    return plays.Take();
 }
 
 }  // namespace eng

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <iterator>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LatestRecord.h"
 #include "engine/core/ProgramState.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -16,10 +15,8 @@ ToastMessageManager* ToastMessageManager::TMM = nullptr;
 
 namespace {
 
-// What was sent since the console last took it. A windowed game that nobody reads keeps
-// only the latest, as eng::AudioLog does.
-constexpr size_t kSentKept = 4096;
-std::deque<std::string> sent;
+// What was sent since the console last took it (a windowed game keeps only the latest).
+eng::LatestRecord<std::string, 4096> sent;
 
 // Messages of this frame and the one before: a popper that goes takes them along.
 struct Recent {
@@ -47,7 +44,7 @@ constexpr float kSlideRate = 14;
 
 static eng::ResetHook hook([] {
     ToastMessageManager::TMM = nullptr;
-    sent.clear();
+    sent.Clear();
     recent.clear();
     carried.clear();
 });
@@ -89,8 +86,7 @@ void ToastMessageManager::OnDestroy() {
 }
 
 void ToastMessageManager::SendToastMessage(const std::string& str) {
-    if (sent.size() == kSentKept) sent.pop_front();
-    sent.push_back(str);
+    sent.Add(str);
     if (!TMM) {
         carried.push_back({str, eng::Time::realtime});
         return;
@@ -101,10 +97,7 @@ void ToastMessageManager::SendToastMessage(const std::string& str) {
 }
 
 std::vector<std::string> ToastMessageManager::TakeSent() {
-    std::vector<std::string> out(std::make_move_iterator(sent.begin()),
-                                 std::make_move_iterator(sent.end()));
-    sent.clear();
-    return out;
+    return sent.Take();
 }
 
 std::vector<ToastMessageManager::Shown>& ToastMessageManager::Live() {

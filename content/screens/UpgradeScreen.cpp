@@ -11,6 +11,7 @@
 #include "content/screens/ScreensContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -76,6 +77,10 @@ eng::GameObject* BuildView(eng::Scene& scene, eng::Transform* window, WeaponUpgr
         auto* tag = buy.object->AddComponent<PriceTag>();
         tag->price = cost;
         tag->icon = icon;
+        tag->button = buy.object->GetComponent<eng::Button>();
+        tag->forSale = reroll ? kBlue : kGreen;
+        tag->nothingToBuy = kGrey;
+        tag->affordable = cost->color;
         (reroll ? ui.RerollCostTxt : ui.UpgradeCostTxt)[s] = cost;
     }
     view->SetActive(false);

@@ -20,6 +20,9 @@ class Button : public Component {
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
     bool pressed() const { return presses_ > 0; }
+    // Tints the target graphic for the button's state now; after a change of colours, to
+    // show it this frame.
+    void ApplyTint();
 
     void Awake() override;
     void OnEnable() override { ApplyTint(); }
@@ -31,7 +34,6 @@ class Button : public Component {
     void OnPointerUp(const PointerEventData& e) override;
 
   private:
-    void ApplyTint();
     int presses_ = 0;  // touches holding it now
 };
 

@@ -6,12 +6,14 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/Seeds.h"
+#include "game/screens/PriceTag.h"
 #include "game/screens/ToastMessageManager.h"
 #include "game/weapons/WeaponUpgradeUI.h"
 #include "tests/game/rounds/PlaySceneTest.h"
@@ -168,6 +170,53 @@ TEST_F(UpgradeScreen, EachPriceStandsOnOneLineRightOfItsButtonsWord) {
             seed.x)
             << word->text << " runs under the seed";
     }
+}
+
+// A slot with nothing to buy greys its button (it still answers, to say why); a price the
+// balance cannot pay shows red; the seed icon shows only beside a price.
+TEST_F(UpgradeScreen, BuyButtonsShowWhatCanBeBought) {
+    WeaponUpgradeUI& ui = OpenWith(WeaponData(21), WeaponData(11, 3), 50);
+    struct Look {
+        bool rerollView;
+        int slot;
+        bool forSale, tooDear;
+    };
+    for (const Look& look : {
+             Look{false, 0, false, false},  // rank A: "-"
+             Look{false, 1, true, true},    // "X 100" against 50 seeds
+             Look{true, 0, true, false},    // "X 20"
+         }) {
+        if (look.rerollView)
+            ui.OpenOptionReroll();
+        else
+            ui.OpenWeaponUpgrade();
+        Step();
+        const size_t s = static_cast<size_t>(look.slot);
+        eng::Text* price = (look.rerollView ? ui.RerollCostTxt : ui.UpgradeCostTxt)[s];
+        SCOPED_TRACE(price->text);
+        eng::GameObject* button = price->transform()->parent()->gameObject();
+        const auto* tag = button->GetComponent<PriceTag>();
+        const auto* plate = button->GetComponent<eng::Image>();
+        const auto* seed =
+            button->transform()->Find("Seed")->gameObject()->GetComponent<eng::Image>();
+        EXPECT_EQ(plate->tint == tag->nothingToBuy, !look.forSale);
+        EXPECT_EQ(seed->enabled(), look.forSale);
+        EXPECT_EQ(price->color == tag->tooDear, look.tooDear);
+        EXPECT_TRUE(button->GetComponent<eng::Button>()->interactable);
+    }
+    ui.OpenWeaponUpgrade();
+    Seeds::SetBalance(100);
+    Step();
+    const eng::Text* price = ui.UpgradeCostTxt[1];
+    EXPECT_EQ(price->color,
+              price->transform()->parent()->gameObject()->GetComponent<PriceTag>()->affordable);
+}
+
+TEST(PriceTagCost, ReadsOnlyAWholePrice) {
+    EXPECT_EQ(PriceTag::Cost("X 30"), 30);
+    EXPECT_EQ(PriceTag::Cost("X 100"), 100);
+    for (const char* none : {"", "-", "X ", "X 3a", "30", "X -5", "Y 30"})
+        EXPECT_EQ(PriceTag::Cost(none), std::nullopt) << none;
 }
 
 TEST_F(UpgradeScreen, SeedsAddedWhileItIsOpenShowAtOnce) {

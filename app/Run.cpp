@@ -22,12 +22,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/frame/Engine.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
+#include "game/rounds/GameManager.h"
 #include "game/screens/ToastMessageManager.h"
 
 namespace app {
@@ -117,6 +119,12 @@ void DrawFrame(WindowedGame& g) {
 }
 
 // One frame: events, the engine's step, the picture. False when the run is over.
+// A round is on and nothing has paused it (the pause panel, a pick screen, settings).
+bool Fighting() {
+    const eng::Scene* scene = eng::Runtime::activeScene();
+    return scene && scene->name() == "PlayScene" && GameManager::GM && !GameManager::GM->isPaused;
+}
+
 bool StepWindowed(WindowedGame& g, double dt) {
     g.events.Pump();
     if (g.events.quitRequested() || eng::Application::quitRequested() || g.driver.finished())
@@ -128,6 +136,7 @@ bool StepWindowed(WindowedGame& g, double dt) {
         ToastMessageManager::SendToastMessage(std::exchange(g.storageNotice, {}));
     }
     DrawFrame(g);
+    Platform::SetFighting(Fighting());
     ++g.frame;
     const Options& o = g.options;
     bool last = o.frames >= 0 && g.frame >= o.frames;

@@ -25,6 +25,11 @@ struct Platform {
     // Once, a sentence to show the player about where progress is kept, or empty: the
     // page whose browser refuses storage says that progress will not be kept.
     static std::string TakeStorageNotice();
+
+    // Whether a round is being fought, told after every frame. The page keeps its own
+    // buttons (full screen) off the screen meanwhile, so that no thumb on a stick lands
+    // on one; the desktop has none.
+    static void SetFighting(bool fighting);
 };
 
 }  // namespace app

@@ -1,7 +1,7 @@
 // The game as a web page in headless Chromium, played with real touches on a phone held
-// sideways: the way into play, both sticks and a button at once, the dash, storage kept
-// across a reload, a refused IndexedDB, a hidden page, and a hit felt through the
-// vibration API. Screenshots go to build/web-test/ to be looked at.
+// sideways: the way into play, both sticks and a button at once, the full-screen button
+// kept out of the fight, the dash, storage kept across a reload, a refused IndexedDB, a
+// hidden page, and a hit felt through the vibration API. Screenshots go to build/web-test/ to be looked at.
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
@@ -117,6 +117,19 @@ describe('the page on a phone held sideways, pixel ratio 3', () => {
     await page.screenshot({ path: path.join(shots, 'play-both-thumbs.png') });
     await fingers.lift(10);
     await fingers.lift(11);
+    assert.deepEqual(problems, []);
+  });
+
+  test('the full-screen button is away while a round is fought, and back on the pause panel', async () => {
+    const shown = (want) => page.waitForFunction(
+      (w) => (getComputedStyle(document.getElementById('fullscreen')).display !== 'none') === w, want, { timeout: 5000 });
+    assert.ok(await page.evaluate(() => document.fullscreenEnabled || document.webkitFullscreenEnabled),
+      'this browser offers full screen');
+    await shown(false);
+    await consoleCommand(page, 'press pause');
+    await shown(true);
+    await consoleCommand(page, 'press resume');
+    await shown(false);
     assert.deepEqual(problems, []);
   });
 });

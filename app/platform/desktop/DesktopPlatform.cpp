@@ -11,6 +11,8 @@ void Platform::RunFrameLoop(FrameFn frame) {
 
 void Platform::ExposeConsole(ConsoleFn) {}
 
+void Platform::SetFighting(bool) {}
+
 std::string Platform::TakeStorageNotice() {
     return {};
 }

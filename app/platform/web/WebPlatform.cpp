@@ -91,6 +91,13 @@ void Platform::ExposeConsole(ConsoleFn console) {
     consoleFn = std::move(console);
 }
 
+void Platform::SetFighting(bool fighting) {
+    static int told = -1;  // what the page was told last; -1 before the first frame
+    if (told == static_cast<int>(fighting)) return;
+    told = static_cast<int>(fighting);
+    EM_ASM({ Module.ringoutFighting($0 != 0); }, told);
+}
+
 std::string Platform::TakeStorageNotice() {
     static bool told = false;
     if (told || !EM_ASM_INT({ return Module.ringoutStorageRefused ? 1 : 0; })) return {};

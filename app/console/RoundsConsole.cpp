@@ -19,6 +19,7 @@
 #include "game/rounds/RoundKeys.h"
 #include "game/rounds/Seeds.h"
 #include "game/rounds/StatLevels.h"
+#include "game/screens/StatManager.h"
 #include "game/screens/ToastMessageManager.h"
 
 namespace console {
@@ -47,7 +48,11 @@ Parsed SetInt(const std::string& key, const std::string& value) {
             if (!GameManager::GM) return Reply::Error("no game manager: open PlayScene first");
             GameManager::GM->StageNum = n;
         } else if (key == "seeds") {
-            Seeds::SetBalance(n);
+            // An open lobby shows the new balance and sells against it.
+            if (StatManager::SM)
+                StatManager::SM->SetMN(n);
+            else
+                Seeds::SetBalance(n);
         } else {
             Seeds::SetBestRound(n);
         }

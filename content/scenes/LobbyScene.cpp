@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/screens/KeyButtons.h"
 #include "game/screens/Open.h"
+#include "game/screens/PriceTag.h"
 #include "game/screens/StatManager.h"
 #include "game/screens/ToastMessageManager.h"
 
@@ -64,7 +65,15 @@ eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* ui, StatManager* s
     eng::Text* price = ButtonLabel(buy);
     price->GetComponent<eng::RectTransform>()->anchoredPosition = {18, 0};
     sm->UpgradeTxt[k] = price;
-    menu::Picture(scene, "Seed", buy->transform(), {0, 0.5f}, {40, 0}, {44, 44}, SeedIcon());
+    eng::GameObject* seed =
+        menu::Picture(scene, "Seed", buy->transform(), {0, 0.5f}, {40, 0}, {44, 44}, SeedIcon());
+    auto* tag = buy->AddComponent<PriceTag>();
+    tag->price = price;
+    tag->icon = seed->GetComponent<eng::Image>();
+    tag->button = buy->GetComponent<eng::Button>();
+    tag->nothingToBuy = eng::Color(0.55f, 0.55f, 0.6f, 1);
+    tag->affordable = price->color;
+    tag->tooDear = eng::Color::RGB(0x7a1208);
     return panel;
 }
 

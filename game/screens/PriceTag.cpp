@@ -7,12 +7,12 @@
 #include "game/rounds/Seeds.h"
 
 std::optional<int> PriceTag::Cost(const std::string& text) {
-    constexpr std::string_view kPrefix = "X ";
-    if (text.size() <= kPrefix.size() || text.compare(0, kPrefix.size(), kPrefix) != 0)
-        return std::nullopt;
-    int cost = 0;
-    const char* first = text.data() + kPrefix.size();
+    constexpr std::string_view kTimes = "X ";
+    const size_t skip = text.compare(0, kTimes.size(), kTimes) == 0 ? kTimes.size() : 0;
+    const char* first = text.data() + skip;
     const char* last = text.data() + text.size();
+    if (first == last) return std::nullopt;
+    int cost = 0;
     auto [end, error] = std::from_chars(first, last, cost);
     if (error != std::errc() || end != last || cost < 0) return std::nullopt;
     return cost;

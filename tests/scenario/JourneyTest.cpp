@@ -63,3 +63,14 @@ TEST(Journey, FromTheTitleThroughASavedRunToTheCredits) {
     EXPECT_EQ(r.Reply(37)["scene"], "Ending");
     EXPECT_EQ(r.Reply(39)["scene"], "Setting");
 }
+
+// A balance set while the lobby is open is the one it shows and sells against.
+TEST(Journey, SeedsSetInTheOpenLobbyBuyThere) {
+    auto r = RunGame({"--headless", "--console", "--seed", "3"},
+                     "scene Setting\nframes 1\nset seeds 80\npress stat0\nframes 1\ndump\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
+    auto lobby = r.Reply(5);
+    EXPECT_EQ(lobby["events"]["toasts"], nlohmann::ordered_json::array({"Upgrade Completed"}));
+    EXPECT_EQ(lobby["prefs"]["seeds"], 20);
+    EXPECT_EQ(lobby["prefs"]["STAT20"], 1);
+}

@@ -1,13 +1,16 @@
 // The lobby's stat upgrades: prices and maximums, the two refusals, the labels per level,
-// the stored levels the play scene applies, and one write per purchase.
+// what each button shows of the balance, the stored levels the play scene applies, and
+// one write per purchase.
 #include <string>
 #include <vector>
 
 #include "JourneyScene.h"
 #include "PastIntro.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/Seeds.h"
+#include "game/screens/PriceTag.h"
 #include "game/screens/StatManager.h"
 
 namespace {
@@ -67,6 +70,26 @@ TEST_F(StatManagerTest, AStatAtItsMaximumOnlySaysSo) {
     EXPECT_EQ(Toasts(), (std::vector<std::string>{"MAX"}));
     EXPECT_EQ(sm.MN(), 5000);
     EXPECT_EQ(sm.statData[1], 2);
+}
+
+// A stat at its maximum greys its button; a price the balance cannot pay shows red, and
+// follows the balance as it is spent.
+TEST_F(StatManagerTest, EachButtonShowsWhetherTheBalanceBuysIt) {
+    Lobby(60, {0, 2, 0, 0});
+    auto tagOf = [this](int i) {
+        return Find("StatButton" + std::to_string(i))->GetComponent<PriceTag>();
+    };
+    auto tooDear = [&](int i) { return tagOf(i)->price->color == tagOf(i)->tooDear; };
+    EXPECT_FALSE(tooDear(0)) << "60 against 60";
+    EXPECT_TRUE(tooDear(2)) << "75 against 60";
+    EXPECT_FALSE(tooDear(3)) << "30 against 60";
+    const PriceTag* max = tagOf(1);
+    EXPECT_EQ(max->GetComponent<eng::Image>()->tint, max->nothingToBuy);
+    EXPECT_FALSE(max->icon->enabled());
+    EXPECT_TRUE(tagOf(0)->icon->enabled());
+    ASSERT_TRUE(Tap("StatButton0"));
+    Frames(1);
+    EXPECT_TRUE(tooDear(3)) << "30 against what is left, 0";
 }
 
 TEST_F(StatManagerTest, TheLabelsFollowTheLevelBought) {

@@ -215,7 +215,8 @@ TEST_F(UpgradeScreen, BuyButtonsShowWhatCanBeBought) {
 TEST(PriceTagCost, ReadsOnlyAWholePrice) {
     EXPECT_EQ(PriceTag::Cost("X 30"), 30);
     EXPECT_EQ(PriceTag::Cost("X 100"), 100);
-    for (const char* none : {"", "-", "X ", "X 3a", "30", "X -5", "Y 30"})
+    EXPECT_EQ(PriceTag::Cost("60"), 60);
+    for (const char* none : {"", "-", "MAX", "X ", "X 3a", "X -5", "Y 30", "3 0"})
         EXPECT_EQ(PriceTag::Cost(none), std::nullopt) << none;
 }
 

@@ -208,13 +208,15 @@ void MenuFocus::Update() {
     const bool navigated = step != eng::Vec2{0, 0} || tab != 0;
     if (navigated) navigating_ = true;
 
-    if (!IsCandidate(focus_.get())) {
-        std::vector<eng::GameObject*> all = Candidates();
-        focus_ = StartingPoint(all);
-    } else if (wasShown && step != eng::Vec2{0, 0}) {
-        Move(step);
-    } else if (wasShown && tab != 0) {
-        Tab(tab);
+    // A hidden ring needs no starting point: it is found in the frame the ring shows, so a
+    // frame of play by touch does not look through every object for a button.
+    if (navigating_) {
+        if (!IsCandidate(focus_.get()))
+            focus_ = StartingPoint(Candidates());
+        else if (wasShown && step != eng::Vec2{0, 0})
+            Move(step);
+        else if (wasShown && tab != 0)
+            Tab(tab);
     }
 
     const bool press = Input::GetKeyDown("Return") || Input::GetKeyDown("Keypad Enter") ||

@@ -1,5 +1,6 @@
 // The boss banner: once the round banner has faded, the round's boss slides in on its
-// ribbon with "BOSS BATTLE", holds, and slides out; its last event (End) puts it away.
+// ribbon with "BOSS BATTLE" above the character, holds, and slides out; its last event
+// (End) puts it away.
 #include <memory>
 
 #include "content/boss/BossArt.h"
@@ -24,6 +25,9 @@ using eng::AnimatorTransition;
 constexpr float kSlideIn = 2.2f;  // after the round banner
 constexpr float kSlideOut = 5.0f;
 constexpr float kEnd = 5.4f;
+// Above the middle of the screen, where the camera holds the character: the boss walks
+// from its first second, and the player must see it come.
+constexpr float kRaised = 190;
 
 void SlideX(eng::GameObject& go, float x) {
     if (auto* rt = go.GetComponent<eng::RectTransform>()) rt->anchoredPosition.x = x;
@@ -65,7 +69,7 @@ eng::RectTransform* Rect(eng::GameObject* go, eng::Vec2 position, eng::Vec2 size
 
 bossdetected* BuildBossBanner(eng::Scene& scene, eng::GameObject* slot) {
     eng::GameObject* banner = scene.Create("Banner", slot->transform());
-    Rect(banner, {1400, 20}, {640, 270});
+    Rect(banner, {1400, kRaised}, {640, 270});
     eng::GameObject* picture = scene.Create("Img", banner->transform());
     Rect(picture, {0, 30}, {640, 200});
     auto* img = picture->AddComponent<eng::Image>();

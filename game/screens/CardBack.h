@@ -6,5 +6,9 @@ class CardBack : public eng::Component {
   public:
     eng::GameObject* back = nullptr;  // a child drawn over the face
 
-    void LateUpdate() override;
+    void OnEnable() override { ShowSide(); }
+    void LateUpdate() override { ShowSide(); }
+
+  private:
+    void ShowSide();
 };

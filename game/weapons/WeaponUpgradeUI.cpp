@@ -124,8 +124,9 @@ eng::Routine WeaponUpgradeUI::CardRotation(int a) {
         SetRotationY(first, -174.0f + 6.0f * static_cast<float>(k));
         co_await eng::NextFrame();
     }
-    second->gameObject()->SetActive(true);
+    // Turned before it shows, so that it shows its back from its first frame.
     SetRotationY(second, -180);
+    second->gameObject()->SetActive(true);
     for (int k = 0; k < 30; ++k) {
         co_await eng::NextFrame();
         SetRotationY(second, -174.0f + 6.0f * static_cast<float>(k));

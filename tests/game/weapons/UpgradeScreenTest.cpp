@@ -13,6 +13,7 @@
 #include "engine/ui/TextLayout.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/Seeds.h"
+#include "game/screens/CardBack.h"
 #include "game/screens/PriceTag.h"
 #include "game/screens/ToastMessageManager.h"
 #include "game/weapons/WeaponUpgradeUI.h"
@@ -218,6 +219,25 @@ TEST(PriceTagCost, ReadsOnlyAWholePrice) {
     EXPECT_EQ(PriceTag::Cost("60"), 60);
     for (const char* none : {"", "-", "MAX", "X ", "X 3a", "X -5", "Y 30", "3 0"})
         EXPECT_EQ(PriceTag::Cost(none), std::nullopt) << none;
+}
+
+// In every frame of the turn a card that faces away shows its back, never its face mirrored,
+// the second card too in the frame it comes.
+TEST_F(UpgradeScreen, ATurningCardShowsItsBackWhileItFacesAway) {
+    WeaponUpgradeUI& ui = OpenWith(WeaponData(1), WeaponData(6), 0);
+    int framesAway = 0;
+    for (int frame = 0; frame < 70; ++frame) {
+        for (size_t s = 0; s < 2; ++s) {
+            eng::GameObject* card = ui.CardImage[s]->gameObject();
+            if (!card->activeInHierarchy()) continue;
+            const bool away = (card->transform()->rotation() * eng::Vec3(1, 0, 0)).x < 0;
+            framesAway += away;
+            EXPECT_EQ(card->GetComponent<CardBack>()->back->activeSelf(), away)
+                << "card " << s << ", frame " << frame;
+        }
+        Step();
+    }
+    EXPECT_GT(framesAway, 20) << "both cards turned";
 }
 
 TEST_F(UpgradeScreen, SeedsAddedWhileItIsOpenShowAtOnce) {

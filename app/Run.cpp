@@ -107,6 +107,7 @@ struct WindowedGame {
     eng::DrawList list;
     std::string storageNotice;
     long long frame = 0;
+    bool presented = false;  // a frame of a scene has been shown
     int status = 0;
 };
 
@@ -135,18 +136,23 @@ bool StepWindowed(WindowedGame& g, double dt) {
     if (!g.storageNotice.empty() && ToastMessageManager::TMM) {
         ToastMessageManager::SendToastMessage(std::exchange(g.storageNotice, {}));
     }
-    DrawFrame(g);
     Platform::SetFighting(Fighting());
     ++g.frame;
     const Options& o = g.options;
     bool last = o.frames >= 0 && g.frame >= o.frames;
+    // A scene opened at the end of this frame has not started (its HUD is not filled in,
+    // its templates stand where they were made): the last picture stays up a frame more.
+    const eng::Scene* scene = eng::Runtime::activeScene();
+    if (!last && scene && !scene->hasRun()) return true;
+    DrawFrame(g);
     if (last && !o.screenshot.empty() && !g.window.renderer().ReadPixelsToPng(o.screenshot)) {
         std::cerr << "ringout: cannot write " << o.screenshot << "\n";
         g.status = 1;
         return false;
     }
     g.window.Present();
-    if (g.frame == 1) MarkPresent("first scene frame");
+    if (!g.presented) MarkPresent("first scene frame");
+    g.presented = true;
     return !last;
 }
 

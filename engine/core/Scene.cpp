@@ -128,6 +128,7 @@ void Scene::RunStart() {
 }
 
 void Scene::RunUpdate() {
+    hasRun_ = true;
     size_t n = objects_.size();
     for (size_t i = 0; i < n; ++i) {
         GameObject* go = objects_[i].get();

@@ -79,6 +79,10 @@ class Scene {
     // activated): the next RunStart looks. Without it RunStart has nothing to scan for.
     void NoteStartable() { startPending_ = true; }
 
+    // Whether a frame has updated this scene. One opened at the end of a frame has not
+    // (its components have not started), and the window does not show it yet.
+    bool hasRun() const { return hasRun_; }
+
     // Frame steps, called by the frame loop in its order.
     void RunStart();
     void RunUpdate();
@@ -146,6 +150,7 @@ class Scene {
     int building_ = 0;
     bool hasPendingRemovals_ = false;
     bool startPending_ = true;
+    bool hasRun_ = false;
 };
 
 }  // namespace eng

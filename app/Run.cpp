@@ -29,6 +29,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
+#include "game/player/MoveCharacter.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ToastMessageManager.h"
 
@@ -63,6 +64,7 @@ bool WriteScreenshot(OffscreenTarget& target, const std::string& path, std::stri
 }
 
 int RunConsole(const Options& o) {
+    MoveCharacter::developerKeys = true;
     OffscreenTarget target;
     console::SetScreenshotter([&target](const std::string& path, std::string& error) {
         return WriteScreenshot(target, path, error);

@@ -150,7 +150,7 @@ void MoveCharacter::Update() {
 
 void MoveCharacter::LateUpdate() {
     // Developer shortcut: hold Q to cycle through the weapon kinds.
-    if (eng::Input::GetKey("Q")) {
+    if (developerKeys && eng::Input::GetKey("Q")) {
         code = (code + 1) % 8;
         WeaponSetting(code);
     }
@@ -158,11 +158,23 @@ void MoveCharacter::LateUpdate() {
 
 void MoveCharacter::OnTriggerStay2D(eng::Collider2D* other) {
     if (!other->gameObject()->CompareTag(Tags::BadZone)) return;
+    if (PunishedAlreadyBy(other->gameObject())) return;
+    punishedBy_.emplace_back(other->gameObject());
     const BadZone* hole = other->gameObject()->GetComponent<BadZone>();
     ZonePenalty(HitSource::Of("hole", hole ? hole->thrower : std::string()));
 }
 
+bool MoveCharacter::PunishedAlreadyBy(const eng::GameObject* hazard) {
+    std::erase_if(punishedBy_, [](const eng::Ref<eng::GameObject>& h) { return !h; });
+    for (const auto& h : punishedBy_)
+        if (h.get() == hazard) return true;
+    return false;
+}
+
 void MoveCharacter::OnTriggerExit2D(eng::Collider2D* other) {
+    std::erase_if(punishedBy_, [other](const eng::Ref<eng::GameObject>& h) {
+        return !h || h.get() == other->gameObject();
+    });
     // While the shield holds the body static, the physics world keeps no contacts between
     // it and the (static) zone: that end of contact is not the character leaving the zone.
     bool shielded = MyRb->bodyType == eng::RigidbodyType2D::Static;

@@ -5,9 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 
 namespace eng {
@@ -151,8 +153,18 @@ class MoveCharacter : public eng::Component {
     void Reload();
     void ReloadConfirm();
 
+    // The Q shortcut through the weapon kinds, for developers: on in console runs only, so
+    // that a player's hand on W and A never changes the weapon.
+    static inline bool developerKeys = false;
+
   private:
     void ZonePenalty(const std::string& by);
+    bool PunishedAlreadyBy(const eng::GameObject* hazard);
+
+    // The hazards that have punished the character during their present contact. The
+    // penalty puts it at the floor's centre, so a hazard that covers the centre (a hole dug
+    // there) would otherwise punish it again every step until it died.
+    std::vector<eng::Ref<eng::GameObject>> punishedBy_;
     void NoteHit(const std::string& by);
     void DashImpulse(eng::Vec2 Attack, float F);
     void FireBullet(eng::Vec3 CMRinverse, float spread, float pull, int damage);

@@ -167,6 +167,25 @@ TEST_F(MobAttack, TheHoleIsHarmlessUntilItOpensAndIsGoneASecondLater) {
     EXPECT_FALSE(alive);  // 1 s after its first frame
 }
 
+// The penalty puts the character at the centre: a hole dug there punishes it once, not
+// every step it stays.
+TEST_F(MobAttack, AHoleAtTheCentrePunishesOnce) {
+    player->transform()->SetPosition({0, 0});
+    eng::Ref<eng::GameObject> hole(eng::Instantiate(gm->Hole, {0, 0}, eng::Quat::identity()));
+    Frame(31);
+    ASSERT_TRUE(hole->CompareTag("BadZone"));
+    Frame(20);
+    ASSERT_TRUE(hole);
+    EXPECT_EQ(Points(), 3);
+    EXPECT_FALSE(gm->ResultUI->activeSelf());
+    // Out and back in again is a new fall.
+    player->transform()->SetPosition({3, 0});
+    Frame(2);
+    player->transform()->SetPosition({0, 0});
+    Frame(2);
+    EXPECT_EQ(Points(), 1);
+}
+
 TEST_F(MobAttack, TheWarriorDashesThenFiresFiveBoltsFiveDegreesApart) {
     Mob* mob = Engaged(5, {-2, 1.2f});
     Frame(AttackFrame(90) - 1);

@@ -2,6 +2,7 @@
 // the freeze timer and the knock damping.
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/ui/Image.h"
 #include "game/hazards/WindTrap.h"
@@ -20,6 +21,20 @@ TEST_F(CharacterCore, StartsFromTheLobbyLevels) {
     EXPECT_EQ(mc->MaxSP, 2);
     EXPECT_EQ(mc->MaxST, 3);
     EXPECT_EQ(MoveCharacter::MC, mc);
+}
+
+// Q, beside W and A, changes nothing in a player's game; developers have it in the console.
+TEST_F(CharacterCore, TheWeaponShortcutIsTheDevelopersOnly) {
+    for (bool developer : {false, true}) {
+        MoveCharacter::developerKeys = developer;
+        const int before = mc->code;
+        eng::Input::SetKey("Q", true);
+        Frame();
+        eng::Input::SetKey("Q", false);
+        Frame();
+        EXPECT_EQ(mc->code != before, developer);
+    }
+    MoveCharacter::developerKeys = false;
 }
 
 struct DecreaseCase {

@@ -12,6 +12,7 @@
 #include "game/common/gotosetting.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ContinueUI.h"
+#include "game/screens/TapGuard.h"
 #include "game/screens/KeyButtons.h"
 #include "game/screens/ResultHeading.h"
 #include "game/screens/TimedHelpers.h"
@@ -83,6 +84,10 @@ eng::GameObject* BuildResultScreen(eng::Scene& scene, eng::Transform* canvas, Ga
     cash->SetActive(false);
     offer->CashObj = cash;
 
+    // The run ends in the middle of a fight: taps and the pad's dodge button (which also
+    // presses a menu's button) still coming for a second must neither leave the run nor
+    // pay to go on.
+    s.panel->AddComponent<TapGuard>()->seconds = 1;
     AddShowAnimation(s.panel);
     gm.ResultUI = s.panel;
     return s.panel;

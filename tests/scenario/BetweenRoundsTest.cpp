@@ -110,7 +110,7 @@ TEST(BetweenRounds, SaveAtASavePointAndContinueFromTheLobby) {
 TEST(BetweenRounds, AFallenPlayerWithThirtySeedsContinuesInTheSameRound) {
     auto r = RunGame({"--headless", "--console"},
                      "scene PlayScene\nframes 2\nset StageNum 6\nload 6\nframes 30\n"
-                     "set seeds 29\nset player.HP 0\nframes 5\npress continue\ndump\n"
+                     "set seeds 29\nset player.HP 0\nseconds 1.1\npress continue\ndump\n"
                      "set seeds 30\npress continue\nframes 2\ndump\n");
     ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
     std::vector<Json> d = Dumps(r);

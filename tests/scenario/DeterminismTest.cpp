@@ -17,8 +17,11 @@ namespace {
 // alters anything the game does (a rule, a number, the order of things within a frame, a
 // physics result down to its last bit) moves it, and the test below says so. A change
 // that means to alter the game updates it, saying why in its commit; a change that only
-// makes things faster, tidier or safer must leave it as it is.
-constexpr const char* kPinnedMinuteHash = "899a62bdf5fd2cef";
+// makes things faster, tidier or safer must leave it as it is. The hash also covers which
+// components the scene's objects carry, so a component added to a screen moves it too
+// even where the minute never shows the screen: then the dumps without their hashes must
+// be the same as before.
+constexpr const char* kPinnedMinuteHash = "d54b8b1a6cbb5d01";
 
 // A minute of play past the new run's intro; a dump every `dumpEvery` half seconds, and one
 // at the end.

@@ -36,6 +36,7 @@ TEST_F(ClearPath, TheResultScreenFramesAGameOverOrAClear) {
         gm.StageNum = 37;
         gotosetting::isEnding = c.cleared;
         gm.ResultUI->SetActive(true);
+        Step(61);  // its buttons wait a second
         EXPECT_EQ(Label("Title")->text, c.title);
         EXPECT_EQ(Label("Stage")->text, c.stage);
         EXPECT_EQ(Label("Result")->text, c.button);

@@ -341,7 +341,7 @@ const ScreenCase kScreens[] = {
          Seeds::SetBalance(100);
          MoveCharacter::MC->HP = 0;
          MoveCharacter::MC->HPBarsRefresh();
-         t.Settle();
+         t.Frames(61);  // its buttons wait a second
      },
      "Result",
      {"Continue", "Result"},

@@ -1,10 +1,12 @@
 // The result screen: it holds the game at a game over, shows the round and the seeds of
-// the run, sells a continue for 30 seeds, and leaves for the lobby or the credits.
+// the run, sells a continue for 30 seeds, and leaves for the lobby or the credits; its
+// buttons wait a second.
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/common/gotosetting.h"
@@ -107,6 +109,26 @@ TEST_F(ResultScreen, TheShortfallNoteGoesAfterAMomentAndIsGoneNextTime) {
     EXPECT_FALSE(Offer().CashObj->activeSelf());
 }
 
+// The run ends mid-fight: for a second neither a tap nor Enter (the pad's dodge button
+// presses a menu's button too) leaves the run or pays to go on.
+TEST_F(ResultScreen, ItsButtonsWaitASecondForTheFightsLastPresses) {
+    FallIn(12);
+    Seeds::SetBalance(100);
+    Step(50);
+    eng::UITapCentre(scene(), *scene().Find("Continue"), 7);
+    eng::Input::SetKey("Return", true);
+    Step();
+    eng::Input::SetKey("Return", false);
+    Step();
+    EXPECT_TRUE(GameManager::GM->ResultUI->activeSelf());
+    EXPECT_EQ(Seeds::Balance(), 100);
+    EXPECT_EQ(eng::SceneManager::activeSceneName(), "PlayScene");
+    Step(10);
+    eng::UITapCentre(scene(), *scene().Find("Continue"), 7);
+    Step();
+    EXPECT_EQ(Seeds::Balance(), 70) << "a second on, it answers";
+}
+
 TEST_F(ResultScreen, ItsButtonLeadsToTheLobbyOrAfterTheFinalBossToTheCredits) {
     if (!eng::SceneManager::Exists("Ending"))
         eng::SceneManager::Register("Ending", [](eng::Scene& s) { s.Create("Credits"); });
@@ -116,6 +138,7 @@ TEST_F(ResultScreen, ItsButtonLeadsToTheLobbyOrAfterTheFinalBossToTheCredits) {
         GameManager::GM->ResultUI->SetActive(false);
         GameManager::GM->ResultUI->SetActive(true);
         EXPECT_EQ(Result().Stage->text, cleared ? "CLEAR" : "12");
+        Step(61);  // its buttons wait a second
         eng::UITapCentre(scene(), *scene().Find("Result"), 7);
         Step();
         EXPECT_EQ(eng::SceneManager::activeSceneName(), cleared ? "Ending" : "Setting");

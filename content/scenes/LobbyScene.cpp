@@ -71,9 +71,11 @@ eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* ui, StatManager* s
     tag->price = price;
     tag->icon = seed->GetComponent<eng::Image>();
     tag->button = buy->GetComponent<eng::Button>();
-    tag->nothingToBuy = eng::Color(0.55f, 0.55f, 0.6f, 1);
-    tag->affordable = price->color;
-    tag->tooDear = eng::Color::RGB(0x7a1208);
+    // On the orange plate a price reads best white: a stat the balance cannot buy yet
+    // dims its plate, one at its maximum dims it more.
+    tag->nothingToBuy = eng::Color(0.5f, 0.5f, 0.55f, 1);
+    tag->tooDearPlate = eng::Color(0.68f, 0.68f, 0.72f, 1);
+    tag->affordable = tag->tooDear = price->color;
     return panel;
 }
 

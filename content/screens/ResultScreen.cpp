@@ -6,15 +6,17 @@
 #include "content/screens/ScreensContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/gotosetting.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ContinueUI.h"
-#include "game/screens/TapGuard.h"
 #include "game/screens/KeyButtons.h"
+#include "game/screens/PriceTag.h"
 #include "game/screens/ResultHeading.h"
+#include "game/screens/TapGuard.h"
 #include "game/screens/TimedHelpers.h"
 
 namespace content {
@@ -55,6 +57,11 @@ eng::GameObject* BuildResultScreen(eng::Scene& scene, eng::Transform* canvas, Ga
                            [offer] { offer->Continue(); });
     cont.label->text = "CONTINUE\n<size=24><color=#FFF3C4>30 SEEDS</color></size>";
     cont.label->lineSpacing = 0.95f;
+    auto* price = cont.object->AddComponent<PriceTag>();
+    price->fixedPrice = ContinueUI::Price;
+    price->button = cont.object->GetComponent<eng::Button>();
+    price->forSale = kGreen;
+    price->tooDearPlate = kGreen * Color(0.6f, 0.6f, 0.6f, 1);
     PillButton leave = Pill(scene, "Result", w, {160, -105}, {290, 96}, "LOBBY", kBlue,
                             [result] { result->GotoSetting(); });
     auto* heading = s.panel->AddComponent<ResultHeading>();

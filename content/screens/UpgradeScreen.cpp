@@ -78,7 +78,7 @@ eng::GameObject* BuildView(eng::Scene& scene, eng::Transform* window, WeaponUpgr
         tag->price = cost;
         tag->icon = icon;
         tag->button = buy.object->GetComponent<eng::Button>();
-        tag->forSale = reroll ? kBlue : kGreen;
+        tag->forSale = tag->tooDearPlate = reroll ? kBlue : kGreen;
         tag->nothingToBuy = kGrey;
         tag->affordable = cost->color;
         (reroll ? ui.RerollCostTxt : ui.UpgradeCostTxt)[s] = cost;

@@ -19,13 +19,15 @@ std::optional<int> PriceTag::Cost(const std::string& text) {
 }
 
 void PriceTag::LateUpdate() {
-    if (!price) return;
-    const std::optional<int> cost = Cost(price->text);
+    const std::optional<int> cost = fixedPrice ? fixedPrice
+                                    : price    ? Cost(price->text)
+                                               : std::nullopt;
+    const bool cannotPay = cost && *cost > Seeds::Balance();
     if (icon) icon->SetEnabled(cost.has_value());
     if (button) {
-        button->normalColor = cost ? forSale : nothingToBuy;
+        button->normalColor = !cost ? nothingToBuy : cannotPay ? tooDearPlate : forSale;
         button->pressedColor = button->normalColor * eng::Color(0.75f, 0.75f, 0.75f, 1);
         button->ApplyTint();
     }
-    price->color = cost && *cost > Seeds::Balance() ? tooDear : affordable;
+    if (price) price->color = cannotPay ? tooDear : affordable;
 }

@@ -21,7 +21,7 @@ namespace {
 // components the scene's objects carry, so a component added to a screen moves it too
 // even where the minute never shows the screen: then the dumps without their hashes must
 // be the same as before.
-constexpr const char* kPinnedMinuteHash = "d54b8b1a6cbb5d01";
+constexpr const char* kPinnedMinuteHash = "09790a83291d56a0";
 
 // A minute of play past the new run's intro; a dump every `dumpEvery` half seconds, and one
 // at the end.

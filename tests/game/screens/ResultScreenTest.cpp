@@ -8,12 +8,14 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/gotosetting.h"
 #include "game/monsters/Mob.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/Seeds.h"
 #include "game/screens/ContinueUI.h"
+#include "game/screens/PriceTag.h"
 #include "tests/game/rounds/PlaySceneTest.h"
 
 namespace screens_test {
@@ -127,6 +129,18 @@ TEST_F(ResultScreen, ItsButtonsWaitASecondForTheFightsLastPresses) {
     eng::UITapCentre(scene(), *scene().Find("Continue"), 7);
     Step();
     EXPECT_EQ(Seeds::Balance(), 70) << "a second on, it answers";
+}
+
+TEST_F(ResultScreen, TheContinueDimsWhileTheBalanceCannotPayIt) {
+    FallIn(12);
+    Step(61);
+    const auto* plate = scene().Find("Continue")->GetComponent<eng::Image>();
+    const auto* price = scene().Find("Continue")->GetComponent<PriceTag>();
+    for (int seeds : {29, 30, 0}) {
+        Seeds::SetBalance(seeds);
+        Step();
+        EXPECT_EQ(plate->tint == price->tooDearPlate, seeds < 30) << seeds;
+    }
 }
 
 TEST_F(ResultScreen, ItsButtonLeadsToTheLobbyOrAfterTheFinalBossToTheCredits) {

@@ -72,14 +72,16 @@ TEST_F(StatManagerTest, AStatAtItsMaximumOnlySaysSo) {
     EXPECT_EQ(sm.statData[1], 2);
 }
 
-// A stat at its maximum greys its button; a price the balance cannot pay shows red, and
-// follows the balance as it is spent.
+// A stat at its maximum greys its button; one the balance cannot pay dims it, and follows
+// the balance as it is spent.
 TEST_F(StatManagerTest, EachButtonShowsWhetherTheBalanceBuysIt) {
     Lobby(60, {0, 2, 0, 0});
     auto tagOf = [this](int i) {
         return Find("StatButton" + std::to_string(i))->GetComponent<PriceTag>();
     };
-    auto tooDear = [&](int i) { return tagOf(i)->price->color == tagOf(i)->tooDear; };
+    auto tooDear = [&](int i) {
+        return tagOf(i)->GetComponent<eng::Image>()->tint == tagOf(i)->tooDearPlate;
+    };
     EXPECT_FALSE(tooDear(0)) << "60 against 60";
     EXPECT_TRUE(tooDear(2)) << "75 against 60";
     EXPECT_FALSE(tooDear(3)) << "30 against 60";

@@ -91,12 +91,9 @@ eng::GameObject* BuildPausePanels(eng::Scene& scene, eng::Transform* canvas, Gam
     Pill(scene, "Exit", quit.window, {160, -110}, {290, 84}, "LEAVE WITHOUT SAVING", kRed,
          [manager] { manager->Exit(); })
         .label->fontSize = 24;
+    // Back to the pause panel that asked, as every panel's back goes one step.
     PillButton back = Pill(scene, "Back", quit.window, {-160, -110}, {290, 84}, "BACK", kGrey,
-                           [quitPanel, panel, pauser] {
-                               quitPanel->SetActive(false);
-                               panel->SetActive(false);
-                               pauser->unPauseGame();
-                           });
+                           [quitPanel] { quitPanel->SetActive(false); });
     AddShowAnimation(quit.panel);
 
     buttons.keys->pausePanel = pause.panel;

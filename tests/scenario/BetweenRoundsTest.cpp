@@ -87,7 +87,7 @@ TEST(BetweenRounds, SaveAtASavePointAndContinueFromTheLobby) {
     auto r = RunGame({"--headless", "--console", "--seed", "2"},
                      "scene PlayScene\nseconds 16.5\npress intro\nframes 2\nset StageNum 5\n"
                      "press pause\npress save\ndump\n"
-                     "press back\ndump\n"
+                     "press back\ndump\npress resume\n"
                      "set StageNum 11\nload 11\nframes 2\ndump\npress pause\npress save\nframes 1\n"
                      "dump\nset pref.isContinue 1\nscene PlayScene\nframes 1\ndump\n");
     ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
@@ -97,8 +97,8 @@ TEST(BetweenRounds, SaveAtASavePointAndContinueFromTheLobby) {
     EXPECT_TRUE(d[0]["game"]["isPaused"].get<bool>());
     EXPECT_FALSE(d[0]["saveFile"].get<bool>());
     EXPECT_FALSE(d[1]["screens"]["ForceQuitUI"].get<bool>());
-    EXPECT_FALSE(d[1]["game"]["isPaused"].get<bool>());
-    EXPECT_EQ(d[1]["timeScale"], 1.0);
+    EXPECT_TRUE(d[1]["screens"]["Pause"].get<bool>()) << "back to the pause panel";
+    EXPECT_TRUE(d[1]["game"]["isPaused"].get<bool>());
 
     EXPECT_EQ(d[3]["scene"], "Setting");
     EXPECT_TRUE(d[3]["saveFile"].get<bool>());

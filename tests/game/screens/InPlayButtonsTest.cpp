@@ -56,7 +56,7 @@ TEST_F(InPlayButtons, PauseHoldsTheGameAndResumeLetsItGo) {
     EXPECT_EQ(eng::Time::timeScale, 1);
 }
 
-TEST_F(InPlayButtons, ASaveTooEarlyExplainsAndBackResumes) {
+TEST_F(InPlayButtons, ASaveTooEarlyExplainsAndBackReturnsToThePausePanel) {
     gm->StageNum = 5;
     Tap("PauseButton");
     Tap("Save");
@@ -64,12 +64,11 @@ TEST_F(InPlayButtons, ASaveTooEarlyExplainsAndBackResumes) {
     EXPECT_FALSE(eng::Files::Exists(RoundKeys::SaveFilePath()));
     Tap("Back");
     EXPECT_FALSE(gm->ForceQuitUI->activeSelf());
-    EXPECT_FALSE(PanelShown());
-    EXPECT_FALSE(gm->isPaused);
-    EXPECT_EQ(eng::Time::timeScale, 1);
+    EXPECT_TRUE(PanelShown());
+    EXPECT_TRUE(gm->isPaused);
+    EXPECT_EQ(eng::Time::timeScale, 0);
 
     // Leaving without saving from the panel goes to the lobby.
-    Tap("PauseButton");
     Tap("Save");
     Tap("Exit");  // the force-quit panel's, on top of the pause panel's
     Step();
@@ -99,6 +98,8 @@ TEST_F(InPlayButtons, EscapeOpensAndClosesThePanelAndLosingFocusPauses) {
     Tap("Save");
     Key("Escape");  // closes the force-quit panel, as its back button does
     EXPECT_FALSE(gm->ForceQuitUI->activeSelf());
+    EXPECT_TRUE(PanelShown());
+    Key("Escape");
     EXPECT_FALSE(PanelShown());
     EXPECT_FALSE(gm->isPaused);
 

@@ -332,9 +332,9 @@ const ScreenCase kScreens[] = {
      {"Back", "Exit"},
      {{"pad:dpright", "Exit"}, {"Tab", "Back"}},
      "pad:a",
-     [](MenuFocusTest& t) { return !Shown(t, "ForceQuitUI") && InPlay(); },
+     [](MenuFocusTest& t) { return !Shown(t, "ForceQuitUI") && Shown(t, "PausePanel"); },
      "pad:b",
-     [](MenuFocusTest& t) { return !Shown(t, "ForceQuitUI") && InPlay(); }},
+     [](MenuFocusTest& t) { return !Shown(t, "ForceQuitUI") && Shown(t, "PausePanel"); }},
     {"Result",
      [](MenuFocusTest& t) {
          t.Play();

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/screens/KeyButtons.h"
 #include "game/screens/stringpopup.h"
+#include "game/settings/PlayerSettings.h"
 
 namespace content {
 
@@ -34,8 +35,12 @@ eng::GameObject* BuildIntroPopup(eng::Scene& scene, eng::Transform* canvas) {
     eng::GameObject* ready = menu::Stretch(scene, "Ready", story->transform());
     menu::AddLabel(scene, "Heading", ready->transform(), {0.5f, 0.5f}, {0, 110}, {1000, 80}, 64,
                    "ROUND 1", menu::kGold);
-    menu::AddLabel(scene, "Hint", ready->transform(), {0.5f, 0.5f}, {0, 30}, {1100, 50}, 32,
-                   "Left stick moves. Drag the right stick to aim, let go to attack.", menu::kPale);
+    // The left-handed layout has the sticks the other way round.
+    const bool lefthanded = PlayerSettings::Current().lefthanded;
+    menu::AddLabel(scene, "Hint", ready->transform(), {0.5f, 0.5f}, {0, 30}, {1180, 50}, 30,
+                   lefthanded ? "Right stick moves. Drag the left stick to aim, let go to attack."
+                              : "Left stick moves. Drag the right stick to aim, let go to attack.",
+                   menu::kPale);
     eng::GameObject* start =
         menu::Button(scene, "IntroStart", ready->transform(), {0.5f, 0.5f}, {0, -90}, {360, 108},
                      "START", menu::Plate::Primary, [intro] { intro->NowStartGame(); });

@@ -11,6 +11,7 @@
 #include "game/rounds/GameManager.h"
 #include "game/screens/scenechanger.h"
 #include "game/screens/stringpopup.h"
+#include "game/settings/PlayerSettings.h"
 
 namespace {
 
@@ -58,6 +59,21 @@ TEST_F(IntroTest, ThreeLinesFadeInTurnWhileTheGameIsHeld) {
     EXPECT_FALSE(intro->OBjs[0]->activeSelf());
     EXPECT_FALSE(intro->OBjs[1]->activeSelf());
     EXPECT_EQ(eng::Time::time, held) << "no game time passed meanwhile";
+}
+
+// The hint under ROUND 1 names the sticks where the player's layout puts them.
+TEST_F(IntroTest, TheHintFollowsTheHandOfTheLayout) {
+    for (bool lefthanded : {true, false}) {
+        PlayerSettings s = PlayerSettings::Current();
+        s.lefthanded = lefthanded;
+        PlayerSettings::Change(s);
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("PlayScene"));
+        const auto* hint = GameManager::GM->StartingScene->transform()->Find("Story/Ready/Hint");
+        ASSERT_NE(hint, nullptr);
+        const std::string text = hint->gameObject()->GetComponent<eng::Text>()->text;
+        EXPECT_EQ(text.rfind(lefthanded ? "Right stick moves." : "Left stick moves.", 0), 0u)
+            << text;
+    }
 }
 
 TEST_F(IntroTest, TheMusicStaysDimmedUntilPlayStarts) {

@@ -51,6 +51,7 @@ ConsoleRegistration journey([] {
         RegisterButton("stat" + std::to_string(i), [object] { return FindActiveButton(object); });
     }
     RegisterButton("intro", [] { return FindActiveButton("IntroStart"); });
+    RegisterButton("skip", [] { return FindActiveButton("IntroSkip"); });
     RegisterSetKey("isEnding", SetIsEnding);
     RegisterDump(Dump);
 });

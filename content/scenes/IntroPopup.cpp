@@ -24,13 +24,18 @@ eng::GameObject* BuildIntroPopup(eng::Scene& scene, eng::Transform* canvas) {
                                  {1100, 200}, 46, "", {1, 1, 1, 0});
     intro->Text->lineSpacing = 1.2f;
     intro->OBjs[0] = intro->Text->gameObject();
-    // A gold rule under the line, gone with it when the start button comes.
+    // A gold rule under the line, and a way past the story (every new run begins with it, a
+    // game over's next run too), both gone with the line when the start button comes.
+    eng::GameObject* extras = menu::Stretch(scene, "LineExtras", story->transform());
     eng::GameObject* rule =
-        menu::Element(scene, "Rule", story->transform(), {0.5f, 0.5f}, {0, -110}, {420, 4});
+        menu::Element(scene, "Rule", extras->transform(), {0.5f, 0.5f}, {0, -110}, {420, 4});
     auto* gold = rule->AddComponent<eng::Image>();
     gold->color = menu::kGold.withAlpha(0.8f);
     gold->raycastTarget = false;
-    intro->OBjs[1] = rule;
+    eng::GameObject* skip =
+        menu::Button(scene, "IntroSkip", extras->transform(), {1, 0}, {-130, 62}, {200, 76}, "SKIP",
+                     menu::Plate::Secondary, [intro] { intro->NowStartGame(); });
+    intro->OBjs[1] = extras;
 
     eng::GameObject* ready = menu::Stretch(scene, "Ready", story->transform());
     menu::AddLabel(scene, "Heading", ready->transform(), {0.5f, 0.5f}, {0, 110}, {1000, 80}, 64,
@@ -47,7 +52,7 @@ eng::GameObject* BuildIntroPopup(eng::Scene& scene, eng::Transform* canvas) {
     ready->SetActive(false);
     intro->OBjs[2] = ready;
 
-    story->AddComponent<KeyButtons>()->bindings.push_back({KeyButtons::EnterKeys(), {start}});
+    story->AddComponent<KeyButtons>()->bindings.push_back({KeyButtons::EnterKeys(), {start, skip}});
     popup->SetActive(false);
     return popup;
 }

@@ -18,10 +18,10 @@ namespace {
 // physics result down to its last bit) moves it, and the test below says so. A change
 // that means to alter the game updates it, saying why in its commit; a change that only
 // makes things faster, tidier or safer must leave it as it is. The hash also covers which
-// components the scene's objects carry, so a component added to a screen moves it too
-// even where the minute never shows the screen: then the dumps without their hashes must
-// be the same as before.
-constexpr const char* kPinnedMinuteHash = "09790a83291d56a0";
+// components the scene's objects carry and the objects' ids, so a component or an object
+// added to a screen moves it too even where the minute never shows the screen: then the
+// dumps without their hashes (and, for an object, without the ids) must be the same.
+constexpr const char* kPinnedMinuteHash = "4a9705e2e1d487d0";
 
 // A minute of play past the new run's intro; a dump every `dumpEvery` half seconds, and one
 // at the end.

@@ -1,11 +1,12 @@
-// The intro of a new run (its timing, the held game, the dimmed music, the start button)
-// and the credits (rising from black, "THE END.", back to the lobby).
+// The intro of a new run (its timing, the held game, the dimmed music, the start and skip
+// buttons, the hint) and the credits (rising from black, "THE END.", back to the lobby).
 #include <string>
 
 #include "JourneyScene.h"
 #include "content/scenes/StoryTexts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/GameManager.h"
@@ -93,6 +94,35 @@ TEST_F(IntroTest, TheMusicStaysDimmedUntilPlayStarts) {
     EXPECT_FALSE(Find("IntroStart"));
     Frames(60);
     EXPECT_GT(eng::Time::time, 0.9) << "the game runs";
+}
+
+// The story can be skipped straight into play, by its button or by Enter; the button goes
+// when the start button comes.
+TEST_F(IntroTest, SkippingTheStoryStartsPlay) {
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Enter" : "tap");
+        ASSERT_TRUE(eng::SceneManager::LoadSceneNow("PlayScene"));
+        gm = GameManager::GM;
+        Frames(200);
+        ASSERT_TRUE(gm->isPaused);
+        if (byKey) {
+            eng::Input::SetKey("Return", true);
+            Frames(1);
+            eng::Input::SetKey("Return", false);
+        } else {
+            ASSERT_TRUE(Tap("IntroSkip"));
+        }
+        EXPECT_EQ(eng::Time::timeScale, 1);
+        EXPECT_FALSE(gm->isPaused);
+        EXPECT_EQ(gm->BGMSource->clip(), gm->BGMFiles[0]);
+        Frames(1);
+        EXPECT_EQ(gm->StartingScene, nullptr) << "the popup is gone";
+    }
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("PlayScene"));
+    intro = GameManager::GM->StartingScene->GetComponentsInChildren<stringpopup>()[0];
+    Frames(kIntroFrames + 1);
+    EXPECT_TRUE(StartShown());
+    EXPECT_FALSE(Find("IntroSkip"));
 }
 
 using CreditsTest = JourneyScene;

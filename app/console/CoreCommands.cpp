@@ -159,11 +159,16 @@ Parsed Press(const Args& a) {
     });
 }
 
-// The on-screen object that `locate` names: a `press` button, or a stick.
+// The on-screen object that `locate` names: a `press` button, or a stick (a floating or
+// dynamic move stick, whose base shows only under a finger, by the area a thumb lands in).
 eng::GameObject* FindLocatable(const std::string& name) {
     eng::Scene* scene = eng::Runtime::activeScene();
-    if (name == "move" || name == "attack")
-        return scene ? scene->Find(name == "move" ? "MoveStick" : "AttackStick") : nullptr;
+    if (!scene) return nullptr;
+    if (name == "attack") return scene->Find("AttackStick");
+    if (name == "move") {
+        eng::GameObject* base = scene->Find("MoveStick");
+        return base ? base : scene->Find("MoveStickArea");
+    }
     auto& buttons = tables().buttons;
     auto it = buttons.find(name);
     return it == buttons.end() ? nullptr : it->second();

@@ -33,14 +33,28 @@ namespace {
 constexpr int kMoveFinger = (1 << 20) + 1;
 constexpr int kAttackFinger = (1 << 20) + 2;
 
-// A finger holds the stick object it pressed; a new scene's stick starts untouched.
+// A finger holds the stick object it pressed; a new scene's stick starts untouched. The
+// move stick may be floating or dynamic: its base then shows only under a finger, and the
+// finger presses the middle of the stick's area, where a thumb would land.
 struct StickFinger {
     const char* object;
+    const char* area;  // the object holding the base, or null
     int id;
     eng::Ref<eng::GameObject> heldOn = nullptr;
+    eng::Vec2 pressedAt, at;  // canvas points: where it went down, where it is
 };
-StickFinger moveFinger{"MoveStick", kMoveFinger};
-StickFinger attackFinger{"AttackStick", kAttackFinger};
+StickFinger moveFinger{"MoveStick", "MoveStickArea", kMoveFinger, nullptr, {}, {}};
+StickFinger attackFinger{"AttackStick", nullptr, kAttackFinger, nullptr, {}, {}};
+
+// The stick's base, shown or waiting under its area for a finger; null when not on screen.
+eng::RectTransform* StickBase(eng::Scene* scene, const StickFinger& finger) {
+    if (!scene) return nullptr;
+    if (eng::GameObject* base = scene->Find(finger.object))
+        return base->GetComponent<eng::RectTransform>();
+    eng::GameObject* area = finger.area ? scene->Find(finger.area) : nullptr;
+    eng::Transform* waiting = area ? area->transform()->Find(finger.object) : nullptr;
+    return waiting ? waiting->gameObject()->GetComponent<eng::RectTransform>() : nullptr;
+}
 
 // How far from its centre, in stick radii, a console finger may hold a stick.
 constexpr double kStickReach = 10;
@@ -56,35 +70,40 @@ struct StickMove {
 
 Reply MoveStick(StickFinger& finger, const char* which, const std::optional<StickMove>& move) {
     eng::Scene* scene = eng::Runtime::activeScene();
-    eng::GameObject* stick = scene ? scene->Find(finger.object) : nullptr;
-    auto* rect = stick ? stick->GetComponent<eng::RectTransform>() : nullptr;
-    if (!rect) {
-        finger.heldOn = nullptr;
-        return Reply::Error(std::string("stick not on screen: ") + which);
-    }
-    bool held = finger.heldOn.get() == stick;
-    eng::Vec2 centre = rect->CanvasPosition();
+    const bool held = finger.heldOn != nullptr;
+    // A finger comes up where it is, whatever the stick has become meanwhile (another type
+    // in the settings, hidden under a screen).
     if (move && move->up) {
         if (!held) return Reply::Ok();
         finger.heldOn = nullptr;
-        eng::UIDispatchTouches(*scene, {{finger.id, eng::TouchPhase::Ended, centre}});
+        eng::UIDispatchTouches(*scene, {{finger.id, eng::TouchPhase::Ended, finger.at}});
         return Reply::Ok();
     }
+    eng::RectTransform* base = StickBase(scene, finger);
+    if (!base) return Reply::Error(std::string("stick not on screen: ") + which);
     // A stick that is not on screen is named before the numbers are.
     if (!move) return Reply::Error(kStickUsage);
-    eng::Vec2 radius = rect->rect().size() * 0.5f;
+    const bool shown = base->gameObject()->activeInHierarchy();
+    if (!held) {
+        eng::GameObject* area = shown ? nullptr : scene->Find(finger.area);
+        finger.pressedAt = area ? area->GetComponent<eng::RectTransform>()->CanvasPosition()
+                                : base->CanvasPosition();
+    }
+    eng::Vec2 radius = base->rect().size() * 0.5f;
     // Stick radii with y up, onto the canvas (y down).
-    eng::Vec2 at = centre + eng::Vec2{static_cast<float>(move->dx) * radius.x,
-                                      -static_cast<float>(move->dy) * radius.y};
+    finger.at = finger.pressedAt + eng::Vec2{static_cast<float>(move->dx) * radius.x,
+                                             -static_cast<float>(move->dy) * radius.y};
     std::vector<eng::TouchEvent> events;
     if (!held) {
-        // A press beyond the rim starts on the stick and slides out, as a thumb would.
-        bool onStick = move->dx * move->dx + move->dy * move->dy <= 1;
-        events.push_back({finger.id, eng::TouchPhase::Began, onStick ? at : centre});
-        if (!onStick) events.push_back({finger.id, eng::TouchPhase::Moved, at});
-        finger.heldOn = stick;
+        // A press beyond the rim starts on the stick and slides out, as a thumb would; a
+        // base that comes under the finger is pressed at its middle and slid from there.
+        bool onStick = shown && move->dx * move->dx + move->dy * move->dy <= 1;
+        events.push_back(
+            {finger.id, eng::TouchPhase::Began, onStick ? finger.at : finger.pressedAt});
+        if (!onStick) events.push_back({finger.id, eng::TouchPhase::Moved, finger.at});
+        finger.heldOn = base->gameObject();
     } else {
-        events.push_back({finger.id, eng::TouchPhase::Moved, at});
+        events.push_back({finger.id, eng::TouchPhase::Moved, finger.at});
     }
     eng::UIDispatchTouches(*scene, events);
     return Reply::Ok();

@@ -1,5 +1,6 @@
-// The console's stick fingers across scenes: a stick still held when a scene is left does
-// not stay held in the next one, whose sticks start untouched.
+// The console's stick fingers: a stick still held when a scene is left does not stay held
+// in the next one, whose sticks start untouched; every type of move stick walks, and a
+// held finger comes up whatever the stick has become.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,4 +26,26 @@ TEST(StickCommand, AStickHeldWhenTheSceneIsLeftIsPressedAfreshInTheNext) {
     auto dashed = r.Reply(21)["player"];
     EXPECT_TRUE(dashed["rolling"].get<bool>()) << "the attack stick was pressed and released";
     EXPECT_LT(dashed["vx"].get<double>(), 0);
+}
+
+// A floating or dynamic move stick shows its base under the finger; the console's finger
+// walks with it as with the fixed one, and a finger held while the type changes still
+// comes up (before, it stayed down and the character ran off the floor).
+TEST(StickCommand, EachStickTypeWalksAndAFingerComesUpAfterTheTypeChanges) {
+    for (const char* type : {"fixed", "floating", "dynamic"}) {
+        SCOPED_TRACE(type);
+        auto r = RunGame({"--headless", "--console", "--seed", "1"},
+                         std::string("set setting.stick ") + type +
+                             "\nscene PlayScene\nseconds 16.5\npress intro\nframes 2\n"
+                             "stick move -1 0\nframes 10\ndump\n"
+                             "set setting.stick " +
+                             (std::string(type) == "fixed" ? "floating" : "fixed") +
+                             "\nstick move up\nframes 30\ndump\n");
+        ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
+        ASSERT_EQ(r.lines.size(), 12u);
+        EXPECT_EQ(r.lines[9], R"({"ok":true})") << "the lift";
+        const double walked = r.Reply(7)["player"]["x"].get<double>();
+        EXPECT_LT(walked, -0.3);
+        EXPECT_DOUBLE_EQ(r.Reply(11)["player"]["x"].get<double>(), walked) << "it stopped";
+    }
 }

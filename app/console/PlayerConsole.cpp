@@ -74,7 +74,10 @@ Reply MoveStick(StickFinger& finger, const char* which, const std::optional<Stic
     // A finger comes up where it is, whatever the stick has become meanwhile (another type
     // in the settings, hidden under a screen).
     if (move && move->up) {
-        if (!held) return Reply::Ok();
+        if (!held)
+            return StickBase(scene, finger)
+                       ? Reply::Ok()
+                       : Reply::Error(std::string("stick not on screen: ") + which);
         finger.heldOn = nullptr;
         eng::UIDispatchTouches(*scene, {{finger.id, eng::TouchPhase::Ended, finger.at}});
         return Reply::Ok();

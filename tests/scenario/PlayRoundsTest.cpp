@@ -50,7 +50,11 @@ TEST(PlayRounds, ScriptedSticksFightThroughTheFirstRounds) {
         EXPECT_GE(round, lastRound);  // rounds only grow, one at a time
         EXPECT_LE(round, lastRound + 1);
         EXPECT_GE(kills, lastKills);
-        EXPECT_EQ(d["prefs"]["seeds"], kills);  // these kinds pay one seed each
+        // The kinds of rounds 1 to 14 pay one seed as each is counted. A stick tap that
+        // lands on the upgrade screen's NEXT ROUND after round 14 takes the fight further.
+        if (round <= 14) {
+            EXPECT_EQ(d["prefs"]["seeds"], kills);
+        }
         int best = d["prefs"]["best"];          // raised as each round ends
         EXPECT_GE(best, round - 1);
         EXPECT_LE(best, round);

@@ -15,6 +15,7 @@
 #include "game/rounds/GameManager.h"
 #include "game/screens/FPSDisplay.h"
 #include "game/screens/ForceQuitReason.h"
+#include "game/screens/KeyButtons.h"
 #include "game/screens/PauseGame.h"
 #include "game/screens/ScreenKeys.h"
 
@@ -95,6 +96,9 @@ eng::GameObject* BuildPausePanels(eng::Scene& scene, eng::Transform* canvas, Gam
     PillButton back = Pill(scene, "Back", quit.window, {-160, -110}, {290, 84}, "BACK", kGrey,
                            [quitPanel] { quitPanel->SetActive(false); });
     AddShowAnimation(quit.panel);
+    // Enter takes the panel on top's safe choice: back from the refusal, else resume.
+    pause.panel->AddComponent<KeyButtons>()->bindings.push_back(
+        {KeyButtons::EnterKeys(), {back.object, resume.object}});
 
     buttons.keys->pausePanel = pause.panel;
     buttons.keys->resumeButton = resume.object;

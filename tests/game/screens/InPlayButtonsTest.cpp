@@ -103,6 +103,16 @@ TEST_F(InPlayButtons, EscapeOpensAndClosesThePanelAndLosingFocusPauses) {
     EXPECT_FALSE(PanelShown());
     EXPECT_FALSE(gm->isPaused);
 
+    // Enter takes the safe choice of the panel on top: back from the refusal, then resume.
+    Key("Escape");
+    Tap("Save");
+    Key("Return");
+    EXPECT_FALSE(gm->ForceQuitUI->activeSelf());
+    EXPECT_TRUE(PanelShown());
+    Key("Return");
+    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(gm->isPaused);
+
     eng::Input::FeedFocus(false);
     Frame();
     EXPECT_TRUE(PanelShown());

@@ -90,12 +90,16 @@ Parsed Mouse(const Args& a) {
     return Feeding({kMouseTouchId, phase, {static_cast<float>(x), static_cast<float>(y)}, true});
 }
 
+// SDL's key names may hold spaces ("Left Shift", "Keypad Enter"): every word before the
+// last is the name.
 Parsed Key(const Args& a) {
-    if (a.size() != 2 || (a[1] != "down" && a[1] != "up"))
+    if (a.size() < 2 || (a.back() != "down" && a.back() != "up"))
         return Parsed::Refuse("usage: key NAME down|up");
-    if (!app::IsKeyName(a[0]))
-        return Parsed::Refuse("unknown key name: " + a[0] + " (SDL's names)");
-    return Parsed::Run([name = a[0], down = a[1] == "down"] {
+    std::string name = a[0];
+    for (size_t i = 1; i + 1 < a.size(); ++i) name += " " + a[i];
+    if (!app::IsKeyName(name))
+        return Parsed::Refuse("unknown key name: " + name + " (SDL's names)");
+    return Parsed::Run([name, down = a.back() == "down"] {
         eng::Input::SetKey(name, down);
         return Reply::Ok();
     });

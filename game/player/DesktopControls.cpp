@@ -22,7 +22,9 @@ bool Held(const char* key, const char* arrow) {
 void DesktopControls::Update() {
     if (moveStick && moveStick->Background()) HoldMoveStick();
     if (eng::Input::GetKeyDown("Space")) Tap(dodgeButton);
-    if (eng::Input::GetKeyDown("Left Shift")) Tap(shieldButton);
+    // Either Shift: the left beside W A S D, the right beside the arrow keys.
+    if (eng::Input::GetKeyDown("Left Shift") || eng::Input::GetKeyDown("Right Shift"))
+        Tap(shieldButton);
 }
 
 void DesktopControls::HoldMoveStick() {

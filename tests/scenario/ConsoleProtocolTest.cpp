@@ -68,6 +68,22 @@ TEST(ConsoleProtocol, BlankAndCommentLinesGetNoReplyAndQuitEnds) {
     EXPECT_EQ(r.lines[1], R"({"ok":true})");
 }
 
+// SDL's key names with a space in them ("Left Shift") reach the game whole: either Shift
+// raises the shield.
+TEST(ConsoleProtocol, AKeyNameMayHoldSpaces) {
+    for (const char* shift : {"Left Shift", "Right Shift"}) {
+        SCOPED_TRACE(shift);
+        auto r =
+            RunGame({"--headless", "--console"},
+                    std::string("scene PlayScene\nseconds 16.5\npress intro\nframes 2\nkey ") +
+                        shift + " down\nframes 40\ndump\nkey " + shift + " up\nkey Left Sh down\n");
+        ASSERT_EQ(r.lines.size(), 9u);
+        EXPECT_EQ(r.lines[4], R"({"ok":true})");
+        EXPECT_TRUE(r.Reply(6)["player"]["static"].get<bool>()) << "the shield holds the body";
+        EXPECT_EQ(r.Reply(8)["error"], "unknown key name: Left Sh (SDL's names)");
+    }
+}
+
 TEST(ConsoleProtocol, SecondsRoundsUpToWholeFramesAtTheTimeScale) {
     auto r = RunGame({"--headless", "--console"}, "set timeScale 0\nseconds 0.51\ndump\n");
     ASSERT_EQ(r.lines.size(), 3u);

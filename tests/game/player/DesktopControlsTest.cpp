@@ -37,6 +37,15 @@ TEST_F(Desktop, KeysHoldTheMoveStick) {
     }
 }
 
+// The right Shift shields too, for a hand on the arrow keys.
+TEST_F(Desktop, RightShiftShields) {
+    mc->CursorPos = {0, 0};
+    eng::Input::SetKey("Right Shift", true);
+    Frame();
+    EXPECT_GT(attackStick->shieldCooldown, 11.95f);
+    eng::Input::SetKey("Right Shift", false);
+}
+
 TEST_F(Desktop, SpaceDodgesAndLeftShiftShields) {
     mc->CursorPos = {0, 0};
     eng::Input::SetKey("Space", true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ProgramState.h"
@@ -212,7 +213,8 @@ void MenuFocus::Update() {
     // frame of play by touch does not look through every object for a button.
     if (navigating_) {
         if (!IsCandidate(focus_.get()))
-            focus_ = StartingPoint(Candidates());
+            focus_ = IsCandidate(covered_.get()) ? std::exchange(covered_, nullptr).get()
+                                                 : StartingPoint(Candidates());
         else if (wasShown && step != eng::Vec2{0, 0})
             Move(step);
         else if (wasShown && tab != 0)
@@ -227,7 +229,12 @@ void MenuFocus::Update() {
 }
 
 void MenuFocus::LateUpdate() {
-    if (!IsCandidate(focus_.get())) focus_ = nullptr;
+    if (!IsCandidate(focus_.get())) {
+        // Still on screen under a panel that opened over it: back to it when the panel goes.
+        eng::GameObject* lost = focus_.get();
+        if (lost && !lost->isDestroyed() && lost->activeInHierarchy()) covered_ = lost;
+        focus_ = nullptr;
+    }
     takesEnter_ = navigating_ && focus_;
     PlaceRing();
 }

@@ -7,7 +7,8 @@
 //
 // The ring shows while the player plays by keys, pad or mouse and hides at a finger's
 // touch; with it hidden, the first move only shows it. Where it starts on a screen: the
-// button Enter takes there (KeyButtons), else the first in reading order.
+// button Enter takes there (KeyButtons), else the first in reading order; when a panel
+// closes, the button that opened it.
 #include <functional>
 #include <vector>
 
@@ -49,6 +50,7 @@ class MenuFocus : public eng::Component {
     void PlaceRing();
 
     eng::Ref<eng::GameObject> focus_;
+    eng::Ref<eng::GameObject> covered_;  // where the focus was before a panel covered it
     eng::Ref<eng::GameObject> ring_;
     eng::Vec2 ringSize_;
     eng::Vec2 held_;

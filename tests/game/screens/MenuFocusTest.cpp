@@ -415,6 +415,23 @@ TEST_P(MenuFocusTest, EscapeOrEastGoesBack) {
     EXPECT_TRUE(c.wentBack(*this)) << c.back;
 }
 
+// A panel opened from a button gives the focus back to that button when it closes.
+using MenuFocusReturn = MenuFocusTest;
+TEST_F(MenuFocusReturn, ClosingAPanelFocusesTheButtonThatOpenedIt) {
+    Pause();
+    Settle();
+    Give("Down");
+    ASSERT_EQ(Focused(), "SettingsButton");
+    Give("Return");
+    Settle();
+    ASSERT_NE(Top("SettingsPanel"), nullptr);
+    EXPECT_NE(Focused(), "SettingsButton");
+    Give("Escape");
+    Settle();
+    ASSERT_EQ(Top("SettingsPanel"), nullptr);
+    EXPECT_EQ(Focused(), "SettingsButton");
+}
+
 INSTANTIATE_TEST_SUITE_P(EachScreen, MenuFocusTest, testing::ValuesIn(kScreens),
                          [](const testing::TestParamInfo<ScreenCase>& info) {
                              std::string name;

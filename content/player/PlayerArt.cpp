@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/PixelCanvas.h"
 
@@ -439,6 +440,40 @@ eng::SpriteRef Shadow() {
         return eng::MakeSprite(c.Take(), 128, {0.5f, 0.5f}, "Shadow");
     }();
     return s;
+}
+
+eng::SpriteRef Dazed(int frame) {
+    static const std::array<eng::SpriteRef, kDazedFrames> frames = [] {
+        std::array<eng::SpriteRef, kDazedFrames> out;
+        for (int f = 0; f < kDazedFrames; ++f) {
+            auto paint = [f](PixelCanvas& c) {
+                const Vec2 o{64, 26};
+                const Vec2 orbit{44, 13};
+                c.Stroke(Shape::Ellipse(o, orbit), 2, Color(1, 1, 1, 0.35f));
+                // Three stars a third of the orbit apart; those at the back are smaller.
+                for (int k = 0; k < 3; ++k) {
+                    const float a = (static_cast<float>(k) / 3 +
+                                     static_cast<float>(f) / (3.0f * kDazedFrames)) *
+                                    2 * eng::kPi;
+                    const Vec2 at{o.x + orbit.x * std::cos(a), o.y + orbit.y * std::sin(a)};
+                    const float size = 15 + 4 * std::sin(a);
+                    std::vector<Vec2> star;
+                    for (int i = 0; i < 10; ++i) {
+                        const float t = static_cast<float>(i) * eng::kPi / 5 - eng::kPi / 2;
+                        const float r = i % 2 == 0 ? size : size * 0.45f;
+                        star.push_back({at.x + r * std::cos(t), at.y + r * std::sin(t)});
+                    }
+                    c.Glow(Shape::Polygon(star), 3, Color::RGB(0xffc94d, 0.7f));
+                    c.FillPolygon(star, Color::RGB(0xffe27a));
+                    c.Stroke(Shape::Polygon(star), 1.5f, Color::RGB(0x8a5a00, 0.9f));
+                }
+            };
+            out[static_cast<size_t>(f)] =
+                eng::MakePaintedSprite(128, 56, paint, 76, {0.5f, 0.5f}, "Dazed");
+        }
+        return out;
+    }();
+    return frames[static_cast<size_t>(frame % kDazedFrames)];
 }
 
 }  // namespace content::player_art

@@ -34,5 +34,8 @@ eng::SpriteRef DashStreak();
 eng::SpriteRef ShieldBurst();
 eng::SpriteRef Spark();
 eng::SpriteRef Shadow();
+// Stars circling over the head of a stunned character; frames 0 to kDazedFrames - 1 turn them.
+constexpr int kDazedFrames = 4;
+eng::SpriteRef Dazed(int frame);
 
 }  // namespace content::player_art

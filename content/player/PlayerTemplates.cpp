@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/common/Tags.h"
+#include "game/player/DazedMark.h"
 #include "game/player/MoveCharacter.h"
 #include "game/player/SelfHide.h"
 #include "game/player/changemyrotation.h"
@@ -111,6 +112,11 @@ eng::GameObject* BuildPlayer(eng::Scene& scene) {
     eng::GameObject* pointer = Child(scene, "MarkerPointer", player->transform(), {0, 1.1f, 0});
     Picture(pointer, art::MarkerPointer(), kPointerOrder);
     pointer->AddComponent<eng::Animator>(anim::MarkerPointer());
+    eng::GameObject* dazed = Child(scene, "Dazed", player->transform(), {0, 0.74f, 0});
+    auto* stars = dazed->AddComponent<DazedMark>();
+    stars->stars = Picture(dazed, art::Dazed(0), kPointerOrder);
+    stars->stars->SetEnabled(false);
+    for (int f = 0; f < art::kDazedFrames; ++f) stars->frames.push_back(art::Dazed(f));
     auto* mc = player->AddComponent<MoveCharacter>();
     BuildWeapon(scene, player, *mc);
 

@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/hazards/WindTrap.h"
 #include "game/rounds/RoundKeys.h"
@@ -35,6 +36,22 @@ TEST_F(CharacterCore, TheWeaponShortcutIsTheDevelopersOnly) {
         EXPECT_EQ(mc->code != before, developer);
     }
     MoveCharacter::developerKeys = false;
+}
+
+// A stun shows as stars turning over the head, for as long as it holds the sticks.
+TEST_F(CharacterCore, AStunShowsStarsOverTheHeadUntilItEnds) {
+    auto* stars = mc->transform()->Find("Dazed")->gameObject()->GetComponent<eng::SpriteRenderer>();
+    Frame();
+    EXPECT_FALSE(stars->enabled());
+    Joystick::Stun = 1;
+    Frame();
+    EXPECT_TRUE(stars->enabled());
+    const eng::SpriteRef first = stars->sprite;
+    Frame(10);
+    EXPECT_NE(stars->sprite, first) << "they turn";
+    Frame(60);
+    EXPECT_LE(Joystick::Stun, 0);
+    EXPECT_FALSE(stars->enabled());
 }
 
 struct DecreaseCase {

@@ -92,8 +92,9 @@ eng::Template WebTemplate() {
         Picture(Child(root, "Mark"), hazardart::WebWarning(), kFloorMarkOrder, 0.3f)
             ->transform()
             ->SetLocalScale({0.75f, 0.75f, 1});
-        Picture(Child(root, "Web"), hazardart::Web(), kFloorTrapOrder, 0);
-        root.AddComponent<web>();
+        eng::SpriteRenderer* look =
+            Picture(Child(root, "Web"), hazardart::Web(), kFloorTrapOrder, 0);
+        root.AddComponent<web>()->look = look->gameObject();
         root.AddComponent<eng::Animator>(WebController());
     };
 }
@@ -102,10 +103,10 @@ eng::Template SpikeTemplate() {
     return [](eng::GameObject& root) {
         root.name = "SpikePrefab";
         Picture(Child(root, "Mark"), hazardart::SpikeWarning(), kFloorMarkOrder, 0.3f);
-        Picture(Child(root, "Spikes"), hazardart::Spikes(), kFloorTrapOrder, 0)
-            ->transform()
-            ->SetLocalScale({1, 0.05f, 1});
-        root.AddComponent<spikeTrap>();
+        eng::SpriteRenderer* look =
+            Picture(Child(root, "Spikes"), hazardart::Spikes(), kFloorTrapOrder, 0);
+        look->transform()->SetLocalScale({1, 0.05f, 1});
+        root.AddComponent<spikeTrap>()->look = look->gameObject();
         root.AddComponent<eng::Animator>(SpikeController());
     };
 }

@@ -6,5 +6,6 @@
 class spikeTrap : public eng::Component {
   public:
     static constexpr float Reach = 2.5f;
+    eng::GameObject* look = nullptr;  // the picture that stays a moment after it strikes
     void checkifoverlapped();
 };

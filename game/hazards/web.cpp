@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "game/common/HitSource.h"
+#include "game/hazards/LeaveBehind.h"
 #include "game/hazards/PlayerInReach.h"
 #include "game/player/Joystick.h"
 #include "game/player/MoveCharacter.h"
@@ -17,5 +18,6 @@ void web::checkifoverlapped() {
     player->HPBarsRefresh();
     Joystick::Stun = 2;
     ToastMessageManager::SendToastMessage("STUCKED!");
+    LeaveBehind(look);
     eng::Destroy(gameObject());
 }

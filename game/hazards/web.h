@@ -6,5 +6,6 @@
 class web : public eng::Component {
   public:
     static constexpr float Reach = 1.5f;
+    eng::GameObject* look = nullptr;  // the picture that stays a moment after it strikes
     void checkifoverlapped();
 };

@@ -1,10 +1,13 @@
-// Webs and spikes: the reach of their one check, what a hit does, and that they go away.
+// Webs and spikes: the reach of their one check, what a hit does, that they go away, and
+// that what struck stays in sight a moment.
 #include <string>
 #include <vector>
 
 #include "HazardScene.h"
 #include "content/hazards/HazardContent.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/hazards/spikeTrap.h"
 #include "game/hazards/web.h"
 #include "game/player/Joystick.h"
@@ -60,6 +63,30 @@ TEST_F(FloorTrapsTest, HitsWithinItsReachOnlyOnceItLandsAndRemovesItselfEitherWa
         Seconds(2.5f);  // a miss never hurts later, and goes at the end of its animation
         EXPECT_EQ(Points(), c.hits ? before - 1 : before);
         EXPECT_FALSE(alive());
+        mc->HP = 3;
+        mc->SP = 2;
+    }
+}
+
+// What struck stays in sight a moment: the trap goes at once (it strikes once), its picture
+// fades where it struck and is gone a second later.
+TEST_F(FloorTrapsTest, WhatStruckStaysInSightAMoment) {
+    for (bool isWeb : {true, false}) {
+        SCOPED_TRACE(isWeb ? "web" : "spikes");
+        PlacePlayer(0, 0);
+        Joystick::Stun = 0;
+        eng::GameObject* trap =
+            Place(isWeb ? content::WebTemplate() : content::SpikeTemplate(), 0.5f, 0);
+        eng::Ref<eng::GameObject> look(isWeb ? trap->GetComponent<web>()->look
+                                             : trap->GetComponent<spikeTrap>()->look);
+        Seconds(1.3f);
+        ASSERT_EQ(isWeb ? Count<web>() : Count<spikeTrap>(), 0u) << "it struck and went";
+        ASSERT_TRUE(look);
+        const auto* picture = look->GetComponent<eng::SpriteRenderer>();
+        EXPECT_GT(picture->color.a, 0.5f);
+        EXPECT_EQ(look->transform()->position().x, 0.5f) << "where it struck";
+        Seconds(1.2f);
+        EXPECT_FALSE(look);
         mc->HP = 3;
         mc->SP = 2;
     }

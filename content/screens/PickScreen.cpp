@@ -39,8 +39,9 @@ eng::GameObject* BuildPickScreen(eng::Scene& scene, eng::Transform* canvas, Game
     }
     Pill(scene, "Pass", s.window, {0, -268}, {240, 76}, "PASS", kGrey, [pick] { pick->Pass(); });
     AddShowAnimation(s.panel, "show");
-    // A tap meant for the round that just ended does not take a card.
-    s.panel->AddComponent<TapGuard>()->seconds = 0.35f;
+    // A tap meant for the round that just ended does not take a card, nor the pad's dodge
+    // button (which also presses the focused card) still mashed from the fight.
+    s.panel->AddComponent<TapGuard>()->seconds = 1;
     gm.WPG = pick;
     gm.WPGObject = s.panel;
     gm.nullCardImage = card_art::EmptyCard();

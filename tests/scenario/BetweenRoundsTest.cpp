@@ -32,7 +32,7 @@ TEST(BetweenRounds, ARunPicksAfterRoundNineAndUpgradesAfterRoundFourteen) {
     std::string script = "scene PlayScene\nseconds 16.5\npress intro\nframes 2\nset seeds 500\n";
     for (int i = 0; i < 160; ++i)
         script +=
-            "seconds 2\nset player.HP 3\nkill mobs\nframes 30\ndump\npress pick1\npress upgrade0\n"
+            "seconds 2\nset player.HP 3\nkill mobs\nframes 61\ndump\npress pick1\npress upgrade0\n"
             "press upgradedone\ndump\n";
     auto r = RunGame({"--headless", "--console", "--seed", "5"}, script);
     ASSERT_EQ(r.exitStatus, 0) << r.stderrText;

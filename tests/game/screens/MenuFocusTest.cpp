@@ -222,7 +222,7 @@ const ScreenCase kScreens[] = {
          gm.StageNum = 9;
          gm.WPGObject->SetActive(true);
          gm.WPG->SettingATK();
-         t.Settle();
+         t.Frames(61);  // its cards wait a second
      },
      "Pick0",
      {"Pick0", "Pick1", "Pick2", "Pass"},

@@ -85,7 +85,11 @@ TEST_F(PickScreen, ATapRightAsItOpensTakesNoCard) {
     eng::UITapCentre(scene(), *card, 3);
     EXPECT_TRUE(GameManager::GM->WPGObject->activeSelf());
     eng::Time::timeScale = 0;  // the guard counts real time
-    Step(21);
+    Step(55);
+    eng::UITapCentre(scene(), *card, 3);
+    EXPECT_TRUE(GameManager::GM->WPGObject->activeSelf())
+        << "a second, for the fight's last presses";
+    Step(6);
     eng::UITapCentre(scene(), *card, 3);
     EXPECT_FALSE(GameManager::GM->WPGObject->activeSelf());
     EXPECT_EQ(GameManager::GM->StageNum, 10);

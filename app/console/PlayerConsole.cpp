@@ -46,14 +46,21 @@ struct StickFinger {
 StickFinger moveFinger{"MoveStick", "MoveStickArea", kMoveFinger, nullptr, {}, {}};
 StickFinger attackFinger{"AttackStick", nullptr, kAttackFinger, nullptr, {}, {}};
 
-// The stick's base, shown or waiting under its area for a finger; null when not on screen.
-eng::RectTransform* StickBase(eng::Scene* scene, const StickFinger& finger) {
-    if (!scene) return nullptr;
+// A stick on screen: its base, and the area it waits under for a finger while hidden (null
+// while the base shows). No base: not on screen.
+struct StickOnScreen {
+    eng::RectTransform* base = nullptr;
+    eng::RectTransform* waitingIn = nullptr;
+};
+StickOnScreen FindStick(eng::Scene* scene, const StickFinger& finger) {
+    if (!scene) return {};
     if (eng::GameObject* base = scene->Find(finger.object))
-        return base->GetComponent<eng::RectTransform>();
+        return {base->GetComponent<eng::RectTransform>(), nullptr};
     eng::GameObject* area = finger.area ? scene->Find(finger.area) : nullptr;
     eng::Transform* waiting = area ? area->transform()->Find(finger.object) : nullptr;
-    return waiting ? waiting->gameObject()->GetComponent<eng::RectTransform>() : nullptr;
+    if (!waiting) return {};
+    return {waiting->gameObject()->GetComponent<eng::RectTransform>(),
+            area->GetComponent<eng::RectTransform>()};
 }
 
 // How far from its centre, in stick radii, a console finger may hold a stick.
@@ -75,24 +82,20 @@ Reply MoveStick(StickFinger& finger, const char* which, const std::optional<Stic
     // in the settings, hidden under a screen).
     if (move && move->up) {
         if (!held)
-            return StickBase(scene, finger)
+            return FindStick(scene, finger).base
                        ? Reply::Ok()
                        : Reply::Error(std::string("stick not on screen: ") + which);
         finger.heldOn = nullptr;
         eng::UIDispatchTouches(*scene, {{finger.id, eng::TouchPhase::Ended, finger.at}});
         return Reply::Ok();
     }
-    eng::RectTransform* base = StickBase(scene, finger);
-    if (!base) return Reply::Error(std::string("stick not on screen: ") + which);
+    const StickOnScreen stick = FindStick(scene, finger);
+    if (!stick.base) return Reply::Error(std::string("stick not on screen: ") + which);
     // A stick that is not on screen is named before the numbers are.
     if (!move) return Reply::Error(kStickUsage);
-    const bool shown = base->gameObject()->activeInHierarchy();
-    if (!held) {
-        eng::GameObject* area = shown ? nullptr : scene->Find(finger.area);
-        finger.pressedAt = area ? area->GetComponent<eng::RectTransform>()->CanvasPosition()
-                                : base->CanvasPosition();
-    }
-    eng::Vec2 radius = base->rect().size() * 0.5f;
+    const bool shown = stick.waitingIn == nullptr;
+    if (!held) finger.pressedAt = (shown ? stick.base : stick.waitingIn)->CanvasPosition();
+    eng::Vec2 radius = stick.base->rect().size() * 0.5f;
     // Stick radii with y up, onto the canvas (y down).
     finger.at = finger.pressedAt + eng::Vec2{static_cast<float>(move->dx) * radius.x,
                                              -static_cast<float>(move->dy) * radius.y};
@@ -104,7 +107,7 @@ Reply MoveStick(StickFinger& finger, const char* which, const std::optional<Stic
         events.push_back(
             {finger.id, eng::TouchPhase::Began, onStick ? finger.at : finger.pressedAt});
         if (!onStick) events.push_back({finger.id, eng::TouchPhase::Moved, finger.at});
-        finger.heldOn = base->gameObject();
+        finger.heldOn = stick.base->gameObject();
     } else {
         events.push_back({finger.id, eng::TouchPhase::Moved, finger.at});
     }

@@ -164,11 +164,9 @@ void MoveCharacter::OnTriggerStay2D(eng::Collider2D* other) {
     ZonePenalty(HitSource::Of("hole", hole ? hole->thrower : std::string()));
 }
 
-bool MoveCharacter::PunishedAlreadyBy(const eng::GameObject* hazard) {
-    std::erase_if(punishedBy_, [](const eng::Ref<eng::GameObject>& h) { return !h; });
-    for (const auto& h : punishedBy_)
-        if (h.get() == hazard) return true;
-    return false;
+bool MoveCharacter::PunishedAlreadyBy(const eng::GameObject* hazard) const {
+    return std::any_of(punishedBy_.begin(), punishedBy_.end(),
+                       [hazard](const eng::Ref<eng::GameObject>& h) { return h.get() == hazard; });
 }
 
 void MoveCharacter::OnTriggerExit2D(eng::Collider2D* other) {

@@ -159,7 +159,7 @@ class MoveCharacter : public eng::Component {
 
   private:
     void ZonePenalty(const std::string& by);
-    bool PunishedAlreadyBy(const eng::GameObject* hazard);
+    bool PunishedAlreadyBy(const eng::GameObject* hazard) const;
 
     // The hazards that have punished the character during their present contact. The
     // penalty puts it at the floor's centre, so a hazard that covers the centre (a hole dug

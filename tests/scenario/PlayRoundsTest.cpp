@@ -55,7 +55,7 @@ TEST(PlayRounds, ScriptedSticksFightThroughTheFirstRounds) {
         if (round <= 14) {
             EXPECT_EQ(d["prefs"]["seeds"], kills);
         }
-        int best = d["prefs"]["best"];          // raised as each round ends
+        int best = d["prefs"]["best"];  // raised as each round ends
         EXPECT_GE(best, round - 1);
         EXPECT_LE(best, round);
         // The screen is up, or a stick tap landed on one of its cards since the last dump.

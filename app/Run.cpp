@@ -1,5 +1,6 @@
 #include "app/Run.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "app/TempDataDir.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/console/Console.h"
+#include "app/platform/FramePacer.h"
 #include "app/platform/OffscreenTarget.h"
 #include "app/platform/Platform.h"
 #include "app/platform/SdlAudioDevice.h"
@@ -26,6 +28,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/frame/Engine.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
@@ -192,6 +195,40 @@ int RunWindowed(const Options& o, std::optional<autoplay::Replay> replay) {
     return game->status != 0 ? game->status : game->driver.status();
 }
 
+// Says in a window that another game holds the data folder, until the player closes it,
+// taps or presses a key (after a moment, so a tap meant for the game does not skip it), or
+// ten seconds pass. --screenshot takes a picture of it.
+void ShowFolderInUse(const Options& o) {
+    eng::Engine::Init();
+    content::Init();
+    SdlWindow window;
+    std::string error;
+    if (!window.Open(error)) return;
+    SdlEvents events{&window};
+    eng::Runtime::SwitchTo(BuildFolderInUseCard());
+    FramePacer pacer(false);
+    double shown = 0;
+    for (long long frame = 1; shown < 10; ++frame) {
+        shown += pacer.Pace();
+        events.Pump();
+        const bool acted = events.TakePersonActed();
+        if (events.quitRequested() || (acted && shown > 1)) break;
+        eng::DrawList list;
+        const PixelSize size = window.renderer().outputSize();
+        list.width = size.width;
+        list.height = size.height;
+        eng::Engine::Render(list);
+        window.renderer().Draw(list);
+        if (frame == std::max(o.frames, 2LL) && !o.screenshot.empty()) {
+            if (!window.renderer().ReadPixelsToPng(o.screenshot))
+                std::cerr << "ringout: cannot write " << o.screenshot << "\n";
+            break;
+        }
+        window.Present();
+    }
+    eng::Runtime::DropScenes();
+}
+
 }  // namespace
 
 int Run(const Options& o) {
@@ -221,6 +258,14 @@ int Run(const Options& o) {
         eng::Files::SetDataDir(scratch->path());
         std::cerr << "ringout: no --data-dir: the console uses the fresh data folder "
                   << scratch->path() << ", removed at exit (--data-dir DIR to use real data)\n";
+    }
+    // One game per data folder: a second one would undo the first one's progress.
+    std::string why;
+    if (eng::DataFolderLock::Take(eng::Files::persistentDataPath(), why) ==
+        eng::DataFolderLock::Taken::ByAnother) {
+        std::cerr << "ringout: " << why << "\n";
+        if (!o.console && !o.headless) ShowFolderInUse(o);
+        return 1;
     }
     eng::Random::InitState(seed);
     eng::Engine::Init();

@@ -1,5 +1,7 @@
 #include "app/StartupCard.h"
 
+#include <initializer_list>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -29,10 +31,9 @@ void AddLabel(eng::Scene& scene, eng::Transform* canvas, const char* text, float
     label->effectDistance = {3, -3};
 }
 
-}  // namespace
-
-std::unique_ptr<eng::Scene> BuildStartupCard() {
-    auto scene = std::make_unique<eng::Scene>("Startup");
+// The night sky with the game's name; `lines` (one or two) below it.
+std::unique_ptr<eng::Scene> BuildCard(const char* name, std::initializer_list<const char*> lines) {
+    auto scene = std::make_unique<eng::Scene>(name);
     // The sky colour of the arena's backdrop, so the game fades in on the same night.
     scene->Create("Camera")->AddComponent<eng::Camera>()->backgroundColor =
         eng::Color::RGB(0x101a33);
@@ -42,9 +43,23 @@ std::unique_ptr<eng::Scene> BuildStartupCard() {
     rt->anchorMin = {0, 0};
     rt->anchorMax = {1, 1};
     AddLabel(*scene, canvas->transform(), "RINGOUT", 0, 110, eng::Color::RGB(0xffe08a));
-    AddLabel(*scene, canvas->transform(), "getting the arena ready", -110, 30,
-             eng::Color::RGB(0xc9d6ea));
+    float y = -110;
+    for (const char* line : lines) {
+        AddLabel(*scene, canvas->transform(), line, y, 30, eng::Color::RGB(0xc9d6ea));
+        y -= 56;
+    }
     return scene;
+}
+
+}  // namespace
+
+std::unique_ptr<eng::Scene> BuildStartupCard() {
+    return BuildCard("Startup", {"getting the arena ready"});
+}
+
+std::unique_ptr<eng::Scene> BuildFolderInUseCard() {
+    return BuildCard("FolderInUse", {"Another Ringout game is already using this data folder.",
+                                     "Close that one first, then start again."});
 }
 
 }  // namespace app

@@ -12,5 +12,8 @@ namespace app {
 
 // A scene of its own with the card; opening the first scene replaces it.
 std::unique_ptr<eng::Scene> BuildStartupCard();
+// The same night sky saying that another game holds the data folder, so this one will
+// not start (DataFolderLock).
+std::unique_ptr<eng::Scene> BuildFolderInUseCard();
 
 }  // namespace app

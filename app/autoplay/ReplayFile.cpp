@@ -48,12 +48,14 @@ bool IsHash(const std::string& s) {
     return true;
 }
 
-// Letters, digits, '.', '_' and '-', and not a dot name: it stays inside the data folder.
+// One name inside the data folder: no '/', not a dot name, no space or control character
+// (the line holds it as one word), and short enough for any file system. The recorder's
+// names (the saved game's holds a '?') are all such names.
 bool IsPlainName(const std::string& s) {
-    if (s.empty() || s == "." || s == ".." || s.size() > 64) return false;
+    if (s.empty() || s == "." || s == ".." || s.size() > 255) return false;
     for (char c : s) {
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-')
-            return false;
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || u <= ' ' || u == 0x7f) return false;
     }
     return true;
 }
@@ -154,7 +156,13 @@ std::optional<Replay> ReadReplay(std::istream& in, std::string& error) {
         error = "line " + std::to_string(number) + ": " + why;
         return std::nullopt;
     };
-    if (!std::getline(in, line) || line.rfind("ringout-replay ", 0) != 0)
+    // Lines may end in CRLF (a file that went through another system): the CR is dropped.
+    auto next = [&in, &line] {
+        if (!std::getline(in, line)) return false;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return true;
+    };
+    if (!next() || line.rfind("ringout-replay ", 0) != 0)
         return fail("not a ringout replay (it must start with \"ringout-replay 1\")");
     ++number;
     long long version = 0;
@@ -164,9 +172,8 @@ std::optional<Replay> ReadReplay(std::istream& in, std::string& error) {
         return fail("replay version " + std::to_string(version) + " is not supported (this is " +
                     std::to_string(kReplayVersion) + ")");
     bool ended = false;
-    while (std::getline(in, line)) {
+    while (next()) {
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (IsBlank(line)) continue;
         if (ended) return fail("text after the end line");
         if (line.rfind("c ", 0) == 0) {

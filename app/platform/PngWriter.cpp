@@ -1,8 +1,13 @@
 #include "app/platform/PngWriter.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
@@ -16,22 +21,47 @@ void Append(void* context, void* data, int size) {
                                                static_cast<size_t>(size));
 }
 
+bool WriteFully(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
 // stb's own file writer ignores failed writes (a full disk): every step is checked here.
+// The picture goes to a file of its own beside the target and is renamed over it once
+// whole, so a failure leaves whatever was at the path as it was; only a plain file (or
+// nothing) is ever replaced.
 bool WriteFile(const std::string& path, const std::string& bytes, std::string& error) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        error = "cannot write " + path + ": it is not a plain file";
+        return false;
+    }
+    std::string temp = path + ".tmp-XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
         error = "cannot write " + path + ": " + std::strerror(errno);
         return false;
     }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+    bool ok = ::fchmod(fd, 0644) == 0 && WriteFully(fd, bytes) && ::fsync(fd) == 0;
     int err = errno;
-    if (std::fclose(f) != 0 && ok) {
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
         ok = false;
         err = errno;
     }
     if (!ok) {
         error = "cannot write " + path + ": " + std::strerror(err);
-        std::remove(path.c_str());
+        ::unlink(temp.c_str());
     }
     return ok;
 }

@@ -7,7 +7,9 @@
 namespace app {
 
 // False, with the reason in `error`, when the file could not be written whole (a full
-// disk included); a file cut short is removed.
+// disk included). The picture is written beside the path and renamed over it when whole:
+// a failed write leaves what was at the path untouched, and a path that holds anything
+// but a plain file (a device, a folder, a link) is refused.
 bool WritePng(const std::string& path, const eng::Image32& image, std::string& error);
 bool WritePng(const std::string& path, const eng::Image32& image);
 

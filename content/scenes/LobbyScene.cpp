@@ -97,7 +97,7 @@ Dialog BuildContinueDialog(eng::Scene& scene, eng::Transform* ui, Open* start, O
     start->SavedRoundTxt =
         menu::AddLabel(scene, "SavedRoundTxt", panel, kCentre, {0, 62}, {700, 48}, 34, "");
     menu::AddLabel(scene, "Note", panel, kCentre, {0, 10}, {700, 40}, 28,
-                   "A new run keeps the saved game for later.", menu::kPale);
+                   "NEW RUN: a game over in it ends the saved run too.", menu::kPale);
     eng::GameObject* confirm =
         menu::Button(scene, "YesButton", panel, kCentre, {-175, -112}, {320, 100}, "CONTINUE",
                      menu::Plate::Primary, [yes] { yes->OpenScene2(); });

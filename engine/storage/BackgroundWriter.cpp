@@ -4,7 +4,8 @@
 
 namespace eng {
 
-BackgroundWriter::BackgroundWriter(Mode mode, WriteFn write) : write_(std::move(write)) {
+BackgroundWriter::BackgroundWriter(Mode mode, WriteFn write, std::chrono::milliseconds retryAfter)
+    : write_(std::move(write)), retryAfter_(retryAfter) {
     if (mode == Mode::Background && kThreadsAvailable) worker_ = std::thread([this] { Work(); });
 }
 
@@ -21,12 +22,20 @@ BackgroundWriter::~BackgroundWriter() {
 
 void BackgroundWriter::Submit(const std::string& path, std::string text) {
     if (synchronous()) {
-        std::vector<Problem> problems;
-        write_(path, text, problems);
-        std::lock_guard lock(mutex_);
-        problems_.insert(problems_.end(), problems.begin(), problems.end());
+        std::unique_lock lock(mutex_);
+        failed_.erase(path);
+        RetryFailed();
+        pending_[path] = std::move(text);
+        while (!pending_.empty()) {
+            auto next = pending_.begin();
+            std::string file = next->first;
+            std::string newest = std::move(next->second);
+            pending_.erase(next);
+            WriteOne(lock, file, std::move(newest));
+        }
     } else {
         std::lock_guard lock(mutex_);
+        failed_.erase(path);
         pending_[path] = std::move(text);
     }
     wake_.notify_one();
@@ -34,6 +43,17 @@ void BackgroundWriter::Submit(const std::string& path, std::string text) {
 }
 
 void BackgroundWriter::Flush() {
+    if (synchronous()) {
+        std::unique_lock lock(mutex_);
+        RetryFailed();
+        while (!pending_.empty()) {
+            auto next = pending_.begin();
+            std::string file = next->first;
+            std::string text = std::move(next->second);
+            pending_.erase(next);
+            WriteOne(lock, file, std::move(text));
+        }
+    }
     WaitIdle();
     ReportProblems();
 }
@@ -43,22 +63,46 @@ void BackgroundWriter::WaitIdle() {
     idle_.wait(lock, [this] { return pending_.empty() && !inFlight_; });
 }
 
+void BackgroundWriter::RetryFailed() {
+    for (auto& [path, text] : failed_) pending_.try_emplace(path, std::move(text));
+    failed_.clear();
+}
+
+void BackgroundWriter::WriteOne(std::unique_lock<std::mutex>& lock, const std::string& path,
+                                std::string text) {
+    inFlight_ = true;
+    lock.unlock();
+    std::vector<Problem> problems;
+    const bool written = write_(path, text, problems);
+    lock.lock();
+    inFlight_ = false;
+    if (written) {
+        failing_.erase(path);
+    } else {
+        if (!pending_.count(path)) failed_[path] = std::move(text);
+        if (!failing_.insert(path).second) problems.clear();  // told already
+    }
+    problems_.insert(problems_.end(), problems.begin(), problems.end());
+}
+
 void BackgroundWriter::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !pending_.empty(); });
-        if (pending_.empty()) return;  // stopping, and everything is written
+        auto due = [this] { return stop_ || !pending_.empty(); };
+        if (failed_.empty()) {
+            wake_.wait(lock, due);
+        } else if (!wake_.wait_for(lock, retryAfter_, due)) {
+            RetryFailed();
+        }
+        if (pending_.empty()) {
+            if (stop_) return;  // everything is written (or was tried and reported)
+            continue;
+        }
         auto next = pending_.begin();
         std::string path = next->first;
         std::string text = std::move(next->second);
         pending_.erase(next);
-        inFlight_ = true;
-        lock.unlock();
-        std::vector<Problem> problems;
-        write_(path, text, problems);
-        lock.lock();
-        inFlight_ = false;
-        problems_.insert(problems_.end(), problems.begin(), problems.end());
+        WriteOne(lock, path, std::move(text));
         if (pending_.empty()) idle_.notify_all();
     }
 }

@@ -1,6 +1,8 @@
 #include "engine/storage/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,6 +112,24 @@ void SyncDirectory(const std::string& dir) {
     Report(problems);
 }
 
+// A file of its own beside `pattern`'s target (whose last six characters are replaced),
+// created here and nowhere else: never an existing name, never through a link, private.
+int MakeTemporary(std::string& pattern) {
+    int fd = ::mkstemp(pattern.data());
+    if (fd >= 0) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    return fd;
+}
+
+// Enough numbers for years of damaged files; past them a copy is refused, not overwritten.
+constexpr int kMaxBadCopies = 1000;
+
+std::string BadCopyName(const std::string& path, int n) {
+    // Appended piece by piece: g++ 12 warns falsely on `"." + std::string` at -O3.
+    std::string copy = path + ".bad";
+    if (n > 1) copy.append(".").append(std::to_string(n));
+    return copy;
+}
+
 std::string ExecutableDir() {
     char buf[4096];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -158,9 +178,15 @@ std::optional<std::string> Files::ReadAllText(const std::string& path) {
 }
 
 Files::ReadResult Files::Read(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A link in the place of a file of the game's own is never followed: what it points
+    // to may be anyone's.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return {};
+        if (errno == ELOOP) {
+            Debug::LogError("cannot read " + path + ": it is a link, which is not followed");
+            return {ReadStatus::Link, {}};
+        }
         ReportFailure("cannot read", path);
         return {ReadStatus::Unreadable, {}};
     }
@@ -190,16 +216,16 @@ bool Files::WriteAllText(const std::string& path, std::string_view text) {
 
 bool Files::WriteAllText(const std::string& path, std::string_view text,
                          std::vector<Problem>& problems) {
-    std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string temp = path + kTemporaryMark + "XXXXXX";
+    int fd = MakeTemporary(temp);
     if (fd < 0) {
-        problems.push_back(Failure(LogLevel::Error, "cannot write", temp));
+        problems.push_back(Failure(LogLevel::Error, "cannot write", path));
         return false;
     }
     bool written = WriteFully(fd, text) && ::fsync(fd) == 0;
-    if (!written) problems.push_back(Failure(LogLevel::Error, "cannot write", temp));
+    if (!written) problems.push_back(Failure(LogLevel::Error, "cannot write", path));
     if (::close(fd) != 0 && written) {
-        problems.push_back(Failure(LogLevel::Error, "cannot write", temp));
+        problems.push_back(Failure(LogLevel::Error, "cannot write", path));
         written = false;
     }
     if (written && ::rename(temp.c_str(), path.c_str()) != 0) {
@@ -243,25 +269,88 @@ bool Files::Copy(const std::string& from, const std::string& to) {
 
 std::optional<std::string> Files::KeepBadCopy(const std::string& path) {
     ReadResult file = Read(path);
+    if (file.status == ReadStatus::Link) return SetLinkAside(path);
     if (file.status != ReadStatus::Read) {
         Debug::LogError("cannot keep a copy of " + path + ": it cannot be read");
         return std::nullopt;
     }
-    // Enough numbers for years of damaged files; past them a copy is refused, not overwritten.
-    constexpr int kMaxCopies = 1000;
-    for (int n = 1; n <= kMaxCopies; ++n) {
-        // Appended piece by piece: g++ 12 warns falsely on `"." + std::string` at -O3.
-        std::string copy = path + ".bad";
-        if (n > 1) copy.append(".").append(std::to_string(n));
-        ReadResult earlier = Read(copy);
-        if (earlier.status == ReadStatus::Read && earlier.text == file.text) return copy;
-        if (earlier.status != ReadStatus::Missing) continue;
-        if (!WriteAllText(copy, file.text)) return std::nullopt;
+    return KeepBadCopy(path, file.text);
+}
+
+std::optional<std::string> Files::KeepBadCopy(const std::string& path, std::string_view bytes) {
+    for (int n = 1; n <= kMaxBadCopies; ++n) {
+        std::string copy = BadCopyName(path, n);
+        struct stat st;
+        if (::lstat(copy.c_str(), &st) == 0) {
+            if (S_ISREG(st.st_mode)) {
+                ReadResult earlier = Read(copy);
+                if (earlier.status == ReadStatus::Read && earlier.text == bytes) return copy;
+            }
+            continue;  // a name in the way (an earlier copy, a folder, a link) is skipped
+        }
+        if (errno != ENOENT) continue;
+        // Made only where no file is: an earlier copy is never replaced, even by a race.
+        int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            ReportFailure("cannot keep a copy of " + path + " as", copy);
+            return std::nullopt;
+        }
+        bool written = WriteFully(fd, bytes) && ::fsync(fd) == 0;
+        if (!written) ReportFailure("cannot keep a copy of " + path + " as", copy);
+        if (::close(fd) != 0 && written) {
+            ReportFailure("cannot keep a copy of " + path + " as", copy);
+            written = false;
+        }
+        if (!written) {
+            ::unlink(copy.c_str());
+            return std::nullopt;
+        }
+        SyncDirectory(DirectoryOf(copy));
+        TellChange(copy);
         return copy;
     }
-    Debug::LogError("cannot keep a copy of " + path + ": " + std::to_string(kMaxCopies) +
+    Debug::LogError("cannot keep a copy of " + path + ": " + std::to_string(kMaxBadCopies) +
                     " copies are kept already");
     return std::nullopt;
+}
+
+std::optional<std::string> Files::SetLinkAside(const std::string& path) {
+    for (int n = 1; n <= kMaxBadCopies; ++n) {
+        std::string aside = BadCopyName(path, n);
+        struct stat st;
+        if (::lstat(aside.c_str(), &st) == 0 || errno != ENOENT) continue;
+        if (::rename(path.c_str(), aside.c_str()) != 0) {
+            ReportFailure("cannot set aside the link", path);
+            return std::nullopt;
+        }
+        SyncDirectory(DirectoryOf(path));
+        TellChange(path);
+        TellChange(aside);
+        return aside;
+    }
+    Debug::LogError("cannot set aside the link " + path + ": " + std::to_string(kMaxBadCopies) +
+                    " copies are kept already");
+    return std::nullopt;
+}
+
+int Files::RemoveStaleTemporaries(const std::string& dir) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(d)) {
+        std::string_view name = entry->d_name;
+        size_t mark = name.rfind(kTemporaryMark);
+        if (mark == std::string_view::npos || mark == 0 ||
+            name.size() - mark != std::char_traits<char>::length(kTemporaryMark) + 6)
+            continue;
+        std::string path = Combine(dir, name);
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink(path.c_str()) == 0) ++removed;
+    }
+    ::closedir(d);
+    return removed;
 }
 
 void Files::SetChangeObserver(ChangeObserver observer) {

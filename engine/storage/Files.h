@@ -31,16 +31,19 @@ struct Files {
 
     // The same, telling a missing file (quietly) from one that is there but cannot be read
     // (reported): a file that cannot be read must never be written over.
-    enum class ReadStatus { Read, Missing, Unreadable };
+    // A link in the file's place is never followed: it is Link, to be set aside by name.
+    enum class ReadStatus { Read, Missing, Unreadable, Link };
     struct ReadResult {
         ReadStatus status = ReadStatus::Missing;
         std::string text;  // the whole file when it was read
     };
     static ReadResult Read(const std::string& path);
 
-    // Replaces the file atomically: the text goes to path + ".tmp" in the same directory,
-    // is flushed to disk, then renamed over the file and the directory flushed. A write
-    // that fails or is cut short leaves the old file whole. False (and reported) on failure.
+    // Replaces the file atomically: the text goes to a temporary file of its own beside it
+    // (path + ".tmp-" and six random characters, created exclusively, never through a
+    // link, mode 0600), is flushed to disk, then renamed over the file and the directory
+    // flushed. A write that fails or is cut short leaves the old file whole, and only the
+    // temporary file it made is removed. False (and reported) on failure.
     static bool WriteAllText(const std::string& path, std::string_view text);
     // The same for a thread that must not log: what went wrong is added to `problems`.
     struct Problem {
@@ -57,10 +60,20 @@ struct Files {
     static bool Copy(const std::string& from, const std::string& to);
 
     // Sets a damaged file's bytes aside without ever replacing an earlier copy: the first
-    // goes to path + ".bad", later ones to ".bad.2", ".bad.3", ... A copy that already
-    // holds the same bytes is not made twice. The copy's path, or nullopt (reported) when
-    // none could be made.
+    // goes to path + ".bad", later ones to ".bad.2", ".bad.3", ... (created exclusively,
+    // mode 0600). A copy that already holds the same bytes is not made twice. A link in
+    // the file's place is moved aside itself (SetLinkAside), its target left unread. The
+    // copy's path, or nullopt (reported) when none could be made.
     static std::optional<std::string> KeepBadCopy(const std::string& path);
+    // The same for bytes read from the file earlier (it may have been rewritten since).
+    static std::optional<std::string> KeepBadCopy(const std::string& path, std::string_view bytes);
+    // Renames the link at `path` to the first free .bad name; its target is never opened.
+    static std::optional<std::string> SetLinkAside(const std::string& path);
+
+    // Removes the temporary files that writes cut short (a killed game) left in `dir`:
+    // only for the one game that holds the folder (DataFolderLock). How many went.
+    static int RemoveStaleTemporaries(const std::string& dir);
+    static constexpr const char* kTemporaryMark = ".tmp-";
 
     // Told the path after every file written or deleted: where the data folder is a copy
     // (a browser page's, kept in IndexedDB), the platform passes the change on. nullptr:

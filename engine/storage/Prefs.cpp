@@ -1,5 +1,6 @@
 #include "engine/storage/Prefs.h"
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -21,14 +22,27 @@ struct Store {
     // False when the file on disk holds what this session could not read (and no copy of
     // it is kept): writing would replace the player's data with defaults.
     bool writable = true;
+    // The file's bytes as they were read, until a copy of them is kept: a value this
+    // session cannot use as it stands is kept aside in them before anything is written.
+    std::string original;
+    bool originalKept = false;
 };
 Store store;
 int batchDepth = 0;
 bool heldBack = false;  // a change made inside a batch still waits for its write
+// The player has been told that a write failed (once a session; the writer keeps trying).
+std::atomic<bool> toldNotKept{false};
+
+bool WriteAndTell(const std::string& path, std::string_view text,
+                  std::vector<Files::Problem>& problems) {
+    if (Files::WriteAllText(path, text, problems)) return true;
+    if (!toldNotKept.exchange(true)) StorageNotices::Post(StorageNotice::PrefsNotKept);
+    return false;
+}
 
 // The file is written off the frame thread; a restart (Reload, Reset) first waits for it.
 BackgroundWriter& Writer() {
-    static BackgroundWriter writer;
+    static BackgroundWriter writer(BackgroundWriter::Mode::Background, WriteAndTell);
     return writer;
 }
 
@@ -37,6 +51,7 @@ static ResetHook hook([] {
     store = Store{};
     batchDepth = 0;
     heldBack = false;
+    toldNotKept = false;
 });
 
 bool IsIntValue(const Json& v) {
@@ -47,18 +62,52 @@ bool IsIntValue(const Json& v) {
 }
 
 // The stored form of an entry read from the file, or null when it is of no known type.
+// A whole number written as a float ("4321.0", "4.321e3") is that integer.
 Json Understood(const Json& v) {
     if (IsIntValue(v)) return v.get<int>();
-    if (v.is_number_float() && std::isfinite(v.get<double>())) return v;
+    if (v.is_number_float() && std::isfinite(v.get<double>())) {
+        const double d = v.get<double>();
+        if (d == std::trunc(d) && d >= std::numeric_limits<int>::min() &&
+            d <= std::numeric_limits<int>::max())
+            return static_cast<int>(d);
+        return v;
+    }
     if (v.is_string()) return v;
     return nullptr;
 }
 
+// Keeps the file as it was read aside (once), says why, and tells the player. Without a
+// copy nothing is written over the file this session.
+void KeepFileAsRead(const std::string& problem, const std::string& goingOn) {
+    if (store.originalKept) return;
+    store.originalKept = true;
+    std::optional<std::string> kept = Files::KeepBadCopy(store.path, store.original);
+    if (!kept) store.writable = false;
+    Debug::LogError(
+        "preferences file " + store.path + " is damaged (" + problem + "); " +
+        (kept ? "kept as " + *kept : std::string("no copy could be kept, so it is left as it is")) +
+        "; " + goingOn);
+    StorageNotices::Post(StorageNotice::PrefsDamaged);
+}
+
 void Load(const std::string& path) {
     Writer().Flush();  // a change still on its way to this file is read back
-    store = Store{true, path, Json::object(), true};
+    store = Store{};
+    store.loaded = true;
+    store.path = path;
     Files::ReadResult file = Files::Read(path);
     if (file.status == Files::ReadStatus::Missing) return;
+    if (file.status == Files::ReadStatus::Link) {
+        std::optional<std::string> aside = Files::SetLinkAside(path);
+        store.writable = aside.has_value();
+        Debug::LogError("preferences file " + path + " is a link, which is not followed; " +
+                        (aside
+                             ? "moved aside as " + *aside
+                             : std::string("it could not be moved aside, so it is left as it is")) +
+                        "; going on with defaults");
+        StorageNotices::Post(StorageNotice::PrefsDamaged);
+        return;
+    }
     if (file.status == Files::ReadStatus::Unreadable) {
         store.writable = false;
         Debug::LogError("preferences file " + path +
@@ -67,7 +116,8 @@ void Load(const std::string& path) {
         StorageNotices::Post(StorageNotice::PrefsUnreadable);
         return;
     }
-    std::optional<Json> json = ParseJson(file.text);
+    store.original = std::move(file.text);
+    std::optional<Json> json = ParseJson(store.original);
     std::string problem;
     if (!json) {
         problem = "not valid JSON";
@@ -86,13 +136,8 @@ void Load(const std::string& path) {
         if (unknown > 0) problem = std::to_string(unknown) + " entries of no known type";
     }
     if (problem.empty()) return;
-    std::optional<std::string> kept = Files::KeepBadCopy(path);
-    store.writable = kept.has_value();
-    Debug::LogError(
-        "preferences file " + path + " is damaged (" + problem + "); " +
-        (kept ? "kept as " + *kept : std::string("no copy could be kept, so it is left as it is")) +
-        "; going on with " + std::to_string(store.values.size()) + " readable entries");
-    StorageNotices::Post(StorageNotice::PrefsDamaged);
+    KeepFileAsRead(problem,
+                   "going on with " + std::to_string(store.values.size()) + " readable entries");
 }
 
 Json& Values() {
@@ -105,6 +150,16 @@ const Json* Find(std::string_view key) {
     const Json& values = Values();
     auto it = values.find(key);
     return it == values.end() ? nullptr : &*it;
+}
+
+// A value there is of another type than the one asked for: the file is damage as it
+// stands (the player's number may be in it), so it is kept before the default is used.
+template <typename Usable>
+const Json* FindUsable(std::string_view key, Usable usable, const char* wanted) {
+    const Json* v = Find(key);
+    if (!v || usable(*v)) return v;
+    KeepFileAsRead("\"" + std::string(key) + "\" is not " + wanted, "it reads as its default");
+    return nullptr;
 }
 
 void Save() {
@@ -131,8 +186,9 @@ std::string Prefs::FilePath() {
 }
 
 int Prefs::GetInt(std::string_view key, int def) {
-    const Json* v = Find(key);
-    return v && v->is_number_integer() ? v->get<int>() : def;
+    const Json* v = FindUsable(
+        key, [](const Json& j) { return j.is_number_integer(); }, "a whole number");
+    return v ? v->get<int>() : def;
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
@@ -140,8 +196,9 @@ void Prefs::SetInt(std::string_view key, int value) {
 }
 
 float Prefs::GetFloat(std::string_view key, float def) {
-    const Json* v = Find(key);
-    return v && v->is_number_float() ? static_cast<float>(v->get<double>()) : def;
+    const Json* v = FindUsable(
+        key, [](const Json& j) { return j.is_number(); }, "a number");
+    return v ? static_cast<float>(v->get<double>()) : def;
 }
 
 void Prefs::SetFloat(std::string_view key, float value) {
@@ -153,8 +210,9 @@ void Prefs::SetFloat(std::string_view key, float value) {
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view def) {
-    const Json* v = Find(key);
-    return v && v->is_string() ? v->get<std::string>() : std::string(def);
+    const Json* v = FindUsable(
+        key, [](const Json& j) { return j.is_string(); }, "a text");
+    return v ? v->get<std::string>() : std::string(def);
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
@@ -167,6 +225,12 @@ bool Prefs::GetBool(std::string_view key, bool def) {
 
 void Prefs::SetBool(std::string_view key, bool value) {
     SetInt(key, value ? 1 : 0);
+}
+
+void Prefs::KeepOriginal(std::string_view why) {
+    Values();
+    if (store.original.empty()) return;  // no file was read: nothing of the player's to keep
+    KeepFileAsRead(std::string(why), "it is corrected");
 }
 
 bool Prefs::HasKey(std::string_view key) {

@@ -5,11 +5,15 @@
 // hands the whole file to a background writer, which replaces it atomically: a frame
 // never waits on the disk, and a crash loses at most the change being written.
 //
-// A key that is absent, or holds another type, gives the default. A damaged file is
-// reported, kept beside as a .bad copy (Files::KeepBadCopy) and read as empty, keeping any
-// entries that could be understood. A file that is there but cannot be read is never
-// written over: the session runs on defaults and leaves it as it is. Both are posted as
-// StorageNotices for the player.
+// A whole number written as a float (4321.0) reads as that integer. A key that is absent
+// gives the default; one that holds another type (a text where a number belongs) gives it
+// too, but first the file as it was read is kept beside as a .bad copy
+// (Files::KeepBadCopy), since the player's value may be in it. A damaged file is reported,
+// kept in the same way and read as empty, keeping any entries that could be understood;
+// a link in its place is moved aside unread. A file that is there but cannot be read is
+// never written over: the session runs on defaults and leaves it as it is. Each is posted
+// as a StorageNotice for the player, as is the first write of a session that fails; the
+// writer keeps trying, so the values reach the disk once it allows.
 #include <string>
 #include <string_view>
 
@@ -24,6 +28,10 @@ struct Prefs {
     static void SetString(std::string_view key, std::string_view value);
     static bool GetBool(std::string_view key, bool def = false);
     static void SetBool(std::string_view key, bool value);
+
+    // A value read from the file is out of its bounds and the caller corrects it: the file
+    // as it was read is kept first (once, as for damage) and the player told.
+    static void KeepOriginal(std::string_view why);
 
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);

@@ -11,8 +11,10 @@ enum class StorageNotice {
     PrefsDamaged,     // set aside as a .bad copy; the readable entries are kept
     SaveUnreadable,   // a new run starts; the file is left as it is
     SaveDamaged,      // set aside as a .bad copy; a new run starts
+    PrefsNotKept,     // a write failed; it is tried again until the disk takes it
 };
 
+// Post and Take may be called from any thread (a failed write is posted by the writer's).
 struct StorageNotices {
     // A kind already waiting is not added twice.
     static void Post(StorageNotice notice);

@@ -52,7 +52,7 @@ void Mob::RefreshHPBar(bool isImmediate) {
     ++gm->KillPtsGained;
     if (gm->KillPtsGained >= gm->KillPts) {
         ToastMessageManager::SendToastMessage("HP Absorbed");
-        MoveCharacter::MC->HP += 1;
+        MoveCharacter::MC->HP = SaturatingAdd(MoveCharacter::MC->HP, 1);
         MoveCharacter::MC->HPBarsRefresh();
     }
     if (MyCode == 5) {

@@ -78,6 +78,11 @@ void GD::ClampToRows() {
 
 std::string GD::Problem() const {
     if (Sn < 1 || Sn > 100) return "round " + std::to_string(Sn) + " is not 1 to 100";
+    if (Hp > kMostHp) return "HP " + std::to_string(Hp) + " is more than any run reaches";
+    if (Re < 0 || Re > kMostResurrections)
+        return std::to_string(Re) + " resurrections is more than any run reaches";
+    if (Tr.size() > kMostPerks)
+        return std::to_string(Tr.size()) + " perks is more than any run picks";
     if (!KnownWeapon(Wd0_0, Wd0_1) || !KnownWeapon(Wd1_0, Wd1_1))
         return "a weapon slot holds an unknown weapon or option";
     if (Wd0_0 == -1 && Wd1_0 == -1) return "both weapon slots are empty";
@@ -111,6 +116,8 @@ std::optional<GD> GD::CheckSaveFile() {
         std::string why;
         if (auto record = ReadSaveText(file.text, why)) return record;
         SetAside(path, why);
+    } else if (file.status == eng::Files::ReadStatus::Link) {
+        SetAside(path, "it is a link, which is not followed");
     } else {
         eng::Debug::LogError("saved game " + path +
                              " cannot be read; it is left as it is; starting a new run");

@@ -34,8 +34,16 @@ class GD {
     // The record in a saved-game file's text, checked and clamped to its rows; nullopt
     // with the reason when the text holds no playable run.
     static std::optional<GD> ReadSaveText(const std::string& text, std::string& why);
+    // Far beyond what any run reaches (a kill heals one point; perk picks come after four
+    // boss rounds; each start of a run's scene adds a resurrection per perk that gives
+    // one), and far enough below an int's limit that the run's additions cannot wrap.
+    static constexpr int kMostHp = 100000;
+    static constexpr int kMostResurrections = 1000;
+    static constexpr size_t kMostPerks = 64;
+
     // Why this record names no playable run (a round 1-100, known weapons and options, a
-    // weapon in at least one slot, known perks), or empty when it does.
+    // weapon in at least one slot, known perks, HP, resurrections and perks within what a
+    // run reaches), or empty when it does.
     std::string Problem() const;
     // HP at least 1 and the shield within its row of 20 pips (logged when changed).
     void ClampToRows();

@@ -17,11 +17,14 @@ int Read(int index) {
     const std::string key = RoundKeys::StatKey(index);
     const int stored = eng::Prefs::GetInt(key, 0);
     const int level = Clamp(index, stored);
-    if (level != stored)
-        eng::Debug::LogWarning("stat level " + key + " = " + std::to_string(stored) +
-                               " is outside 0.." +
-                               std::to_string(MaxLevel[static_cast<size_t>(index)]) +
-                               "; playing with " + std::to_string(level));
+    if (level != stored) {
+        const std::string what = "stat level " + key + " = " + std::to_string(stored) +
+                                 " is outside 0.." +
+                                 std::to_string(MaxLevel[static_cast<size_t>(index)]);
+        eng::Debug::LogWarning(what + "; playing with " + std::to_string(level));
+        // The lobby writes every level back: the file as it was is kept first.
+        eng::Prefs::KeepOriginal(what);
+    }
     return level;
 }
 

@@ -13,8 +13,9 @@ inline constexpr std::array<int, Count> MaxLevel{3, 2, 5, 5};
 
 // `level` of stat `index` within 0..MaxLevel[index].
 int Clamp(int index, int level);
-// The stored level of stat `index` ("STAT2{index}", 0 when absent), clamped; a stored value
-// out of range is logged as a warning, and the file is left as it is.
+// The stored level of stat `index` ("STAT2{index}", 0 when absent), clamped; for a stored
+// value out of range the preferences file as it was read is kept first
+// (Prefs::KeepOriginal), and the player told.
 int Read(int index);
 
 }  // namespace StatLevels

@@ -58,6 +58,10 @@ void ToastMessageManager::Awake() {
 void ToastMessageManager::Start() {
     for (const Carried& c : std::exchange(carried, {}))
         if (eng::Time::realtime - c.since <= kCarriedSeconds) Show(c.text);
+    ShowStorageNotices();
+}
+
+void ToastMessageManager::ShowStorageNotices() {
     for (eng::StorageNotice notice : eng::StorageNotices::Take())
         SendToastMessage(NoticeText(notice));
 }
@@ -72,6 +76,8 @@ const char* ToastMessageManager::NoticeText(eng::StorageNotice notice) {
             return "Saved game unreadable.";
         case eng::StorageNotice::SaveDamaged:
             return "Saved game damaged.";
+        case eng::StorageNotice::PrefsNotKept:
+            return "Progress cannot be kept for now.";
     }
     return "";
 }
@@ -131,6 +137,8 @@ void ToastMessageManager::Show(const std::string& str) {
 }
 
 void ToastMessageManager::LateUpdate() {
+    // A write that fails mid-scene is told while the scene is on.
+    ShowStorageNotices();
     std::vector<Shown>& live = Live();
     const float step = 1 - std::exp(-kSlideRate * eng::Time::unscaledDeltaTime);
     for (size_t i = 0; i < live.size(); ++i) {

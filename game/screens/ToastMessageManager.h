@@ -29,7 +29,7 @@ class ToastMessageManager : public eng::Component {
     void Awake() override;
     // Not at creation (the scene sets the template after that): shows what an earlier
     // scene left, and tells the player, once, of a file of theirs that could not be read or
-    // was set aside (eng::StorageNotices).
+    // was set aside (eng::StorageNotices); later notices (a failed write) every frame.
     void Start() override;
     void LateUpdate() override;
     void OnDestroy() override;
@@ -44,6 +44,7 @@ class ToastMessageManager : public eng::Component {
     };
 
     void Show(const std::string& str);
+    void ShowStorageNotices();
     std::vector<Shown>& Live();
 
     std::vector<Shown> shown_;  // oldest first

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/common/Counters.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ToastMessageManager.h"
@@ -48,13 +49,13 @@ void GameManager::Setting() {
                 break;
             case 10:
                 if (mc) {
-                    mc->HP = std::min(mc->HP + 3, mc->MaxHP);
+                    mc->HP = std::min(SaturatingAdd(mc->HP, 3), mc->MaxHP);
                     ToastMessageManager::SendToastMessage("HP Recovered.");
                     mc->HPBarsRefresh();
                 }
                 break;
             case 11:
-                if (mc) mc->Resurrection += 1;
+                if (mc) mc->Resurrection = SaturatingAdd(mc->Resurrection, 1);
                 break;
             case 12:
                 s = 0.125f;

@@ -3,11 +3,14 @@
 //   encode FILE.json [--key K]  write FILE.map from a JSON array of spawn records
 //   build [--design DIR] [--out DIR]  regenerate the shipped maps from the design files
 //   check [--design DIR] [--maps DIR] the shipped maps are exactly what the design gives
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -32,9 +35,24 @@ int Usage() {
         "build [--design DIR] [--out DIR] | check [--design DIR] [--maps DIR]");
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    if (!fs::is_regular_file(path)) return std::nullopt;
-    return eng::Files::ReadAllText(path);
+// The file's text, or nullopt with what is wrong in `why` (never an exception: a link
+// loop or a name too long is an answer, not an abort).
+std::optional<std::string> ReadFile(const std::string& path, std::string& why) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec) {
+        why = ec.message();
+        return std::nullopt;
+    }
+    if (status.type() != fs::file_type::regular) {
+        why = status.type() == fs::file_type::not_found ? "no such file" : "not a plain file";
+        return std::nullopt;
+    }
+    auto sink = eng::Debug::SetSink([](eng::LogLevel, std::string_view) {});
+    auto text = eng::Files::ReadAllText(path);
+    eng::Debug::SetSink(sink);
+    if (!text) why = std::strerror(errno);
+    return text;
 }
 
 // Options after the command: --name VALUE pairs.
@@ -49,9 +67,9 @@ bool Option(const std::vector<std::string>& args, const std::string& name, std::
 
 int Decode(const std::vector<std::string>& args) {
     if (args.size() != 1) return Usage();
-    auto text = ReadFile(args[0]);
-    if (!text) return Fail(args[0] + ": cannot read the file");
     std::string why;
+    auto text = ReadFile(args[0], why);
+    if (!text) return Fail(args[0] + ": cannot read the file: " + why);
     auto json = stageSaver::Unscramble(*text, &why);
     if (!json || !stageSaver::Read(*text, &why)) return Fail(args[0] + ": not a stage map: " + why);
     std::cout << *json << "\n";
@@ -71,8 +89,9 @@ int Encode(const std::vector<std::string>& args) {
         if (key < stageSaver::MinKey || key > stageSaver::MaxKey)
             return Fail("the key must be a whole number from 10 to 62, not \"" + args[2] + "\"");
     }
-    auto text = ReadFile(args[0]);
-    if (!text) return Fail(args[0] + ": cannot read the file");
+    std::string why;
+    auto text = ReadFile(args[0], why);
+    if (!text) return Fail(args[0] + ": cannot read the file: " + why);
     auto records = eng::ReadJson<std::vector<SpawnDatum>>(*text);
     if (!records)
         return Fail(
@@ -112,9 +131,10 @@ std::optional<std::vector<BuiltMap>> BuildAll(const std::string& designDir, std:
     for (char block : std::string("abcde")) {
         std::string path =
             (fs::path(designDir) / (std::string("design-") + block + ".json")).string();
-        auto text = ReadFile(path);
+        std::string why;
+        auto text = ReadFile(path, why);
         if (!text) {
-            error = path + ": cannot read the design file";
+            error = path + ": cannot read the design file: " + why;
             return std::nullopt;
         }
         auto rounds = stagetool::ParseDesign(*text, error);
@@ -163,7 +183,8 @@ int Build(const std::vector<std::string>& args, bool checkOnly) {
     for (const auto& map : *maps) {
         std::string path = (fs::path(mapsDir) / (map.name + ".txt")).string();
         if (checkOnly) {
-            auto shipped = ReadFile(path);
+            std::string why;
+            auto shipped = ReadFile(path, why);
             if (!shipped || *shipped != map.text) {
                 std::cerr << "ringout-stage: " << path << " differs from the design\n";
                 ++differing;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/autoplay/ReplayFile.h"
+#include "game/rounds/RoundKeys.h"
 
 using autoplay::ReadReplay;
 using autoplay::ReplayAction;
@@ -84,5 +85,32 @@ TEST(ReplayFile, EveryLineKindIsWrittenBackAsItWasRead) {
     for (std::size_t i = 0; i < replay->frames.size(); ++i) {
         EXPECT_EQ(again->frames[i].dt, replay->frames[i].dt) << "frame " << i;
         EXPECT_EQ(again->frames[i].actions.size(), replay->frames[i].actions.size()) << i;
+    }
+}
+
+TEST(ReplayFile, TheRecordersDataFilesAndCrlfLineEndsAreRead) {
+    autoplay::Replay recorded;
+    recorded.seed = 3;
+    const std::string saveName =
+        std::string(RoundKeys::SaveCode) + RoundKeys::SaveFileName;  // holds a '?'
+    recorded.files = {{"prefs.json", R"({"STAT20":1})"}, {saveName, "47\x01\x02"}};
+    recorded.checkpoints = {{0, "ab12"}};
+    std::string error;
+    auto read = Read(Written(recorded), error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->files, recorded.files);
+
+    std::string crlf;
+    for (char c : Written(recorded)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    read = Read(crlf, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->seed, 3u);
+    EXPECT_EQ(read->files, recorded.files);
+
+    // Names that would leave the data folder, or split the line, are still refused.
+    for (const char* name : {"..", "a/b", "tab\tname"}) {
+        std::string text = "ringout-replay " + std::to_string(autoplay::kReplayVersion) +
+                           "\nfile " + name + " \"x\"\nend 0 ab\n";
+        EXPECT_FALSE(Read(text, error)) << name;
     }
 }

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "StorageTest.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/StorageNotices.h"
 
 using namespace eng;
 
@@ -26,11 +30,29 @@ class FakeDisk {
             writes_.push_back(path + "=" + std::string(text));
             started_.notify_all();
             released_.wait(lock, [this] { return !held_; });
-            if (text == "bad") problems.push_back({LogLevel::Error, "cannot write " + path});
-            return text != "bad";
+            const bool fails = text == "bad" || full_;
+            if (fails) problems.push_back({LogLevel::Error, "cannot write " + path});
+            if (!fails) written_[path] = std::string(text);
+            return !fails;
         };
     }
     void Hold() { held_ = true; }
+    void SetFull(bool full) {
+        std::lock_guard lock(mutex_);
+        full_ = full;
+    }
+    // What the file holds now, waiting up to a few seconds for it to be `text`.
+    std::string WaitForContent(const std::string& path, const std::string& text) {
+        for (int i = 0; i < 500; ++i) {
+            {
+                std::lock_guard lock(mutex_);
+                if (written_[path] == text) return text;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::lock_guard lock(mutex_);
+        return written_[path];
+    }
     void Release() {
         {
             std::lock_guard lock(mutex_);
@@ -51,7 +73,9 @@ class FakeDisk {
     std::mutex mutex_;
     std::condition_variable started_, released_;
     bool held_ = false;
+    bool full_ = false;
     std::vector<std::string> writes_;
+    std::map<std::string, std::string> written_;
 };
 
 TEST(BackgroundWriter, SubmitsWhileAWriteIsInFlightCoalesceIntoTheNewest) {
@@ -93,6 +117,37 @@ TEST(BackgroundWriter, ProblemsAreReportedOnTheThreadThatFlushes) {
     Debug::SetSink(std::move(previous));
 }
 
+// A full disk: the failure is reported once, and the newest text is written once there is
+// room, without anything submitted again (in the background) or at the next flush (where
+// there are no threads).
+TEST(BackgroundWriter, AFailedWriteIsTriedAgainUntilTheDiskTakesIt) {
+    std::vector<std::string> errors;
+    Debug::Sink previous = Debug::SetSink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+    for (auto mode : {BackgroundWriter::Mode::Background, BackgroundWriter::Mode::Synchronous}) {
+        SCOPED_TRACE(mode == BackgroundWriter::Mode::Background ? "background" : "synchronous");
+        errors.clear();
+        FakeDisk disk;
+        BackgroundWriter writer(mode, disk.Fn(), std::chrono::milliseconds(5));
+        disk.SetFull(true);
+        writer.Submit("prefs", "1");
+        writer.Submit("prefs", "2");
+        writer.Flush();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));  // a few tries fail
+        writer.Flush();
+        EXPECT_EQ(errors, std::vector<std::string>{"cannot write prefs"});
+        disk.SetFull(false);
+        if (writer.synchronous()) writer.Flush();
+        EXPECT_EQ(disk.WaitForContent("prefs", "2"), "2");
+        writer.Submit("prefs", "3");
+        writer.Flush();
+        EXPECT_EQ(disk.WaitForContent("prefs", "3"), "3");
+        EXPECT_EQ(errors.size(), 1u);
+    }
+    Debug::SetSink(std::move(previous));
+}
+
 TEST(BackgroundWriter, ASynchronousWriterHasWrittenWhenSubmitReturns) {
     FakeDisk disk;
     BackgroundWriter writer(BackgroundWriter::Mode::Synchronous, disk.Fn());
@@ -118,18 +173,37 @@ TEST(BackgroundWriter, DestroyingTheWriterWritesWhatIsPending) {
 
 class PrefsWriteTest : public storage_test::StorageTest {};
 
-TEST_F(PrefsWriteTest, AFailedPreferencesWriteIsReportedAtTheNextFlush) {
-    // A directory in the temporary file's place: the write cannot even begin.
-    std::filesystem::create_directory(Path("prefs.json.tmp"));
+// The data folder goes away under the game (a file in its place) and comes back: the
+// failure is logged and told to the player once, and the values reach the disk once it
+// allows, without another change.
+TEST_F(PrefsWriteTest, AFailedWriteIsToldOnceAndTriedAgainUntilItIsStored) {
+    const std::string data = Path("data");
+    Files::SetDataDir(data);
     Prefs::SetInt("a", 1);
     Prefs::Flush();
-    EXPECT_TRUE(LoggedError(Path("prefs.json.tmp")));
-    EXPECT_EQ(Prefs::GetInt("a"), 1);  // kept for the next write
-    std::filesystem::remove(Path("prefs.json.tmp"));
-    log.clear();
+    std::filesystem::rename(data, Path("away"));
+    std::ofstream(data) << "not a folder";
+    Prefs::SetInt("seeds", 9999);
+    Prefs::Flush();
+    EXPECT_TRUE(LoggedError(data + "/prefs.json"));
+    EXPECT_EQ(Prefs::GetInt("seeds"), 9999);  // kept for the next try
+    Prefs::SetInt("seeds", 10000);
+    Prefs::Flush();
+    EXPECT_EQ(StorageNotices::Take(), std::vector{StorageNotice::PrefsNotKept});
+    EXPECT_EQ(Lines(LogLevel::Error).size(), 1u);
+
+    std::filesystem::remove(data);
+    std::filesystem::rename(Path("away"), data);
+    std::string stored;
+    for (int i = 0; i < 100 && stored != R"({"a":1,"seeds":10000})"; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stored = ReadRaw("data/prefs.json");
+    }
+    EXPECT_EQ(stored, R"({"a":1,"seeds":10000})");
     Prefs::SetInt("b", 2);
-    EXPECT_EQ(ReadRaw("prefs.json"), R"({"a":1,"b":2})");
-    EXPECT_TRUE(log.empty());
+    Prefs::Flush();
+    EXPECT_TRUE(StorageNotices::Take().empty()) << "told once a session";
+    EXPECT_EQ(Lines(LogLevel::Error).size(), 1u);
 }
 
 }  // namespace

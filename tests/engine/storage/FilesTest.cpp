@@ -1,8 +1,11 @@
 #include <errno.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "StorageTest.h"
 #include "engine/storage/Files.h"
@@ -81,25 +84,85 @@ TEST_F(FilesTest, BadCopiesAreNumberedAndNeverReplaced) {
     EXPECT_TRUE(LoggedError(Path("none")));
 }
 
+// Every name in the folder.
+std::vector<std::string> Names(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST_F(FilesTest, AFailedWriteLeavesTheOldFileWhole) {
-    ASSERT_TRUE(Files::WriteAllText(Path("save"), "old"));
+    // The temporary file cannot be made (a folder the player may not write): nothing is
+    // renamed over the old file.
+    std::filesystem::create_directory(Path("locked"));
+    ASSERT_TRUE(Files::WriteAllText(Path("locked/save"), "old"));
+    std::filesystem::permissions(Path("locked/save"), std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::others_read);
+    std::filesystem::permissions(Path("locked"), std::filesystem::perms::owner_all |
+                                                     std::filesystem::perms::others_read |
+                                                     std::filesystem::perms::others_exec);
+    EXPECT_TRUE(storage_test::AsUnprivileged(dir, [this] {
+        return !Files::WriteAllText(Path("locked/save"), "new") &&
+               LoggedError("cannot write " + Path("locked/save"));
+    }));
+    EXPECT_EQ(ReadRaw("locked/save"), "old");
+    EXPECT_EQ(Names(Path("locked")), std::vector<std::string>{"save"});
 
-    // The temporary file cannot be made: nothing is renamed over the old file.
-    std::filesystem::create_directories(Path("save.tmp/inside"));
-    EXPECT_FALSE(Files::WriteAllText(Path("save"), "new"));
-    EXPECT_TRUE(LoggedError(Path("save.tmp")));
-    EXPECT_EQ(ReadRaw("save"), "old");
-
-    // The rename fails (a non-empty directory is in the way): the temp file is cleaned up.
+    // The rename fails (a non-empty directory is in the way): only the temporary file the
+    // write made is removed.
     log.clear();
     std::filesystem::create_directories(Path("blocked/inside"));
     EXPECT_FALSE(Files::WriteAllText(Path("blocked"), "new"));
     EXPECT_TRUE(LoggedError(Path("blocked")));
-    EXPECT_FALSE(std::filesystem::exists(Path("blocked.tmp")));
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"blocked", "locked"}));
 
     log.clear();
     EXPECT_FALSE(Files::WriteAllText(Path("no-such-dir/save"), "new"));
     EXPECT_TRUE(LoggedError(Path("no-such-dir/save")));
+}
+
+// Links planted in the data folder by someone who may write there: the game's files are
+// never written, read or copied through them, and what it makes is private to the player.
+TEST_F(FilesTest, LinksAreNeverFollowedAndTheGamesFilesArePrivate) {
+    const std::string outside = Path("outside");
+    WriteRaw("outside", "another user's private file");
+    // At the temporary name older builds used, and where a file is read.
+    std::filesystem::create_symlink(outside, Path("prefs.json.tmp"));
+    ASSERT_TRUE(Files::WriteAllText(Path("prefs.json"), "{}"));
+    EXPECT_EQ(ReadRaw("outside"), "another user's private file");
+    EXPECT_FALSE(std::filesystem::is_symlink(Path("prefs.json")));
+    EXPECT_EQ(ReadRaw("prefs.json"), "{}");
+    const auto privateFile =
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    EXPECT_EQ(std::filesystem::status(Path("prefs.json")).permissions(), privateFile);
+
+    std::filesystem::create_symlink(outside, Path("save"));
+    EXPECT_EQ(Files::Read(Path("save")).status, Files::ReadStatus::Link);
+    EXPECT_EQ(Files::ReadAllText(Path("save")), std::nullopt);
+    EXPECT_TRUE(LoggedError(Path("save")));
+    // Set aside by name: the link itself moves, its target's bytes are copied nowhere.
+    EXPECT_EQ(Files::KeepBadCopy(Path("save")), Path("save.bad"));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("save.bad")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Path("save"))));
+    EXPECT_EQ(ReadRaw("outside"), "another user's private file");
+
+    WriteRaw("damaged", "bytes");
+    EXPECT_EQ(Files::KeepBadCopy(Path("damaged")), Path("damaged.bad"));
+    EXPECT_EQ(std::filesystem::status(Path("damaged.bad")).permissions(), privateFile);
+}
+
+TEST_F(FilesTest, TemporariesOfWritesCutShortAreClearedAndNothingElse) {
+    WriteRaw("prefs.json.tmp-Ab12Cd", "cut short");
+    WriteRaw("save.tmp-zzzzzz", "cut short");
+    WriteRaw("prefs.json", "{}");
+    WriteRaw("notes.tmp-long-name", "the player's");
+    WriteRaw(".tmp-abcdef", "no file's");
+    std::filesystem::create_directory(Path("dir.tmp-abcdef"));
+    EXPECT_EQ(Files::RemoveStaleTemporaries(dir), 2);
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{".tmp-abcdef", "dir.tmp-abcdef",
+                                                    "notes.tmp-long-name", "prefs.json"}));
 }
 
 TEST_F(FilesTest, TheDataDirectoryIsMadeWithItsParentsAndEndsWithASlash) {

@@ -42,19 +42,58 @@ TEST_F(PrefsTest, AbsentKeysAndKeysOfAnotherTypeGiveTheDefault) {
     EXPECT_FALSE(Files::Exists(Path("prefs.json")));  // reading writes nothing
 
     Prefs::SetInt("i", 2);
-    Prefs::SetFloat("f", 2.0f);
+    Prefs::SetFloat("f", 2.5f);
     Prefs::SetString("s", "2");
     Prefs::Reload();
-    EXPECT_EQ(Prefs::GetInt("f", -1), -1);
+    EXPECT_EQ(Prefs::GetFloat("i", -1), 2.0f);  // an integer is a number too
+    EXPECT_EQ(Prefs::GetFloat("f"), 2.5f);
+    EXPECT_EQ(Prefs::GetString("s"), "2");
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(Prefs::GetInt("f", -1), -1);  // a fraction is no whole number
     EXPECT_EQ(Prefs::GetInt("s", -1), -1);
-    EXPECT_EQ(Prefs::GetFloat("i", -1), -1);
     EXPECT_EQ(Prefs::GetFloat("s", -1), -1);
     EXPECT_EQ(Prefs::GetString("i", "d"), "d");
-    EXPECT_EQ(Prefs::GetFloat("f"), 2.0f);
+    EXPECT_EQ(Prefs::GetFloat("f"), 2.5f);
+    log.clear();
 
     Prefs::SetFloat("f", std::numeric_limits<float>::quiet_NaN());
-    EXPECT_EQ(Prefs::GetFloat("f"), 2.0f);
+    EXPECT_EQ(Prefs::GetFloat("f"), 2.5f);
     EXPECT_EQ(Lines(LogLevel::Warning).size(), 1u);
+}
+
+// A value written by hand or by another tool in another form: a whole number as a float
+// is that number; a value of another type is damage, kept as the file was before the
+// game writes anything over it, and told.
+TEST_F(PrefsTest, ValuesOfAnotherFormAreReadOrKeptBeforeAnythingIsWritten) {
+    struct Case {
+        const char* file;
+        int seeds;     // what "seeds" reads as
+        bool damaged;  // a .bad copy is kept and the player told
+    } cases[] = {
+        {R"({"seeds":4321.0})", 4321, false}, {R"({"seeds":4.321e3})", 4321, false},
+        {R"({"seeds":-7.0})", -7, false},     {R"({"seeds":"4321"})", 0, true},
+        {R"({"seeds":4321.5})", 0, true},     {R"({"seeds":1e10})", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::filesystem::remove(Path("prefs.json.bad"));
+        WriteRaw("prefs.json", c.file);
+        Prefs::Reload();
+        StorageNotices::Take();
+        log.clear();
+        EXPECT_EQ(Prefs::GetInt("seeds"), c.seeds);
+        Prefs::SetInt("seeds", Prefs::GetInt("seeds") + 1);  // as the lobby does
+        EXPECT_EQ(ReadRaw("prefs.json"), "{\"seeds\":" + std::to_string(c.seeds + 1) + "}");
+        if (c.damaged) {
+            EXPECT_EQ(ReadRaw("prefs.json.bad"), c.file);
+            EXPECT_TRUE(LoggedError("kept as " + Path("prefs.json.bad")));
+            EXPECT_EQ(StorageNotices::Take(), std::vector{StorageNotice::PrefsDamaged});
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(Path("prefs.json.bad")));
+            EXPECT_TRUE(log.empty());
+            EXPECT_TRUE(StorageNotices::Take().empty());
+        }
+    }
 }
 
 TEST_F(PrefsTest, ResetForgetsTheCacheButNotTheFile) {
@@ -135,7 +174,7 @@ TEST_F(PrefsTest, ADamagedFileIsReportedKeptAsBadAndReadAsEmpty) {
 TEST_F(PrefsTest, ADamagedFileWithNoCopyKeptIsNotWrittenOver) {
     const std::string damaged = R"({"STAT20":3,"seeds":9)";
     WriteRaw("prefs.json", damaged);
-    std::filesystem::create_directories(Path("prefs.json.bad.tmp/inside"));  // no copy can be made
+    storage_test::BlockEveryBadCopy(Path("prefs.json"));
     Prefs::SetInt("STAT21", 1);
     EXPECT_EQ(Prefs::GetInt("STAT21"), 1);
     EXPECT_EQ(ReadRaw("prefs.json"), damaged);
@@ -150,7 +189,8 @@ TEST_F(PrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     EXPECT_TRUE(LoggedError("cannot be read"));
     Prefs::SetInt("STAT20", 2);  // this session runs on what it sets...
     EXPECT_EQ(Prefs::GetInt("STAT20"), 2);
-    EXPECT_FALSE(std::filesystem::exists(Path("prefs.json.tmp")));  // ...and writes nothing
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1)
+        << "...and writes nothing";
     EXPECT_FALSE(std::filesystem::exists(Path("prefs.json.bad")));
     EXPECT_EQ(StorageNotices::Take(), std::vector{StorageNotice::PrefsUnreadable});
     Prefs::DeleteAll();
@@ -176,14 +216,13 @@ TEST_F(PrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
 TEST_F(PrefsTest, AnInterruptedWriteLeavesTheOldValues) {
     Prefs::SetInt("a", 1);
     // What a write cut off before its rename leaves behind.
-    WriteRaw("prefs.json.tmp", R"({"a":2,"b)");
+    WriteRaw("prefs.json.tmp-Ab12Cd", R"({"a":2,"b)");
     Prefs::Reload();
     EXPECT_EQ(Prefs::GetInt("a"), 1);
     EXPECT_FALSE(Prefs::HasKey("b"));
 
     Prefs::SetInt("a", 3);
     EXPECT_EQ(ReadRaw("prefs.json"), R"({"a":3})");
-    EXPECT_FALSE(Files::Exists(Path("prefs.json.tmp")));
     EXPECT_TRUE(log.empty());
 }
 

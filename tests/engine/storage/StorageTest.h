@@ -39,6 +39,14 @@ inline bool AsUnprivileged(const std::string& dir, const std::function<bool()>& 
            WEXITSTATUS(status) == 0;
 }
 
+// Takes every name a .bad copy of `path` could have (Files::KeepBadCopy), with folders:
+// no copy of it can be made.
+inline void BlockEveryBadCopy(const std::string& path) {
+    std::filesystem::create_directory(path + ".bad");
+    for (int n = 2; n <= 1000; ++n)
+        std::filesystem::create_directory(path + ".bad." + std::to_string(n));
+}
+
 struct LogLine {
     eng::LogLevel level;
     std::string text;

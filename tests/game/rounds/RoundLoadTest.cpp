@@ -184,6 +184,10 @@ TEST_F(BadRoundInputTest, StatLevelsOutOfRangeAreClampedAndLogged) {
     EXPECT_NE(warnings[0].find("STAT20 = 18"), std::string::npos) << warnings[0];
     EXPECT_EQ(eng::Prefs::GetInt("STAT20"), 18) << "the stored levels are left as they were";
     EXPECT_EQ(eng::Prefs::GetInt("STAT22"), 2147483647);
+    // The lobby writes the clamped levels back: the file as it was is kept first, and the
+    // player is told.
+    EXPECT_EQ(eng::Files::ReadAllText(eng::Files::persistentDataPath() + "prefs.json.bad"), prefs);
+    EXPECT_EQ(ToastMessageManager::TakeSent(), std::vector<std::string>{"Progress file damaged."});
 }
 
 // Rounds outside the run and maps whose records cannot be played take the damaged-map

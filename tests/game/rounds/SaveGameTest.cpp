@@ -1,5 +1,6 @@
 // The saved game: the snapshot's JSON, a new run, continuing, save and quit, damage.
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,13 @@ TEST_F(SaveGameTest, ASaveWithImpossibleValuesIsSetAsideAndANewRunStarts) {
                R"("Sn":21,"Hp":3,"Sd":2,"Re":0)"),
         record(R"("Tr":[4,13],"Wd0_0":5,"Wd0_1":-1,"Wd1_0":-1,"Wd1_1":-1,"savedlevel":0,)"
                R"("Sn":21,"Hp":3,"Sd":2,"Re":0)"),
+        // Beyond any run, where the run's own additions (the heal perk, the resurrection
+        // perk) would wrap.
+        record(R"("Tr":[10],"Wd0_0":5,"Wd0_1":-1,"Wd1_0":-1,"Wd1_1":-1,"savedlevel":0,)"
+               R"("Sn":21,"Hp":2147483647,"Sd":2,"Re":0)"),
+        record(R"("Tr":[11],"Wd0_0":5,"Wd0_1":-1,"Wd1_0":-1,"Wd1_1":-1,"savedlevel":0,)"
+               R"("Sn":21,"Hp":3,"Sd":2,"Re":2147483647)"),
+        record(good + R"("Sn":21,"Hp":3,"Sd":2,"Re":-1)"),
         record(good + R"("Sm":21,"Hp":3,"Sd":2,"Re":0)"),  // a damaged field name
         record(good + R"("Hp":3,"Sd":2,"Re":0)"),          // a field missing
     };
@@ -182,6 +190,25 @@ TEST_F(SaveGameTest, ASaveWithImpossibleValuesIsSetAsideAndANewRunStarts) {
     eng::Debug::SetSink(nullptr);
 }
 
+// A link in the saved game's place is not followed: it is moved aside by name, what it
+// points to is neither read nor copied, and a new run starts with the player told.
+TEST_F(SaveGameTest, ALinkInTheSavedGamesPlaceIsMovedAsideUnread) {
+    eng::Debug::SetQuiet(true);
+    const std::string path = RoundKeys::SaveFilePath();
+    const std::string outside = eng::Files::persistentDataPath() + "private";
+    eng::Files::WriteAllText(outside, "another user's private file");
+    std::filesystem::create_symlink(outside, path);
+    eng::Prefs::SetBool(RoundKeys::IsContinueKey, true);
+    GameManager& gm = Open();
+    EXPECT_EQ(gm.StageNum, 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(path + ".bad"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+    EXPECT_EQ(eng::Files::ReadAllText(outside), "another user's private file");
+    ToastMessageManager::TakeSent();
+    Step(2);
+    EXPECT_EQ(ToastMessageManager::TakeSent(), std::vector<std::string>{"Saved game damaged."});
+}
+
 TEST_F(SaveGameTest, HealthAndShieldOutsideTheirRowsAreClampedOnContinuing) {
     eng::Debug::SetQuiet(true);
     // A snapshot of the frame the character fell in, and a shield no row can draw.
@@ -204,9 +231,11 @@ TEST_F(SaveGameTest, ASaveThatCannotBeSetAsideOrReadIsLeftAsItIs) {
     // No copy can be made (a directory holds every name a copy could take): nothing is
     // deleted and "kept as" is never claimed.
     WriteSave(Scramble(R"({"Sn":0})"));
-    std::filesystem::create_directories(path + ".bad.tmp");
+    std::filesystem::create_directory(path + ".bad");
+    for (int n = 2; n <= 1000; ++n)
+        std::filesystem::create_directory(path + ".bad." + std::to_string(n));
     Open();
-    std::filesystem::remove_all(path + ".bad.tmp");
+    std::filesystem::remove_all(path + ".bad");
     EXPECT_EQ(eng::Files::ReadAllText(path), Scramble(R"({"Sn":0})"));
     EXPECT_FALSE(eng::Files::Exists(path + ".bad"));
     for (const std::string& e : errors) EXPECT_EQ(e.find("kept as"), std::string::npos) << e;

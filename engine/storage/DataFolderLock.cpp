@@ -24,12 +24,14 @@ DataFolderLock::Taken DataFolderLock::Take(const std::string& dir, std::string& 
 #else
     if (!heldDir.empty() && heldDir == dir) return Taken::Held;
     const std::string path = Files::Combine(dir, kFileName);
+    std::string shown = dir;  // as the player named it, without the slash the path ends in
+    if (shown.size() > 1 && shown.back() == '/') shown.pop_back();
     // Readable by others (it is empty), so that a game run as another user can be told the
     // folder is in use rather than being unable to look.
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        why = "cannot lock the data folder " + dir + " (" + std::strerror(errno) +
+        why = "cannot lock the data folder " + shown + " (" + std::strerror(errno) +
               "); going on without a lock";
         Debug::LogWarning(why);
         return Taken::Unlocked;
@@ -42,11 +44,11 @@ DataFolderLock::Taken DataFolderLock::Take(const std::string& dir, std::string& 
         const int err = errno;
         ::close(fd);
         if (err == EWOULDBLOCK) {
-            why = "another Ringout game is using the data folder " + dir +
+            why = "another Ringout game is using the data folder " + shown +
                   "; close it first (two games on one folder undo each other's progress)";
             return Taken::ByAnother;
         }
-        why = "cannot lock the data folder " + dir + " (" + std::strerror(err) +
+        why = "cannot lock the data folder " + shown + " (" + std::strerror(err) +
               "); going on without a lock";
         Debug::LogWarning(why);
         return Taken::Unlocked;

@@ -96,8 +96,9 @@ Dialog BuildContinueDialog(eng::Scene& scene, eng::Transform* ui, Open* start, O
                    menu::kGold);
     start->SavedRoundTxt =
         menu::AddLabel(scene, "SavedRoundTxt", panel, kCentre, {0, 62}, {700, 48}, 34, "");
-    menu::AddLabel(scene, "Note", panel, kCentre, {0, 10}, {700, 40}, 28,
-                   "NEW RUN: a game over in it ends the saved run too.", menu::kPale);
+    // What declining costs: a new run leaves the saved one in place, until its game over.
+    menu::AddLabel(scene, "NewRunNote", panel, kCentre, {0, 6}, {700, 40}, 26,
+                   "NEW RUN: its game over ends the saved run.", menu::kPale);
     eng::GameObject* confirm =
         menu::Button(scene, "YesButton", panel, kCentre, {-175, -112}, {320, 100}, "CONTINUE",
                      menu::Plate::Primary, [yes] { yes->OpenScene2(); });

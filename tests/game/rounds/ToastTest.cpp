@@ -5,6 +5,7 @@
 
 #include "PlaySceneTest.h"
 #include "engine/core/Time.h"
+#include "engine/storage/StorageNotices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/screens/ToastMessageManager.h"
@@ -106,6 +107,24 @@ TEST_F(ToastTest, AToastSentJustBeforeTheSceneChangesIsShownByTheNextScene) {
         EXPECT_EQ(shown, c.shown ? 1 : 0);
         Step(200);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A write that fails while a round is on (the writer's thread posts it) is told in that
+// scene, not only when the next one opens.
+TEST_F(ToastTest, AStorageNoticePostedMidSceneIsToldThere) {
+    Open();
+    Step();
+    ToastMessageManager::TakeSent();
+    eng::StorageNotices::Post(eng::StorageNotice::PrefsNotKept);
+    Step();
+    EXPECT_EQ(ToastMessageManager::TakeSent(),
+              std::vector<std::string>{"Progress cannot be kept for now."});
+    Step();
+    EXPECT_TRUE(ToastMessageManager::TakeSent().empty());
 }
 
 }  // namespace

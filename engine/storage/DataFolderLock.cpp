@@ -29,9 +29,10 @@ DataFolderLock::Taken DataFolderLock::Take(const std::string& dir, std::string& 
     // Readable by others (it is empty), so that a game run as another user can be told the
     // folder is in use rather than being unable to look.
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int createError = errno;
     if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        why = "cannot lock the data folder " + shown + " (" + std::strerror(errno) +
+        why = "cannot lock the data folder " + shown + " (" + std::strerror(createError) +
               "); going on without a lock";
         Debug::LogWarning(why);
         return Taken::Unlocked;

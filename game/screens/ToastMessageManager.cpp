@@ -77,7 +77,7 @@ const char* ToastMessageManager::NoticeText(eng::StorageNotice notice) {
         case eng::StorageNotice::SaveDamaged:
             return "Saved game damaged.";
         case eng::StorageNotice::PrefsNotKept:
-            return "Progress cannot be kept for now.";
+            return "Progress not kept yet.";
     }
     return "";
 }

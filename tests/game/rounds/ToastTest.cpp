@@ -122,7 +122,7 @@ TEST_F(ToastTest, AStorageNoticePostedMidSceneIsToldThere) {
     eng::StorageNotices::Post(eng::StorageNotice::PrefsNotKept);
     Step();
     EXPECT_EQ(ToastMessageManager::TakeSent(),
-              std::vector<std::string>{"Progress cannot be kept for now."});
+              std::vector<std::string>{"Progress not kept yet."});
     Step();
     EXPECT_TRUE(ToastMessageManager::TakeSent().empty());
 }

@@ -43,10 +43,11 @@ void BackgroundWriter::Submit(const std::string& path, std::string text) {
 }
 
 void BackgroundWriter::Flush() {
-    if (synchronous()) {
+    {
+        // A failed text is tried once more now: the game may be about to quit.
         std::unique_lock lock(mutex_);
         RetryFailed();
-        while (!pending_.empty()) {
+        while (synchronous() && !pending_.empty()) {
             auto next = pending_.begin();
             std::string file = next->first;
             std::string text = std::move(next->second);
@@ -54,6 +55,7 @@ void BackgroundWriter::Flush() {
             WriteOne(lock, file, std::move(text));
         }
     }
+    wake_.notify_one();
     WaitIdle();
     ReportProblems();
 }

@@ -2,9 +2,10 @@
 // Writes files off the frame thread. Submit hands over the latest whole text of a file;
 // a worker writes it atomically (Files::WriteAllText's temporary file, fsync, rename).
 // Texts submitted for a file while its write is in flight replace one another: only the
-// newest is written next. Flush waits until everything submitted is on disk or its write
-// has failed. A text whose write failed is tried again every `retryAfter` (until a newer
-// one for the file replaces it), so it is stored once the disk allows. Problems met by
+// newest is written next. Flush tries again what failed and waits until everything
+// submitted is on disk or its write has failed. A text whose write failed is also tried
+// again every `retryAfter` (until a newer one for the file replaces it), so it is stored
+// once the disk allows. Problems met by
 // the worker are reported in the developer log by the thread that submits or flushes
 // next, never from the worker; a write failing again is not reported again.
 //

@@ -158,7 +158,10 @@ template <typename Usable>
 const Json* FindUsable(std::string_view key, Usable usable, const char* wanted) {
     const Json* v = Find(key);
     if (!v || usable(*v)) return v;
-    KeepFileAsRead("\"" + std::string(key) + "\" is not " + wanted, "it reads as its default");
+    // Appended piece by piece: g++ 12 warns falsely on `"\"" + std::string` at -O3.
+    std::string problem(1, '"');
+    problem.append(key).append("\" is not ").append(wanted);
+    KeepFileAsRead(problem, "it reads as its default");
     return nullptr;
 }
 

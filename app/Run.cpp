@@ -11,6 +11,7 @@
 #include "app/StartupCard.h"
 #include "app/TempDataDir.h"
 #include "app/autoplay/AutoplayRun.h"
+#include "app/autoplay/DailyRecorder.h"
 #include "app/console/Console.h"
 #include "app/platform/OffscreenTarget.h"
 #include "app/platform/Platform.h"
@@ -30,6 +31,8 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "game/player/MoveCharacter.h"
+#include "game/records/DailyRun.h"
+#include "game/records/Records.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ToastMessageManager.h"
 
@@ -223,13 +226,18 @@ int Run(const Options& o) {
                   << scratch->path() << ", removed at exit (--data-dir DIR to use real data)\n";
     }
     eng::Random::InitState(seed);
+    daily::SetToday(o.date);
+    // A replay verifies an attempt; it does not make one of its own.
+    if (!replay) autoplay::DailyRecorder::Install();
     eng::Engine::Init();
     content::Init();
     int status = o.console    ? RunConsole(o)
                  : o.headless ? RunHeadless(o, std::move(replay))
                               : RunWindowed(o, std::move(replay));
+    autoplay::DailyRecorder::Finish();
     eng::Runtime::DropScenes();
     eng::Prefs::Flush();
+    records::Records::Flush();
     return status;
 }
 

@@ -7,10 +7,12 @@
 namespace eng {
 
 enum class StorageNotice {
-    PrefsUnreadable,  // going on with defaults; the file is left as it is
-    PrefsDamaged,     // set aside as a .bad copy; the readable entries are kept
-    SaveUnreadable,   // a new run starts; the file is left as it is
-    SaveDamaged,      // set aside as a .bad copy; a new run starts
+    PrefsUnreadable,    // going on with defaults; the file is left as it is
+    PrefsDamaged,       // set aside as a .bad copy; the readable entries are kept
+    SaveUnreadable,     // a new run starts; the file is left as it is
+    SaveDamaged,        // set aside as a .bad copy; a new run starts
+    RecordsUnreadable,  // the records go on from nothing; the file is left as it is
+    RecordsDamaged,     // set aside as a .bad copy; the readable figures are kept
 };
 
 struct StorageNotices {

@@ -72,6 +72,10 @@ const char* ToastMessageManager::NoticeText(eng::StorageNotice notice) {
             return "Saved game unreadable.";
         case eng::StorageNotice::SaveDamaged:
             return "Saved game damaged.";
+        case eng::StorageNotice::RecordsUnreadable:
+            return "Records unreadable.";
+        case eng::StorageNotice::RecordsDamaged:
+            return "Records file damaged.";
     }
     return "";
 }

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "app/ParseNumber.h"
+#include "game/records/DailyRun.h"
 
 namespace app {
 
@@ -26,6 +27,7 @@ std::string UsageText() {
            "  --report FILE      with --autoplay: write a JSON report of the run to FILE\n"
            "  --record FILE      record every input, frame by frame, into FILE\n"
            "  --replay FILE      play FILE back and check the state hash it recorded\n"
+           "  --date YYYY-MM-DD  the day the game believes it is (the daily run's day)\n"
            "  --help             show this text\n";
 }
 
@@ -75,6 +77,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.record)) return {std::nullopt, "--record needs a file"};
         } else if (a == "--replay") {
             if (!value(o.replay)) return {std::nullopt, "--replay needs a file"};
+        } else if (a == "--date") {
+            if (!value(o.date) || !daily::IsDate(o.date))
+                return {std::nullopt, "--date needs a calendar date YYYY-MM-DD (1970 or later)"};
         } else {
             return {std::nullopt, "unknown option: " + a};
         }

@@ -21,6 +21,7 @@ struct Options {
     std::string report;      // autoplay's JSON report
     std::string record;      // every input, frame by frame, into this replay file
     std::string replay;      // plays this replay file back
+    std::string date;        // the day the game believes it is (YYYY-MM-DD); empty: the clock's
     bool help = false;
 };
 

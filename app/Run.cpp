@@ -12,6 +12,7 @@
 #include "app/StartupCard.h"
 #include "app/TempDataDir.h"
 #include "app/autoplay/AutoplayRun.h"
+#include "app/autoplay/DailyRecorder.h"
 #include "app/console/Console.h"
 #include "app/platform/FramePacer.h"
 #include "app/platform/OffscreenTarget.h"
@@ -33,6 +34,8 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "game/player/MoveCharacter.h"
+#include "game/records/DailyRun.h"
+#include "game/records/Records.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ToastMessageManager.h"
 
@@ -268,13 +271,18 @@ int Run(const Options& o) {
         return 1;
     }
     eng::Random::InitState(seed);
+    daily::SetToday(o.date);
+    // A replay verifies an attempt; it does not make one of its own.
+    if (!replay) autoplay::DailyRecorder::Install();
     eng::Engine::Init();
     content::Init();
     int status = o.console    ? RunConsole(o)
                  : o.headless ? RunHeadless(o, std::move(replay))
                               : RunWindowed(o, std::move(replay));
+    autoplay::DailyRecorder::Finish();
     eng::Runtime::DropScenes();
     eng::Prefs::Flush();
+    records::Records::Flush();
     return status;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/autoplay/InputTap.h"
 #include "app/console/Console.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -12,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "game/rounds/GameManager.h"
 #include "game/rounds/RoundKeys.h"
 
 namespace autoplay {
@@ -46,7 +48,7 @@ bool Recorder::Open(const std::string& path, unsigned long long seed, std::strin
         if (auto text = eng::Files::ReadAllText(file)) header.files.emplace_back(name, *text);
     }
     WriteHeader(out_, header);
-    eng::Input::SetListener([this](const eng::FedInput& in) {
+    tap_ = InputTap::Add([this](const eng::FedInput& in) {
         ReplayAction a;
         a.input = in;
         pending_.push_back(std::move(a));
@@ -74,7 +76,7 @@ void Recorder::FrameDone(double dt) {
 
 void Recorder::Close() {
     if (!open_) return;
-    eng::Input::SetListener({});
+    InputTap::Remove(tap_);
     WriteEnd(out_, {frames_, StateHash()});
     open_ = false;
 }
@@ -132,6 +134,7 @@ double ReplayPlayer::BeforeFrame() {
 
 bool ReplayPlayer::AfterFrame() {
     const long long frame = static_cast<long long>(++next_);
+    if (GameManager::GM) roundReached_ = std::max(roundReached_, GameManager::GM->StageNum);
     while (checkpoint_ < replay_.checkpoints.size() &&
            replay_.checkpoints[checkpoint_].frame == frame) {
         const std::string now = StateHash();
@@ -208,6 +211,7 @@ int RunHeadlessReplay(Replay replay) {
     }
     std::cerr << "ringout: the replay matches: " << player.frames() << " frames, hash "
               << StateHash() << "\n";
+    std::cout << "round reached " << player.roundReached() << "\n";
     return 0;
 }
 
@@ -259,6 +263,7 @@ void WindowDriver::AfterFrame(double dt) {
     } else if (replay_->done()) {
         std::cerr << "ringout: the replay matches: " << replay_->frames() << " frames, hash "
                   << StateHash() << "\n";
+        std::cout << "round reached " << replay_->roundReached() << "\n";
         finished_ = true;
     }
 }

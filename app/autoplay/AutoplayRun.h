@@ -29,6 +29,7 @@ class Recorder {
     std::ofstream out_;
     std::vector<ReplayAction> pending_;
     long long frames_ = 0;
+    int tap_ = 0;
     bool open_ = false;
 };
 
@@ -43,12 +44,15 @@ class ReplayPlayer {
     bool AfterFrame();
     const std::string& divergence() const { return divergence_; }
     long long frames() const { return static_cast<long long>(replay_.frames.size()); }
+    // The furthest round a play scene had loaded (0: none was played).
+    int roundReached() const { return roundReached_; }
 
   private:
     Replay replay_;
     console::Console console_;
     size_t next_ = 0;
     size_t checkpoint_ = 0;
+    int roundReached_ = 0;
     std::string divergence_;
 };
 

@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "app/console/ConsoleTables.h"
 
@@ -85,10 +86,23 @@ std::optional<ParsedLine> Console::Parse(const std::string& line) {
         {}};
 }
 
+namespace {
+std::function<void(const std::string&)>& LineObserver() {
+    static std::function<void(const std::string&)> observer;
+    return observer;
+}
+}  // namespace
+
+void SetLineObserver(std::function<void(const std::string& line)> observer) {
+    LineObserver() = std::move(observer);
+}
+
 std::string Console::Handle(const std::string& line) {
     auto parsed = Parse(line);
     if (!parsed) return {};
-    return parsed->run ? parsed->run() : parsed->refusal;
+    if (!parsed->run) return parsed->refusal;
+    if (LineObserver()) LineObserver()(line);
+    return parsed->run();
 }
 
 int Console::Run(std::istream& in, std::ostream& out) {

@@ -37,6 +37,10 @@ class Console {
     bool quit_ = false;
 };
 
+// Told each line about to be carried out, by every console (the recorder of the day's run
+// keeps what a script does to the game); empty: no one.
+void SetLineObserver(std::function<void(const std::string& line)> observer);
+
 // The frame step the console runs for `frames` and `seconds` (the engine's frame).
 void RunFrames(long long n);
 

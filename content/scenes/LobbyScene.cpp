@@ -8,6 +8,7 @@
 #include "content/player/HudArt.h"
 #include "content/scenes/MenuKit.h"
 #include "content/scenes/Scenes.h"
+#include "content/screens/RecordsScreen.h"
 #include "content/screens/ScreensContent.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/records/DailyLines.h"
 #include "game/screens/KeyButtons.h"
 #include "game/screens/Open.h"
 #include "game/screens/PriceTag.h"
@@ -185,10 +187,18 @@ void BuildLobbyScene(eng::Scene& scene) {
 
     auto* start = scene.Create("Open")->AddComponent<Open>();
     start->HighscoreTxt =
-        menu::AddLabel(scene, "HighscoreTxt", ui, {0, 0}, {250, 78}, {440, 50}, 32, "");
+        menu::AddLabel(scene, "HighscoreTxt", ui, {0, 0}, {240, 24}, {440, 36}, 26, "");
     eng::GameObject* startButton =
         menu::Button(scene, "StartButton", ui, {0.5f, 0}, {0, 86}, {380, 110}, "START",
                      menu::Plate::Primary, [start] { start->CheckifFileExists(); });
+    eng::GameObject* recordsButton =
+        menu::Button(scene, "RecordsButton", ui, {0, 0}, {240, 92}, {300, 90}, "RECORDS",
+                     menu::Plate::Secondary, nullptr);
+    auto* daily = scene.Create("DailyAnswer")->AddComponent<Open>();
+    menu::Button(scene, "DailyButton", ui, {1, 0}, {-240, 92}, {300, 90}, "DAILY RUN",
+                 menu::Plate::Secondary, [daily] { daily->OpenDaily(); });
+    scene.Create("DailyLine")->AddComponent<records::DailyLobbyLine>()->text =
+        menu::AddLabel(scene, "DailyTxt", ui, {1, 0}, {-240, 24}, {440, 36}, 24, "", menu::kPale);
     eng::GameObject* quitButton = menu::Button(scene, "QuitButton", ui, {0, 1}, {100, -66},
                                                {150, 68}, "QUIT", menu::Plate::Secondary, nullptr);
     eng::GameObject* settingsButton =
@@ -200,7 +210,7 @@ void BuildLobbyScene(eng::Scene& scene) {
     auto* no = scene.Create("NewRunAnswer")->AddComponent<Open>();
     Dialog checkBox = BuildContinueDialog(scene, ui, start, yes, no);
     LoadingBar bar = BuildLoadingBar(scene, ui);
-    for (Open* open : {start, yes, no}) {
+    for (Open* open : {start, yes, no, daily}) {
         open->CheckBox = checkBox.veil;
         open->LoadingPanel = bar.panel;
         open->LoadingFillAmt = bar.fill;
@@ -210,6 +220,9 @@ void BuildLobbyScene(eng::Scene& scene) {
     // Over everything else; the dialogs cover its opener.
     eng::GameObject* settings = BuildSettingsPanel(scene, ui);
     eng::GameObject* settingsBack = settings->transform()->Find("Window/Back")->gameObject();
+    eng::GameObject* records = BuildRecordsPanel(scene, ui);
+    eng::GameObject* recordsBack = records->transform()->Find("Window/Back")->gameObject();
+    recordsButton->GetComponent<eng::Button>()->onClick = [records] { records->SetActive(true); };
     settingsButton->GetComponent<eng::Button>()->onClick = [settings] {
         settings->SetActive(true);
     };
@@ -221,9 +234,9 @@ void BuildLobbyScene(eng::Scene& scene) {
     // The topmost dialog takes the key; with none up, Enter starts and Escape asks to leave.
     auto* keys = scene.Create("Keys")->AddComponent<KeyButtons>();
     keys->bindings.push_back(
-        {KeyButtons::EnterKeys(), {quit.confirm, checkBox.confirm, startButton}});
+        {KeyButtons::EnterKeys(), {quit.confirm, checkBox.confirm, recordsBack, startButton}});
     keys->bindings.push_back(
-        {{"Escape"}, {settingsBack, quit.back, checkBox.back, quitButton}, {"b"}});
+        {{"Escape"}, {settingsBack, recordsBack, quit.back, checkBox.back, quitButton}, {"b"}});
 }
 
 }  // namespace content

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/Swap.h"
+#include "game/records/DailyRun.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/FPSDisplay.h"
 #include "game/screens/ForceQuitReason.h"
@@ -66,7 +67,9 @@ eng::GameObject* BuildPausePanels(eng::Scene& scene, eng::Transform* canvas, Gam
     eng::GameObject* settings = BuildSettingsPanel(scene, canvas);
     Pill(scene, "SettingsButton", pause.window, {0, 5}, {460, 84}, "SETTINGS", kGrey,
          [settings] { settings->SetActive(true); });
-    Pill(scene, "Save", pause.window, {0, -95}, {460, 84}, "SAVE & QUIT", kBlue,
+    // The day's run is built as one: its save button says at once that it does not save.
+    Pill(scene, "Save", pause.window, {0, -95}, {460, 84},
+         daily::Active() ? "NO SAVE · DAILY RUN" : "SAVE & QUIT", kBlue,
          [manager] { manager->Realfilesave(); });
     Pill(scene, "Exit", pause.window, {0, -195}, {460, 84}, "QUIT WITHOUT SAVING", kRed, [manager] {
         manager->Exit();
@@ -81,11 +84,14 @@ eng::GameObject* BuildPausePanels(eng::Scene& scene, eng::Transform* canvas, Gam
     };
 
     Screen quit = BuildScreen(scene, canvas, "ForceQuitUI", {680, 400}, 0.4f);
-    LabelAt(scene, "Title", quit.window, {0, 140}, {600, 70}, 50, kGold)->text = "CAN'T SAVE YET";
+    eng::Text* quitTitle = LabelAt(scene, "Title", quit.window, {0, 140}, {600, 70}, 50, kGold);
+    quitTitle->text = "CAN'T SAVE YET";
     eng::Text* why =
         LabelAt(scene, "Reason", quit.window, {0, 35}, {600, 130}, 28, Color::RGB(0xe6e9ff));
     why->lineSpacing = 1.1f;
-    quit.panel->AddComponent<ForceQuitReason>()->text = why;
+    auto* reason = quit.panel->AddComponent<ForceQuitReason>();
+    reason->text = why;
+    reason->title = quitTitle;
     eng::GameObject* quitPanel = quit.panel;
     // The way back first, where the focus starts: a second press of the button that asked
     // to save does not throw the run away.

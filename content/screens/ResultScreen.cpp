@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/gotosetting.h"
+#include "game/records/DailyLines.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ContinueUI.h"
 #include "game/screens/KeyButtons.h"
@@ -95,6 +96,9 @@ eng::GameObject* BuildResultScreen(eng::Scene& scene, eng::Transform* canvas, Ga
     // presses a menu's button) still coming for a second must neither leave the run nor
     // pay to go on.
     s.panel->AddComponent<TapGuard>()->seconds = 1;
+    // Under the window, on the veil: the day's best after a daily attempt.
+    s.panel->AddComponent<records::DailyResultLine>()->text = LabelAt(
+        scene, "DailyTxt", s.panel->transform(), {0, -278}, {1000, 44}, 30, Color::RGB(0xffd25a));
     AddShowAnimation(s.panel);
     gm.ResultUI = s.panel;
     return s.panel;

@@ -51,6 +51,7 @@ void Runtime::Step(double realDt) {
     realDt = std::clamp(realDt, 0.0, kLongestStep);
     ++Time::frameCount;
     Time::unscaledDeltaTime = static_cast<float>(realDt);
+    Time::realDeltaTime = realDt;
     Time::deltaTime = static_cast<float>(realDt * Time::timeScale);
     Time::realtime += realDt;
     Time::time += realDt * Time::timeScale;

@@ -32,6 +32,10 @@ void Scene::HandBackObjectIds(uint64_t next) {
     if (next >= 1 && next <= objectCounter + 1) objectCounter = next - 1;
 }
 
+void Scene::NumberObjectsFrom(uint64_t next) {
+    if (next >= 1) objectCounter = next - 1;
+}
+
 GameObject* Scene::Create(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(this, std::move(name), ++objectCounter));
     GameObject* go = objects_.back().get();

@@ -31,12 +31,19 @@ class Scene {
     // An empty, active object; under `parent` when given.
     GameObject* Create(std::string name, Transform* parent = nullptr);
 
-    // Object ids are unique for the program's life and part of the state hash. A scene that
+    // Object ids are unique for the program's life (but see NumberObjectsFrom) and part of
+    // the state hash. A scene that
     // is no part of the game (the window's start-up card) hands its ids back once it and
     // its objects are gone, so that a run numbers its objects alike with and without a
     // window, and a replay recorded in one plays back in the other.
     static uint64_t NextObjectId();
     static void HandBackObjectIds(uint64_t next);
+    // Numbers the objects made from now on from `next`, forward or back: a run that starts
+    // as if the program had just begun numbers its objects the same way every time. The
+    // objects that are already there keep their numbers; the caller picks a `next` far
+    // above them (an object that outlives scenes and was made after an earlier such start
+    // may share its number with one made after a later one).
+    static void NumberObjectsFrom(uint64_t next);
     // Removal at the end of this frame, or after `delay` seconds of game time.
     void Destroy(GameObject* obj, float delay = 0);
     // Removes everything now, running OnDisable and OnDestroy (scene unload).

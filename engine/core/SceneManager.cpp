@@ -28,10 +28,16 @@ std::function<void(const std::string&)>& Listener() {
     return listener;
 }
 
+std::function<void(const std::string&)>& BeforeBuild() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
 void Build(const std::string& name) {
     auto scene = std::make_unique<Scene>(name);
     Scene* raw = scene.get();
     Runtime::SwitchTo(std::move(scene));
+    if (BeforeBuild()) BeforeBuild()(name);
     raw->BeginBuild();
     Builders()[name](*raw);
     raw->EndBuildScene();
@@ -103,6 +109,10 @@ Scene* SceneManager::GetActiveScene() {
 std::string SceneManager::activeSceneName() {
     Scene* s = Runtime::activeScene();
     return s ? s->name() : std::string();
+}
+
+void SceneManager::SetBeforeBuild(std::function<void(const std::string&)> hook) {
+    BeforeBuild() = std::move(hook);
 }
 
 void SceneManager::SetListener(std::function<void(const std::string&)> l) {

@@ -47,6 +47,10 @@ class SceneManager {
 
     // Told of every scene change (console events, logs).
     static void SetListener(std::function<void(const std::string&)> listener);
+    // Told the name of a scene about to be built, once the scene before it has gone (no
+    // object, routine or delayed call of it is left): a run that must start as if the
+    // program had just begun sets its clocks here.
+    static void SetBeforeBuild(std::function<void(const std::string&)> hook);
 
     // Frame loop: carries out a requested change. Returns true if the scene changed.
     static bool ProcessPending();

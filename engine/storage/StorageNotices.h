@@ -7,11 +7,13 @@
 namespace eng {
 
 enum class StorageNotice {
-    PrefsUnreadable,  // going on with defaults; the file is left as it is
-    PrefsDamaged,     // set aside as a .bad copy; the readable entries are kept
-    SaveUnreadable,   // a new run starts; the file is left as it is
-    SaveDamaged,      // set aside as a .bad copy; a new run starts
-    PrefsNotKept,     // a write failed; it is tried again until the disk takes it
+    PrefsUnreadable,    // going on with defaults; the file is left as it is
+    PrefsDamaged,       // set aside as a .bad copy; the readable entries are kept
+    SaveUnreadable,     // a new run starts; the file is left as it is
+    SaveDamaged,        // set aside as a .bad copy; a new run starts
+    PrefsNotKept,       // a write failed; it is tried again until the disk takes it
+    RecordsUnreadable,  // the records go on from nothing; the file is left as it is
+    RecordsDamaged,     // set aside as a .bad copy; the readable figures are kept
 };
 
 // Post and Take may be called from any thread (a failed write is posted by the writer's).

@@ -7,6 +7,7 @@
 #include "engine/core/Template.h"
 #include "game/boss/Boss.h"
 #include "game/common/gotosetting.h"
+#include "game/records/Records.h"
 #include "game/rounds/GameManager.h"
 #include "game/rounds/Seeds.h"
 #include "game/screens/ToastMessageManager.h"
@@ -24,6 +25,7 @@ bool EndsTheRound(int code) {
 
 void Boss::Dead() {
     bosscnt -= 1;
+    records::Records::BossDefeated(code);
     eng::Debug::Log(std::to_string(bosscnt));
     GameManager* gm = GameManager::GM;
     gm->monsterIkilled += 1;

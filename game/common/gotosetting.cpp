@@ -6,6 +6,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "game/player/MoveCharacter.h"
+#include "game/records/DailyRun.h"
+#include "game/records/Records.h"
 #include "game/rounds/GameManager.h"
 
 int gotosetting::SeedCnt = 0;
@@ -16,8 +19,24 @@ static eng::ResetHook hook([] {
     gotosetting::isEnding = false;
 });
 
+namespace {
+
+// The result screen shows whenever a run ends, by a clear or by any game over: the
+// records hear of it here, before the screen's own lines read them.
+void RecordRunEnd(const GameManager* gm) {
+    if (gotosetting::isEnding)
+        records::Records::Cleared();
+    else if (MoveCharacter::MC)
+        records::Records::Died(MoveCharacter::MC->lastHitBy);
+    if (gm && daily::Active())
+        records::Records::DailyEnded(daily::Date(), gm->StageNum, records::Records::RunSeconds());
+}
+
+}  // namespace
+
 void gotosetting::OnEnable() {
     GameManager* gm = GameManager::GM;
+    RecordRunEnd(gm);
     if (gm) gm->isPaused = true;
     eng::Time::timeScale = 0;
     if (Seed) Seed->text = std::to_string(SeedCnt);

@@ -13,6 +13,7 @@
 #include "game/monsters/Mob.h"
 #include "game/monsters/MobKinds.h"
 #include "game/player/MoveCharacter.h"
+#include "game/records/Records.h"
 #include "game/rounds/GameManager.h"
 #include "game/rounds/Seeds.h"
 #include "game/screens/ToastMessageManager.h"
@@ -44,6 +45,7 @@ void Mob::RefreshHPBar(bool isImmediate) {
     HPFillAmt->fillAmount = MobKinds::BarFill(HP, maxHP);
     if (HP > 0 || isDead) return;
     isDead = true;
+    records::Records::MonsterDefeated(MyCode);
 
     GameManager* gm = GameManager::GM;
     gm->SoundOutput(MobKinds::DeathSound(MyCode));

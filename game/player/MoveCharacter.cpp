@@ -25,6 +25,7 @@
 #include "game/hazards/WindTrap.h"
 #include "game/monsters/Mob.h"
 #include "game/player/Joystick.h"
+#include "game/records/DailyRun.h"
 #include "game/rounds/GameManager.h"
 #include "game/rounds/RoundKeys.h"
 #include "game/screens/ToastMessageManager.h"
@@ -326,6 +327,8 @@ void MoveCharacter::Dead() {
     if (!gm || !gm->ResultUI || gm->ResultUI->activeInHierarchy()) return;
     PlayGameOverMusic(*gm);
     gm->ResultUI->SetActive(true);
+    // The day's run stands beside the saved game: its end leaves that run as it was.
+    if (daily::Active()) return;
     std::string path = RoundKeys::SaveFilePath();
     if (eng::Files::Exists(path)) eng::Files::Delete(path);
 }

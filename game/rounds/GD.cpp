@@ -13,6 +13,8 @@
 #include "game/common/Swap.h"
 #include "game/common/gotosetting.h"
 #include "game/player/MoveCharacter.h"
+#include "game/records/DailyRun.h"
+#include "game/records/Records.h"
 #include "game/rounds/GameManager.h"
 #include "game/rounds/stageSaver.h"
 #include "game/weapons/WeaponCards.h"
@@ -128,14 +130,17 @@ std::optional<GD> GD::CheckSaveFile() {
 
 void GD::LD() {
     continuedFile.clear();
-    if (eng::Prefs::GetBool(RoundKeys::IsContinueKey, false)) {
+    // The day's run never takes up the saved game.
+    if (!daily::Active() && eng::Prefs::GetBool(RoundKeys::IsContinueKey, false)) {
         if (auto record = CheckSaveFile()) {
             Continue(*record);
+            records::Records::RunContinued();
             continuedFile = RoundKeys::SaveFilePath();
             return;
         }
     }
     NewRun();
+    records::Records::RunStarted();
 }
 
 void GD::ContinuedRoundLoaded() {

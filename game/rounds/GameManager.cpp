@@ -12,6 +12,9 @@
 #include "engine/ui/Text.h"
 #include "game/boss/Boss.h"
 #include "game/player/MoveCharacter.h"
+#include "game/records/DailyRun.h"
+#include "game/records/Records.h"
+#include "game/rounds/RunStatics.h"
 #include "game/rounds/StatLevels.h"
 #include "game/rounds/stageSaver.h"
 #include "game/screens/ToastMessageManager.h"
@@ -20,6 +23,9 @@ GameManager* GameManager::GM = nullptr;
 std::string GameManager::abc;
 std::vector<SpawnDatum> GameManager::Loaded;
 GD GameManager::GameData;
+
+// The day's run finds the run statics as the program found them at its start.
+static const bool freshDailyRun = (daily::SetFreshStartHook(ResetRunStatics), true);
 
 static eng::ResetHook hook([] {
     GameManager::GM = nullptr;
@@ -32,8 +38,10 @@ void GameManager::Awake() {
     GM = this;
     // A run that ended while a boss lived must not leave its count to the next one.
     ::Boss::ResetCounters();
+    // The day's run (its draws started from the day's seed) is played with the base stats.
+    if (daily::Active()) records::Records::DailyStarted(daily::Date());
     for (int i = 0; i < StatLevels::Count; ++i)
-        statData[static_cast<size_t>(i)] = StatLevels::Read(i);
+        statData[static_cast<size_t>(i)] = daily::Active() ? 0 : StatLevels::Read(i);
     isPaused = false;
     eng::Time::timeScale = 1;
     GameData.LD();
@@ -52,6 +60,7 @@ void GameManager::LoadStage(int num) {
     // Tables are by block of twenty rounds: a round outside the run has no map or bosses.
     if (num < 1 || num > 100)
         return StageDataDamaged("round " + std::to_string(num), "no such round");
+    records::Records::RoundReached(num);
     MoveCharacter* mc = MoveCharacter::MC;
     // Save point: the snapshot is taken before anything else of the round changes.
     if (num >= 10 && num % 10 == 1) {
@@ -90,6 +99,7 @@ void GameManager::LoadStage(int num) {
 void GameManager::LoadStage(int num, bool) {
     if (num < 20 || num > 100 || num % 20 != 0)
         return StageDataDamaged("round " + std::to_string(num), "no boss round");
+    records::Records::RoundReached(num);
     MoveCharacter* mc = MoveCharacter::MC;
     SRAni->SetTrigger("Start");
     RoundTXT->text = "ROUND " + std::to_string(num);

@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "game/player/MoveCharacter.h"
+#include "game/records/DailyRun.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ToastMessageManager.h"
 
@@ -29,6 +30,11 @@ void GameManager::Exit() {
 }
 
 void GameManager::Realfilesave() {
+    // The day's run is played to its end: the panel says so.
+    if (daily::Active()) {
+        ForceQuitUI->SetActive(true);
+        return;
+    }
     const int saveLevel = eng::Prefs::GetInt(RoundKeys::SaveLevelKey, 0);
     // A new run has no snapshot of its own before round 11, so round 10 is refused too.
     const bool early = StageNum < saveLevel + 10 || (saveLevel == 0 && StageNum < 11);

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "game/common/Counters.h"
+#include "game/records/Records.h"
 #include "game/rounds/RoundKeys.h"
 
 namespace Seeds {
@@ -11,6 +12,7 @@ int Balance() {
 }
 
 void Add(int amount) {
+    records::Records::SeedsEarned(amount);
     SetBalance(SaturatingAdd(Balance(), amount));
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
+#include "game/records/DailyRun.h"
 #include "game/rounds/RoundKeys.h"
 
 int ForceQuitReason::FirstSaveRound() {
@@ -14,6 +15,13 @@ int ForceQuitReason::FirstSaveRound() {
 
 void ForceQuitReason::OnEnable() {
     if (!text) return;
+    if (title) title->text = daily::Active() ? "CAN'T SAVE" : "CAN'T SAVE YET";
+    if (daily::Active()) {
+        text->text =
+            "The day's run cannot be saved.\n<size=24><color=#B9C0E0>Play it to its end, or "
+            "leave it: your saved\nrun stays as it was.</color></size>";
+        return;
+    }
     std::string reason = "This run can be saved from round ";
     reason.append(std::to_string(FirstSaveRound()));
     reason.append(

@@ -1,6 +1,6 @@
 #pragma once
 // The force-quit panel's reason: a run is saved at its save points, and this one can be
-// saved from the round it names.
+// saved from the round it names; the day's run is never saved.
 #include "engine/core/Component.h"
 
 namespace eng {
@@ -10,6 +10,7 @@ class Text;
 class ForceQuitReason : public eng::Component {
   public:
     eng::Text* text = nullptr;
+    eng::Text* title = nullptr;
 
     void OnEnable() override;
 

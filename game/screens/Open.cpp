@@ -12,6 +12,7 @@
 #include "engine/storage/StorageNotices.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/records/DailyRun.h"
 #include "game/rounds/GD.h"
 #include "game/rounds/RoundKeys.h"
 #include "game/rounds/Seeds.h"
@@ -54,6 +55,14 @@ void Open::CheckifFileExists() {
 void Open::OpenScene2() {
     if (!MayOpen()) return;
     eng::Prefs::SetBool(RoundKeys::IsContinueKey, isContinue);
+    isOpened = true;
+    StartRoutine("Scene2", Scene2());
+}
+
+void Open::OpenDaily() {
+    if (!MayOpen()) return;
+    eng::Prefs::SetBool(RoundKeys::IsContinueKey, false);
+    daily::Begin();
     isOpened = true;
     StartRoutine("Scene2", Scene2());
 }

@@ -28,6 +28,8 @@ class Open : public eng::Component {
     void OpenScene();
     void CheckifFileExists();
     void OpenScene2();
+    // The day's run: a new run of its own, whatever the saved game holds.
+    void OpenDaily();
     eng::Routine Scene2();
 
     // The loading percentage for progress p: p x 1000 / 9 rounded, empty at 0.

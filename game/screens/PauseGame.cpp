@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
+#include "game/records/Records.h"
 #include "game/rounds/GameManager.h"
 
 void PauseGame::pauseGame() {
@@ -10,6 +11,7 @@ void PauseGame::pauseGame() {
     // A paused game may be left for good (a phone's app switcher): what was earned is on
     // disk before the panel is up.
     eng::Prefs::Flush();
+    records::Records::Flush();
 }
 
 void PauseGame::unPauseGame() {

@@ -78,6 +78,10 @@ const char* ToastMessageManager::NoticeText(eng::StorageNotice notice) {
             return "Saved game damaged.";
         case eng::StorageNotice::PrefsNotKept:
             return "Progress not kept yet.";
+        case eng::StorageNotice::RecordsUnreadable:
+            return "Records unreadable.";
+        case eng::StorageNotice::RecordsDamaged:
+            return "Records file damaged.";
     }
     return "";
 }

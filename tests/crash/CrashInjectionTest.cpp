@@ -1,7 +1,7 @@
 // Power cuts in the middle of a save: the game writes its preferences and the saved game
-// in a loop and is killed with SIGKILL at random moments. After every kill the game
-// starts again and must read both files as an old or a new complete version: never
-// empty, torn, set aside as damaged, or gone once written.
+// (and, with every run it starts, the records) in a loop and is killed with SIGKILL at
+// random moments. After every kill the game starts again and must read the files as an old
+// or a new complete version: never empty, torn, set aside as damaged, or gone once written.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -102,6 +102,7 @@ TEST(CrashInjection, KillsDuringWritesNeverTearOrLoseAFile) {
     fs::create_directories(data);
 
     int verifiedSeeds = 0;  // on disk at the last check: a kill may never take it back
+    int verifiedRuns = 0;   // the records' runs started, likewise
     int nextSeed = 1;
     bool saveWritten = false;
     for (int k = 0; k < kills; ++k) {
@@ -134,6 +135,13 @@ TEST(CrashInjection, KillsDuringWritesNeverTearOrLoseAFile) {
         ASSERT_TRUE(seeds == verifiedSeeds || (seeds >= firstSeed && seeds <= lastSeed))
             << "seeds " << seeds << " were never written";
         verifiedSeeds = seeds;
+        if (fs::exists(data / "records.json")) {
+            const Json records = Json::parse(ReadFile(data / "records.json"), nullptr, false);
+            ASSERT_TRUE(records.is_object()) << "the records were torn";
+            const int runs = records["runsStarted"].get<int>();
+            ASSERT_GE(runs, verifiedRuns) << "the records went back";
+            verifiedRuns = runs;
+        }
         const bool saveFile = c.dump["saveFile"].get<bool>();
         ASSERT_TRUE(saveFile || !saveWritten) << "the saved game was lost";
         saveWritten = saveWritten || saveFile;
@@ -146,5 +154,6 @@ TEST(CrashInjection, KillsDuringWritesNeverTearOrLoseAFile) {
         }
     }
     EXPECT_TRUE(saveWritten) << "no kill came after a saved game was written";
+    EXPECT_GT(verifiedRuns, 0) << "no kill came after the records were written";
     fs::remove_all(work);
 }

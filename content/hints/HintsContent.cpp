@@ -39,7 +39,7 @@ struct CardLayout {
 const CardLayout kLayouts[] = {
     {Hint::Move, {280, 58}, Side::Above, 0},    {Hint::Attack, {270, 86}, Side::Above, 0},
     {Hint::Dodge, {300, 86}, Side::Inward, 0},  {Hint::Shield, {300, 58}, Side::Above, 0},
-    {Hint::Edge, {330, 114}, Side::Inward, 30}, {Hint::Swap, {300, 58}, Side::Inward, 0},
+    {Hint::Edge, {330, 114}, Side::Inward, 30}, {Hint::Swap, {210, 86}, Side::Inward, 0},
     {Hint::Save, {340, 86}, Side::Inward, 0},
 };
 

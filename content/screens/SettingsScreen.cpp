@@ -32,9 +32,11 @@ constexpr float kRowHeight = 62;
 constexpr float kTop = 186;       // the first row's centre, from the window's centre
 constexpr float kNameX = -372;    // the names' left edge
 constexpr float kControlX = 110;  // the controls' centre
-// The hints' switch, in the second column of the frame time's row.
-constexpr float kHintsNameX = 140;
-constexpr float kHintsControlX = 318;
+// The hints' switch, in the second column of the frame time's row, under the last stick
+// type and as wide.
+constexpr float kHintsNameX = 120;
+constexpr float kHintsControlX = kControlX - 97 + 152 * 2;
+constexpr float kHintsControlWidth = 136;
 const Color kOn = kGreen;
 const Color kOff = kGrey;
 
@@ -74,8 +76,8 @@ eng::Slider* VolumeSlider(eng::Scene& scene, eng::Transform* window, int row,
 }
 
 SettingsPanel::Toggle Switch(eng::Scene& scene, eng::Transform* window, int row,
-                             const std::string& name, float x = kControlX - 90) {
-    PillButton pill = Pill(scene, name, window, {x, RowY(row)}, {150, 56}, "OFF", kOff, nullptr);
+                             const std::string& name, float x = kControlX - 90, float width = 150) {
+    PillButton pill = Pill(scene, name, window, {x, RowY(row)}, {width, 56}, "OFF", kOff, nullptr);
     return {pill.object->GetComponent<eng::Button>(), pill.label};
 }
 
@@ -119,7 +121,7 @@ eng::GameObject* BuildSettingsPanel(eng::Scene& scene, eng::Transform* canvas) {
                   {120, 56}),
           30, eng::TextAnchor::MiddleLeft)
         ->text = "HINTS";
-    panel->hints = Switch(scene, hintsRow, 6, "Hints", kHintsControlX);
+    panel->hints = Switch(scene, hintsRow, 6, "Hints", kHintsControlX, kHintsControlWidth);
 
     Pill(scene, "Back", w, {0, -280}, {260, 72}, "BACK", kBlue, [panel] { panel->Close(); });
 

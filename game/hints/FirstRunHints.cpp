@@ -63,17 +63,23 @@ void FirstRunHints::OnDisable() {
 }
 
 // The play scene closes: the run is over, and it was the player's first (or the hints have
-// been taught already). A run the built-in player played teaches no one.
+// been taught already). A scene closed before play began, or that the built-in player
+// played, taught no one.
 void FirstRunHints::OnDestroy() {
-    if (!hint_book::quiet()) hint_book::FinishAll();
+    if (played_) hint_book::FinishAll();
 }
 
 void FirstRunHints::LateUpdate() {
-    if (hint_book::quiet() || !PlayerSettings::Current().hints || hint_book::AllDone()) {
+    if (hint_book::quiet()) {
         Hide();
         return;
     }
     const bool held = Held();
+    played_ = played_ || !held;
+    if (!PlayerSettings::Current().hints || hint_book::AllDone()) {
+        Hide();
+        return;
+    }
     NoteUsedControls(held);
     if (showing_ >= 0) {
         const Hint hint = kHints[static_cast<size_t>(showing_)];

@@ -68,4 +68,5 @@ class FirstRunHints : public eng::Component {
     bool attackHeld_ = false;
     bool wasZero_ = false;
     bool wasHeld_ = true;
+    bool played_ = false;  // a person has played in this scene
 };

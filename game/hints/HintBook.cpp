@@ -14,7 +14,7 @@ int Bit(Hint hint) {
     return 1 << static_cast<int>(hint);
 }
 
-// Bits beyond the hints that exist are ignored; a value of another type reads as absent.
+// Bits beyond the hints that exist are ignored; a value of another type counts as none done.
 int Mask() {
     if (!eng::Prefs::HasKey(DoneKey)) return Seeds::BestRound() > 0 ? kAll : 0;
     return eng::Prefs::GetInt(DoneKey, 0) & kAll;

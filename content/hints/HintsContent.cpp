@@ -38,9 +38,9 @@ struct CardLayout {
 // stick's card covers the shield button for a moment early in a run, where it is not needed.
 const CardLayout kLayouts[] = {
     {Hint::Move, {280, 58}, Side::Above, 0},    {Hint::Attack, {270, 86}, Side::Above, 0},
-    {Hint::Dodge, {300, 86}, Side::Inward, 0},  {Hint::Shield, {300, 58}, Side::Above, 0},
+    {Hint::Dodge, {300, 86}, Side::Inward, 0},  {Hint::Shield, {230, 86}, Side::Above, 0},
     {Hint::Edge, {330, 114}, Side::Inward, 30}, {Hint::Swap, {210, 86}, Side::Inward, 0},
-    {Hint::Save, {340, 86}, Side::Inward, 0},
+    {Hint::Save, {300, 114}, Side::Inward, 0},
 };
 
 eng::SpriteRef PlatePicture(int w, int h) {

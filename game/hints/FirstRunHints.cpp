@@ -81,8 +81,8 @@ void FirstRunHints::LateUpdate() {
         return;
     }
     NoteUsedControls(held);
-    if (showing_ >= 0) {
-        const Hint hint = kHints[static_cast<size_t>(showing_)];
+    if (showing_) {
+        const Hint hint = *showing_;
         if (hint_book::Done(hint) || Followed(hint)) {
             hint_book::MarkDone(hint);
             Hide();
@@ -97,9 +97,9 @@ void FirstRunHints::LateUpdate() {
                 break;
             }
     }
-    if (showing_ < 0) return;
+    if (!showing_) return;
     // A screen that holds the game covers the controls: the card waits under it.
-    const Hint hint = kHints[static_cast<size_t>(showing_)];
+    const Hint hint = *showing_;
     cards[static_cast<size_t>(hint)].plate->gameObject()->SetActive(!held);
     if (arrow) arrow->gameObject()->SetActive(!held);
     shown = held ? std::string_view() : hint_book::Text(hint);
@@ -183,18 +183,18 @@ bool FirstRunHints::Followed(Hint hint) const {
 }
 
 void FirstRunHints::Show(Hint hint) {
-    showing_ = static_cast<int>(hint);
+    showing_ = hint;
     shownFor_ = 0;
     killsAtShow_ = GameManager::GM ? GameManager::GM->monsterIkilled : 0;
 }
 
 void FirstRunHints::Hide() {
-    if (showing_ >= 0) {
-        if (eng::RectTransform* plate = cards[static_cast<size_t>(showing_)].plate)
+    if (showing_) {
+        if (eng::RectTransform* plate = cards[static_cast<size_t>(*showing_)].plate)
             plate->gameObject()->SetActive(false);
         if (arrow) arrow->gameObject()->SetActive(false);
     }
-    showing_ = -1;
+    showing_.reset();
     sinceLast_ = 0;
     shown = {};
 }

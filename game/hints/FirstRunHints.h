@@ -8,6 +8,7 @@
 // state, so the game plays, numbers and hashes alike with and without them. It starts no
 // routines and uses no delayed calls.
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -61,9 +62,9 @@ class FirstRunHints : public eng::Component {
     void Place(Hint hint);
     eng::Rect Target(Hint hint) const;
 
-    int showing_ = -1;     // the hint on screen, or -1
-    float shownFor_ = 0;   // seconds of play it has been on
-    float sinceLast_ = 0;  // seconds of play since the last one went
+    std::optional<Hint> showing_;  // the hint on screen
+    float shownFor_ = 0;           // seconds of play it has been on
+    float sinceLast_ = 0;          // seconds of play since the last one went
     int killsAtShow_ = 0;
     bool attackHeld_ = false;
     bool wasZero_ = false;

@@ -67,12 +67,13 @@ TEST(FirstRunHints, EachShowsAtItsMomentGoesWhenFollowedAndNeverAgain) {
     DataFolder data;
     const auto first = Dumps(kIntoPlay +
                                  "dump\nstick move 1 0\nframes 2\ndump\nstick move up\n"
-                                 "frames 70\ndump\nseconds 7\ndump\nscene Setting\n",
+                                 "spawn mob 0 -3 3\nframes 70\ndump\nseconds 7\ndump\n"
+                                 "scene Setting\n",
                              data.path());
     ASSERT_EQ(first.size(), 4u);
     EXPECT_EQ(HintOf(first[0]), kMove) << "play has begun: the move stick's card";
     EXPECT_FALSE(first[1].contains("hint")) << "the player moved: it goes at once";
-    EXPECT_EQ(HintOf(first[2]), kAttack) << "monsters are out: the attack stick's card";
+    EXPECT_EQ(HintOf(first[2]), kAttack) << "a monster is out: the attack stick's card";
     EXPECT_NE(HintOf(first[3]), kAttack) << "left alone, it goes after a few seconds";
 
     // The first run has ended: a later one teaches nothing, the setting still on.

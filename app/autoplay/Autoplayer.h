@@ -22,6 +22,7 @@
 
 #include "app/autoplay/AutoplayReport.h"
 #include "app/console/Console.h"
+#include "game/hints/HintBook.h"
 
 namespace autoplay {
 
@@ -63,6 +64,7 @@ class Autoplayer {
     void End(std::string why);
 
     Settings settings_;
+    hint_book::Quiet quietHints_;  // the hints teach people, not the bot
     console::Console console_;
     std::function<void(const std::string&)> listener_;
     std::mt19937 rng_;

@@ -233,14 +233,22 @@ namespace {
 
 // The engine's state hash, with the game's own values that the dump shows (health,
 // gauges, counters, statics) folded in; the events are what happened since the last
-// dump, not state, and stay out, and so do the player's records and the day's best, which
+// dump, not state, and stay out. So do the first-run hints, which only show things (the
+// hint on screen and their setting), and the player's records and the day's best, which
 // are what earlier runs did. Sixteen hex digits.
 std::string StateHashText(const eng::Scene& scene, const Json& dump) {
     eng::StateHash h;
     h.Add(eng::HashState(scene));
-    for (const auto& [key, value] : dump.items())
-        if (key != "events" && key != "records" && key != "daily")
-            h.Add(std::string_view(key + value.dump()));
+    for (const auto& [key, value] : dump.items()) {
+        if (key == "events" || key == "hint" || key == "records" || key == "daily") continue;
+        if (key == "settings" && value.is_object()) {
+            Json settings = value;
+            settings.erase("hints");
+            h.Add(std::string_view(key + settings.dump()));
+            continue;
+        }
+        h.Add(std::string_view(key + value.dump()));
+    }
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h.value()));
     return text;

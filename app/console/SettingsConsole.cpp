@@ -1,9 +1,11 @@
 // The console's side of the player's settings: `set setting.NAME VALUE` (stored and
-// applied as the settings panel does), `press settings`, and the dump's `settings`.
+// applied as the settings panel does), `press settings`, the dump's `settings`, and its
+// `hint` while a first-run hint is on screen.
 #include <functional>
 #include <string>
 
 #include "app/console/ConsoleRegistry.h"
+#include "game/hints/FirstRunHints.h"
 #include "game/settings/PlayerSettings.h"
 
 namespace console {
@@ -34,10 +36,12 @@ Parsed SetSetting(const std::string& key, const std::string& value) {
         return Changing(
             [field, level = static_cast<float>(v)](PlayerSettings& s) { s.*field = level; });
     }
-    if (name == "lefthanded" || name == "shake" || name == "haptics" || name == "frametime") {
+    if (name == "lefthanded" || name == "shake" || name == "haptics" || name == "frametime" ||
+        name == "hints") {
         bool PlayerSettings::*field = name == "lefthanded" ? &PlayerSettings::lefthanded
                                       : name == "shake"    ? &PlayerSettings::shake
                                       : name == "haptics"  ? &PlayerSettings::haptics
+                                      : name == "hints"    ? &PlayerSettings::hints
                                                            : &PlayerSettings::frametime;
         // The switches take 0 or 1 only: "true", "2" or "1.0" are refused, not guessed at.
         if (value != "0" && value != "1") return Parsed::Refuse(key + " must be 0 or 1");
@@ -52,13 +56,15 @@ Parsed SetSetting(const std::string& key, const std::string& value) {
 }
 
 void Dump(Json& root, const DumpSections& wanted) {
+    if (wanted.Wants("hint") && !FirstRunHints::Showing().empty())
+        root["hint"] = std::string(FirstRunHints::Showing());
     if (!wanted.Wants("settings")) return;
     const PlayerSettings& s = PlayerSettings::Current();
     root["settings"] = {
         {"music", ConsoleNumber(s.music)},    {"effects", ConsoleNumber(s.effects)},
         {"lefthanded", s.lefthanded ? 1 : 0}, {"stick", PlayerSettings::StickName(s.stick)},
         {"shake", s.shake ? 1 : 0},           {"haptics", s.haptics ? 1 : 0},
-        {"frametime", s.frametime ? 1 : 0}};
+        {"frametime", s.frametime ? 1 : 0},   {"hints", s.hints ? 1 : 0}};
 }
 
 ConsoleRegistration settings([] {

@@ -1,10 +1,12 @@
 // The play scene: camera, arena, sound sources, the character, the toast popper, the HUD
 // with its banner and screens, and the game manager, created in the order their start-ups
-// need (the character and the toast popper before the manager).
+// need (the character and the toast popper before the manager); last, the first-run hints
+// over it all.
 #include "content/arena/ArenaArt.h"
 #include "content/arena/ArenaObjects.h"
 #include "content/boss/BossContent.h"
 #include "content/hazards/HazardContent.h"
+#include "content/hints/HintsContent.h"
 #include "content/monsters/MonsterContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/scenes/Scenes.h"
@@ -87,7 +89,8 @@ void BuildPlayScene(eng::Scene& scene) {
 
     eng::GameObject* go = scene.Create("GameManager");
     auto* gm = go->AddComponent<GameManager>();
-    go->AddComponent<records::RecordsClock>();
+    // Counts play time into the records, and is no part of the game.
+    scene.CreateOverlay("RecordsClock")->AddComponent<records::RecordsClock>();
     gm->MobAnimatorBank = MobAnimatorBank();
     gm->WeaponAnimatorBank = WeaponAnimatorBank();
     gm->SoundFiles = SoundEffects();
@@ -119,6 +122,7 @@ void BuildPlayScene(eng::Scene& scene) {
     gm->BulletTrap = BulletTrapTemplate();
     gm->RoundTXT = banner.text;
     gm->SRAni = banner.animator;
+    if (hud.pad) BuildFirstRunHints(scene, *hud.pad, buttons.pause);
 }
 
 }  // namespace content

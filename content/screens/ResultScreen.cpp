@@ -96,9 +96,11 @@ eng::GameObject* BuildResultScreen(eng::Scene& scene, eng::Transform* canvas, Ga
     // presses a menu's button) still coming for a second must neither leave the run nor
     // pay to go on.
     s.panel->AddComponent<TapGuard>()->seconds = 1;
-    // Under the window, on the veil: the day's best after a daily attempt.
-    s.panel->AddComponent<records::DailyResultLine>()->text = LabelAt(
-        scene, "DailyTxt", s.panel->transform(), {0, -278}, {1000, 44}, 30, Color::RGB(0xffd25a));
+    // Under the window, on the veil: the day's best after a daily attempt. It only shows
+    // the records, and is no part of the game.
+    eng::GameObject* dailyLine = scene.CreateOverlay("DailyLine", s.panel->transform());
+    dailyLine->AddComponent<records::DailyResultLine>()->text = LabelAt(
+        scene, "DailyTxt", dailyLine->transform(), {0, -278}, {1000, 44}, 30, Color::RGB(0xffd25a));
     AddShowAnimation(s.panel);
     gm.ResultUI = s.panel;
     return s.panel;

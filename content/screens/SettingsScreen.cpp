@@ -1,6 +1,7 @@
 // The settings panel, for the lobby and the pause panel alike: a window of rows, each a
 // name on the left and its control on the right (the two volume sliders with their
-// percentages, the three move stick types, four switches), and the way back.
+// percentages, the three move stick types, four switches and the hints' beside the frame
+// time's), and the way back.
 #include <string>
 
 #include "content/player/HudArt.h"
@@ -31,6 +32,11 @@ constexpr float kRowHeight = 62;
 constexpr float kTop = 186;       // the first row's centre, from the window's centre
 constexpr float kNameX = -372;    // the names' left edge
 constexpr float kControlX = 110;  // the controls' centre
+// The hints' switch, in the second column of the frame time's row, under the last stick
+// type and as wide.
+constexpr float kHintsNameX = 120;
+constexpr float kHintsControlX = kControlX - 97 + 152 * 2;
+constexpr float kHintsControlWidth = 136;
 const Color kOn = kGreen;
 const Color kOff = kGrey;
 
@@ -70,9 +76,8 @@ eng::Slider* VolumeSlider(eng::Scene& scene, eng::Transform* window, int row,
 }
 
 SettingsPanel::Toggle Switch(eng::Scene& scene, eng::Transform* window, int row,
-                             const std::string& name) {
-    PillButton pill =
-        Pill(scene, name, window, {kControlX - 90, RowY(row)}, {150, 56}, "OFF", kOff, nullptr);
+                             const std::string& name, float x = kControlX - 90, float width = 150) {
+    PillButton pill = Pill(scene, name, window, {x, RowY(row)}, {width, 56}, "OFF", kOff, nullptr);
     return {pill.object->GetComponent<eng::Button>(), pill.label};
 }
 
@@ -108,6 +113,15 @@ eng::GameObject* BuildSettingsPanel(eng::Scene& scene, eng::Transform* canvas) {
     panel->haptics = Switch(scene, w, 5, "Haptics");
     RowName(scene, w, 6, "FRAME TIME");
     panel->frametime = Switch(scene, w, 6, "FrameTime");
+    // The hints show nothing of the game's state: neither does their switch (Scene.h).
+    eng::GameObject* row = scene.CreateOverlay("HintsRow", w);
+    ui_parts::Fill(row);
+    eng::Transform* hintsRow = row->transform();
+    Label(Element(scene, "HintsName", hintsRow, {0.5f, 0.5f}, {0, 0.5f}, {kHintsNameX, RowY(6)},
+                  {120, 56}),
+          30, eng::TextAnchor::MiddleLeft)
+        ->text = "HINTS";
+    panel->hints = Switch(scene, hintsRow, 6, "Hints", kHintsControlX, kHintsControlWidth);
 
     Pill(scene, "Back", w, {0, -280}, {260, 72}, "BACK", kBlue, [panel] { panel->Close(); });
 

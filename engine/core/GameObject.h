@@ -33,6 +33,8 @@ class GameObject {
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return tag == t; }
     bool isDestroyed() const { return destroyed_; }  // removal requested
+    // Only shows something to the player and is no part of the game (Scene::CreateOverlay).
+    bool isOverlay() const { return overlay_; }
     const std::shared_ptr<Liveness>& liveness() const { return liveness_; }
 
     template <class T, class... Args>
@@ -103,6 +105,7 @@ class GameObject {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool overlay_ = false;
     std::shared_ptr<Liveness> liveness_ = std::make_shared<Liveness>();
 };
 

@@ -11,7 +11,9 @@ namespace eng {
 
 namespace {
 uint64_t objectCounter = 0;  // ids are unique across scenes for the program's life
-}
+// Overlays count in a range of their own, far above any count of the game's objects.
+uint64_t overlayCounter = uint64_t{1} << 62;
+}  // namespace
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
 
@@ -37,8 +39,17 @@ void Scene::NumberObjectsFrom(uint64_t next) {
 }
 
 GameObject* Scene::Create(std::string name, Transform* parent) {
+    if (parent && parent->gameObject()->isOverlay()) return CreateOverlay(std::move(name), parent);
     objects_.push_back(std::make_unique<GameObject>(this, std::move(name), ++objectCounter));
     GameObject* go = objects_.back().get();
+    if (parent) go->transform()->SetParent(parent, false);
+    return go;
+}
+
+GameObject* Scene::CreateOverlay(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(this, std::move(name), ++overlayCounter));
+    GameObject* go = objects_.back().get();
+    go->overlay_ = true;
     if (parent) go->transform()->SetParent(parent, false);
     return go;
 }
@@ -298,6 +309,7 @@ void Scene::MoveTo(GameObject* root, Scene& other) {
 void Scene::HashState(StateHash& h) const {
     h.Add(std::string_view(name_));
     for (auto& o : objects_) {
+        if (o->isOverlay()) continue;
         h.Add(o->id());
         h.Add(std::string_view(o->name));
         h.Add(o->activeSelf());

@@ -28,14 +28,20 @@ class Scene {
 
     const std::string& name() const { return name_; }
 
-    // An empty, active object; under `parent` when given.
+    // An empty, active object; under `parent` when given. Under an overlay it is one too.
     GameObject* Create(std::string name, Transform* parent = nullptr);
+    // An empty, active object that only shows something to the player (a hint) and is no
+    // part of the game: it and everything created under it stay out of the state hash and
+    // take their ids from a range of their own, so that the game numbers and hashes its
+    // objects alike with and without it. Its components leave the game's state alone and
+    // start no routines or delayed calls (those are hashed with the scene).
+    GameObject* CreateOverlay(std::string name, Transform* parent = nullptr);
 
     // Object ids are unique for the program's life (but see NumberObjectsFrom) and part of
-    // the state hash. A scene that
-    // is no part of the game (the window's start-up card) hands its ids back once it and
-    // its objects are gone, so that a run numbers its objects alike with and without a
-    // window, and a replay recorded in one plays back in the other.
+    // the state hash. A scene that is no part of the game (the window's start-up card)
+    // hands its ids back once it and its objects are gone, so that a run numbers its
+    // objects alike with and without a window, and a replay recorded in one plays back in
+    // the other.
     static uint64_t NextObjectId();
     static void HandBackObjectIds(uint64_t next);
     // Numbers the objects made from now on from `next`, forward or back: a run that starts

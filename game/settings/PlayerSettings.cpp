@@ -7,6 +7,7 @@
 #include "engine/input/Haptics.h"
 #include "engine/render/CameraShaker.h"
 #include "engine/storage/Prefs.h"
+#include "game/hints/HintBook.h"
 #include "game/screens/FPSDisplay.h"
 
 namespace {
@@ -40,6 +41,7 @@ PlayerSettings Read() {
     s.shake = Flag(PlayerSettings::ShakeKey, d.shake);
     s.haptics = Flag(PlayerSettings::HapticsKey, d.haptics);
     s.frametime = Flag(PlayerSettings::FrameTimeKey, d.frametime);
+    s.hints = Flag(PlayerSettings::HintsKey, d.hints);
     return s;
 }
 
@@ -52,6 +54,7 @@ void Write(const PlayerSettings& s) {
     eng::Prefs::SetInt(PlayerSettings::ShakeKey, s.shake ? 1 : 0);
     eng::Prefs::SetInt(PlayerSettings::HapticsKey, s.haptics ? 1 : 0);
     eng::Prefs::SetInt(PlayerSettings::FrameTimeKey, s.frametime ? 1 : 0);
+    eng::Prefs::SetInt(PlayerSettings::HintsKey, s.hints ? 1 : 0);
 }
 
 void Apply(const PlayerSettings& s) {
@@ -77,8 +80,11 @@ void PlayerSettings::Change(const PlayerSettings& settings) {
     PlayerSettings s = settings;
     s.music = std::isfinite(s.music) ? std::fmin(std::fmax(s.music, 0.0f), 1.0f) : 1.0f;
     s.effects = std::isfinite(s.effects) ? std::fmin(std::fmax(s.effects, 0.0f), 1.0f) : 1.0f;
+    const bool hintsBackOn = s.hints && !Current().hints;
     current = s;
+    eng::Prefs::Batch batch;
     Write(s);
+    if (hintsBackOn) hint_book::StartOver();
     Apply(s);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The player's settings: the two volumes, the left-handed layout, the move stick's type,
-// screen shake, haptics and the frame-time overlay. Plain preferences (not scrambled, not
-// part of the saved game), read on first use, applied at once on every change and kept
-// across runs. A missing or damaged value (wrong type, out of range) reads as its default.
+// screen shake, haptics, the frame-time overlay and the first-run hints. Plain preferences (not
+// scrambled, not part of the saved game), read on first use, applied at once on every change and
+// kept across runs. A missing or damaged value (wrong type, out of range) reads as its default.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +17,7 @@ struct PlayerSettings {
     bool shake = true;
     bool haptics = true;
     bool frametime = false;
+    bool hints = true;  // turned back on, they teach again (HintBook.h)
 
     // The preference keys.
     static constexpr const char* MusicKey = "MusicVolume";
@@ -26,6 +27,7 @@ struct PlayerSettings {
     static constexpr const char* ShakeKey = "ScreenShake";
     static constexpr const char* HapticsKey = "Haptics";
     static constexpr const char* FrameTimeKey = "FrameTime";
+    static constexpr const char* HintsKey = "Hints";
 
     // The settings in force: read from the preferences (and applied) on first use.
     static const PlayerSettings& Current();

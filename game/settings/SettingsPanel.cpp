@@ -65,6 +65,8 @@ void SettingsPanel::Awake() {
         frametime.button->onClick = [] {
             Edit([](PlayerSettings& s) { s.frametime = !s.frametime; });
         };
+    if (hints.button)
+        hints.button->onClick = [] { Edit([](PlayerSettings& s) { s.hints = !s.hints; }); };
 }
 
 void SettingsPanel::Open() {
@@ -117,4 +119,5 @@ void SettingsPanel::Show() {
     show(shake, s.shake);
     show(haptics, s.haptics);
     show(frametime, s.frametime);
+    show(hints, s.hints);
 }

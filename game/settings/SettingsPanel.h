@@ -25,7 +25,7 @@ class SettingsPanel : public eng::Component {
     eng::Text* musicValue = nullptr;  // "80%"
     eng::Text* effectsValue = nullptr;
     std::array<eng::Button*, 3> stickButtons{};  // fixed, floating, dynamic
-    Toggle lefthanded, shake, haptics, frametime;
+    Toggle lefthanded, shake, haptics, frametime, hints;
     // Heard while a slider moves: a sound effect, and the music where none plays.
     eng::AudioSource* musicPreview = nullptr;
     eng::AudioSource* effectsPreview = nullptr;

@@ -69,6 +69,7 @@ TEST(ConsoleHostileInput, ValuesPlayCannotReachAreRefusedNamingTheRange) {
         {"set setting.shake 0.0", "setting.shake must be 0 or 1"},
         {"set setting.haptics false", "setting.haptics must be 0 or 1"},
         {"set setting.frametime 1.0", "setting.frametime must be 0 or 1"},
+        {"set setting.hints on", "setting.hints must be 0 or 1"},
         {"set setting.stick Floating", "setting.stick must be fixed, floating or dynamic"},
         {"set setting.stick dynamic\x01", "setting.stick must be fixed, floating or dynamic"},
         {"set setting.volume 0", "unknown key: setting.volume"},
@@ -94,7 +95,7 @@ TEST(ConsoleHostileInput, ValuesPlayCannotReachAreRefusedNamingTheRange) {
     EXPECT_EQ(dump["game"]["StageNum"], 1);
     EXPECT_EQ(dump["settings"],
               Json::parse(R"({"music":1.0,"effects":1.0,"lefthanded":0,)"
-                          R"("stick":"fixed","shake":1,"haptics":1,"frametime":0})"))
+                          R"("stick":"fixed","shake":1,"haptics":1,"frametime":0,"hints":1})"))
         << "a refused setting stores nothing";
 }
 

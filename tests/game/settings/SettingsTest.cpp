@@ -57,6 +57,7 @@ TEST_F(Settings, ChangesAreKeptAcrossProgramStarts) {
     s.shake = false;
     s.haptics = false;
     s.frametime = true;
+    s.hints = false;
     PlayerSettings::Change(s);
     eng::Prefs::Reload();
     Restart();
@@ -71,7 +72,7 @@ TEST_F(Settings, ChangesAreKeptAcrossProgramStarts) {
 TEST_F(Settings, DamagedValuesReadAsTheirDefaults) {
     WritePrefs(R"({"MusicVolume":7.5,"EffectsVolume":"loud","LeftHanded":3,)"
                R"("MoveStick":"sideways","ScreenShake":2,"Haptics":-1,)"
-               R"("FrameTime":"yes","Unrelated":0.5})");
+               R"("FrameTime":"yes","Hints":5,"Unrelated":0.5})");
     Restart();
     EXPECT_EQ(PlayerSettings::Current(), PlayerSettings{});
 }

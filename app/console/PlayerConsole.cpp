@@ -16,7 +16,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/common/Swap.h"
+#include "game/screens/Swap.h"
 #include "game/monsters/Mob.h"
 #include "game/player/Joystick.h"
 #include "game/player/MoveCharacter.h"

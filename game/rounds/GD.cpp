@@ -10,7 +10,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StorageNotices.h"
-#include "game/common/Swap.h"
+#include "game/screens/Swap.h"
 #include "game/common/gotosetting.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/GameManager.h"

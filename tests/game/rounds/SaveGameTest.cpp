@@ -9,7 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Text.h"
-#include "game/common/Swap.h"
+#include "game/screens/Swap.h"
 #include "game/common/gotosetting.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/RoundKeys.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/common/Swap.h"
+#include "game/screens/Swap.h"
 #include "game/player/MoveCharacter.h"
 #include "game/screens/ToastMessageManager.h"
 #include "game/weapons/WeaponCards.h"

@@ -14,7 +14,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
-#include "game/common/gotosetting.h"
+#include "game/screens/gotosetting.h"
 #include "game/rounds/GameManager.h"
 #include "game/rounds/RoundKeys.h"
 #include "game/rounds/Seeds.h"

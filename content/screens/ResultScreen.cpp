@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/common/gotosetting.h"
+#include "game/screens/gotosetting.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ContinueUI.h"
 #include "game/screens/KeyButtons.h"

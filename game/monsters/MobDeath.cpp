@@ -9,7 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "game/common/Counters.h"
-#include "game/common/gotosetting.h"
+#include "game/screens/gotosetting.h"
 #include "game/monsters/Mob.h"
 #include "game/monsters/MobKinds.h"
 #include "game/player/MoveCharacter.h"

@@ -11,7 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StorageNotices.h"
 #include "game/screens/Swap.h"
-#include "game/common/gotosetting.h"
+#include "game/screens/gotosetting.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/GameManager.h"
 #include "game/rounds/stageSaver.h"

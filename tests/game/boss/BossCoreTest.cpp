@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/boss/bossdetected.h"
-#include "game/common/gotosetting.h"
+#include "game/screens/gotosetting.h"
 #include "game/monsters/QueenMob.h"
 #include "game/projectiles/Explosion.h"
 #include "game/projectiles/FireBomb.h"

@@ -10,7 +10,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/screens/Swap.h"
-#include "game/common/gotosetting.h"
+#include "game/screens/gotosetting.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/RoundKeys.h"
 #include "game/rounds/stageSaver.h"

@@ -4,7 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
-#include "game/common/gotosetting.h"
+#include "game/screens/gotosetting.h"
 #include "game/player/MoveCharacter.h"
 #include "tests/game/rounds/PlaySceneTest.h"
 

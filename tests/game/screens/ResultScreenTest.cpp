@@ -10,7 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/common/gotosetting.h"
+#include "game/screens/gotosetting.h"
 #include "game/monsters/Mob.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/Seeds.h"

@@ -11,13 +11,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/screens/Swap.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/FPSDisplay.h"
 #include "game/screens/ForceQuitReason.h"
 #include "game/screens/KeyButtons.h"
 #include "game/screens/PauseGame.h"
 #include "game/screens/ScreenKeys.h"
+#include "game/screens/Swap.h"
 
 namespace content {
 

@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/screens/gotosetting.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ContinueUI.h"
 #include "game/screens/KeyButtons.h"
@@ -18,6 +17,7 @@
 #include "game/screens/ResultHeading.h"
 #include "game/screens/TapGuard.h"
 #include "game/screens/TimedHelpers.h"
+#include "game/screens/gotosetting.h"
 
 namespace content {
 

@@ -7,10 +7,10 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Collider2D.h"
 #include "game/boss/Boss.h"
-#include "game/screens/gotosetting.h"
 #include "game/rounds/GameManager.h"
 #include "game/rounds/Seeds.h"
 #include "game/screens/ToastMessageManager.h"
+#include "game/screens/gotosetting.h"
 
 namespace {
 

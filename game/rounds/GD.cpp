@@ -10,11 +10,11 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StorageNotices.h"
-#include "game/screens/Swap.h"
-#include "game/screens/gotosetting.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/GameManager.h"
 #include "game/rounds/stageSaver.h"
+#include "game/screens/Swap.h"
+#include "game/screens/gotosetting.h"
 #include "game/weapons/WeaponCards.h"
 #include "game/weapons/WeaponTable.h"
 

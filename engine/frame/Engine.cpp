@@ -31,7 +31,7 @@ ResetHook hook([] {
 int PhysicsStepsThisFrame() {
     if (clockedFrame != Time::frameCount) {
         clockedFrame = Time::frameCount;
-        clockedSteps = physicsClock.Take(Time::deltaTime);
+        clockedSteps = physicsClock.Take(Time::deltaTime, Time::timeScale);
     }
     return clockedSteps;
 }

@@ -5,11 +5,13 @@
 // a long frame cannot carry a body through another in one stride.
 //
 //   FixedStep clock;
-//   for (int i = clock.Take(Time::deltaTime); i > 0; --i) world.Step(FixedStep::kStep);
+//   for (int i = clock.Take(Time::deltaTime, Time::timeScale); i > 0; --i)
+//   world.Step(FixedStep::kStep);
 //
 // The frame's time is owed to the clock and paid in whole steps: 0 steps in a frame shorter
-// than a step, several in a longer one, never more than kMostSteps (what a hitch owes beyond
-// that is dropped rather than caught up, which would make the next frame longer still).
+// than a step, several in a longer one, never more than kMostSteps for a frame of real time
+// (what a hitch owes beyond that is dropped rather than caught up, which would make the
+// next frame longer still); a game sped up by its time scale gets as many more.
 // Frames of exactly 1/60 s, as headless runs take, are one step each.
 namespace eng {
 
@@ -23,8 +25,9 @@ class FixedStep {
     // it; the clock owes the difference to the next frame.
     static constexpr double kSlack = kStep / 8;
 
-    // Adds a frame of `seconds` (scaled game time) and says how many steps it pays for.
-    int Take(float seconds);
+    // Adds a frame of `seconds` (game time, `timeScale` times the real time) and says how
+    // many steps it pays for.
+    int Take(float seconds, float timeScale = 1);
     void Reset() { owed_ = 0; }
     double owed() const { return owed_; }
 

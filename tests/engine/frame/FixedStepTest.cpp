@@ -53,6 +53,7 @@ TEST(FixedStep, AHitchIsCappedAndNotCaughtUpLater) {
     FixedStep clock;
     EXPECT_EQ(clock.Take(1.0f / 3), FixedStep::kMostSteps);
     EXPECT_EQ(clock.Take(1.0f / 60), 1) << "the dropped time is not owed";
+    EXPECT_EQ(clock.Take(100.0f / 60, 100), 100) << "a game sped up a hundredfold keeps up";
 }
 
 class FixedStepWorld : public testing_support::EngineTest {

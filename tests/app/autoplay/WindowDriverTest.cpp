@@ -2,36 +2,24 @@
 // is done, with its report written, as a headless one does; a person taking over gets the
 // game, and the report covers what the player played until then.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "InProcessGame.h"
 #include "app/Options.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/console/Console.h"
-#include "content/Content.h"
-#include "engine/core/Random.h"
 #include "engine/frame/Engine.h"
-#include "engine/storage/Files.h"
-#include "engine/storage/Prefs.h"
-#include "tests/support/EngineTest.h"
 
 namespace {
 
-class WindowDriver : public testing_support::EngineTest {
+class WindowDriver : public autoplay_test::InProcessGame {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        eng::Random::InitState(2);
-        eng::Engine::Init();
-        static const bool contentReady = (content::Init(), true);
-        (void)contentReady;
-        folder_ = testing::TempDir() + "ringout-window-driver-" + std::to_string(getpid());
-        eng::Files::SetDataDir(folder_);
-        eng::Prefs::DeleteAll();
+        std::string folder = StartGame(2, "ringout-window-driver");
         for (const char* line : {"scene PlayScene", "seconds 16.5", "press intro", "frames 2"}) {
             auto reply = nlohmann::json::parse(console_.Handle(line));
             ASSERT_TRUE(reply.value("ok", false)) << line << ": " << reply.dump();
@@ -39,7 +27,7 @@ class WindowDriver : public testing_support::EngineTest {
         options_.autoplay = true;
         options_.immortal = true;
         options_.rounds = 1;
-        options_.report = folder_ + "/report.json";
+        options_.report = folder + "/report.json";
         std::remove(options_.report.c_str());
     }
 
@@ -61,7 +49,6 @@ class WindowDriver : public testing_support::EngineTest {
     }
 
     app::Options options_;
-    std::string folder_;
     console::Console console_;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "app/Options.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/console/Console.h"
+#include "engine/core/Scene.h"
 #include "engine/frame/Engine.h"
 
 namespace {
@@ -19,17 +21,30 @@ namespace {
 class WindowDriver : public autoplay_test::InProcessGame {
   protected:
     void SetUp() override {
-        std::string folder = StartGame(2, "ringout-window-driver");
-        for (const char* line : {"scene PlayScene", "seconds 16.5", "press intro", "frames 2"}) {
-            auto reply = nlohmann::json::parse(console_.Handle(line));
-            ASSERT_TRUE(reply.value("ok", false)) << line << ": " << reply.dump();
-        }
+        folder_ = OpenRound();
         options_.autoplay = true;
         options_.immortal = true;
         options_.rounds = 1;
-        options_.report = folder + "/report.json";
+        options_.seed = kSeed;
+        options_.report = folder_ + "/report.json";
         std::remove(options_.report.c_str());
     }
+
+    // A fresh game in round 1, past the intro; returns the data folder.
+    std::string OpenRound() {
+        std::string folder = StartGame(kSeed, "ringout-window-driver");
+        // Object ids run on for the program's life: a second game in this process takes
+        // the first one's again, as a program started afresh would.
+        if (firstObjectId_ == 0) firstObjectId_ = eng::Scene::NextObjectId();
+        eng::Scene::HandBackObjectIds(firstObjectId_);
+        for (const char* line : {"scene PlayScene", "seconds 16.5", "press intro", "frames 2"}) {
+            auto reply = nlohmann::json::parse(console_.Handle(line));
+            EXPECT_TRUE(reply.value("ok", false)) << line << ": " << reply.dump();
+        }
+        return folder;
+    }
+
+    static constexpr unsigned long long kSeed = 2;
 
     // Frames as the window runs them, until the driver ends the program (at most `most`).
     static int Play(autoplay::WindowDriver& driver, int most, int personActsAt = -1) {
@@ -49,6 +64,8 @@ class WindowDriver : public autoplay_test::InProcessGame {
     }
 
     app::Options options_;
+    std::string folder_;
+    uint64_t firstObjectId_ = 0;
     console::Console console_;
 };
 
@@ -75,6 +92,36 @@ TEST_F(WindowDriver, APersonTakingOverPlaysOnAndTheReportSaysWhatCameBefore) {
     ASSERT_TRUE(report.is_object()) << "no report at " << options_.report;
     EXPECT_EQ(report.value("ending", ""), "stopped");
     EXPECT_EQ(report.value("frames", 0), 120);
+}
+
+// A phone's frames are of every length; the recording notes each, and a headless playback
+// steps the same frames, physics in the same fixed steps, to the same hashes.
+TEST_F(WindowDriver, ARecordingOfFramesOfEveryLengthPlaysBackToTheSameHashes) {
+    options_.record = folder_ + "/window.replay";
+    options_.report.clear();
+    {
+        autoplay::WindowDriver driver(options_, std::nullopt);
+        std::string error;
+        ASSERT_TRUE(driver.Start(error)) << error;
+        const double lengths[] = {1.0 / 60, 1.0 / 30, 1.0 / 144, 0.05, 1.0 / 90, 0.3};
+        for (int frame = 0; frame < 600 && !driver.finished(); ++frame) {
+            double dt = driver.BeforeFrame(lengths[frame % 6], false);
+            eng::Engine::Frame(dt);
+            driver.AfterFrame(dt);
+        }
+        driver.Close();
+    }
+    std::string error;
+    std::optional<autoplay::Replay> replay = autoplay::LoadReplay(options_.record, error);
+    ASSERT_TRUE(replay) << error;
+    ASSERT_GE(replay->checkpoints.size(), 5u);
+
+    OpenRound();
+    autoplay::ReplayPlayer player(std::move(*replay));
+    while (!player.done()) {
+        eng::Engine::Frame(player.BeforeFrame());
+        ASSERT_TRUE(player.AfterFrame()) << player.divergence();
+    }
 }
 
 }  // namespace

@@ -233,12 +233,13 @@ namespace {
 
 // The engine's state hash, with the game's own values that the dump shows (health,
 // gauges, counters, statics) folded in; the events are what happened since the last
-// dump, not state, and stay out. Sixteen hex digits.
+// dump, not state, and stay out, and the routines are in the engine's hash already.
+// Sixteen hex digits.
 std::string StateHashText(const eng::Scene& scene, const Json& dump) {
     eng::StateHash h;
     h.Add(eng::HashState(scene));
     for (const auto& [key, value] : dump.items())
-        if (key != "events") h.Add(std::string_view(key + value.dump()));
+        if (key != "events" && key != "routines") h.Add(std::string_view(key + value.dump()));
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h.value()));
     return text;

@@ -89,6 +89,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return {std::nullopt, "--immortal and --report go with --autoplay"};
     if (o.console && (o.autoplay || !o.record.empty() || !o.replay.empty()))
         return {std::nullopt, "--autoplay, --record and --replay do not mix with --console"};
+    if (!o.replay.empty() && o.headless && !o.screenshot.empty())
+        return {std::nullopt,
+                "--screenshot does not go with --headless --replay (a replay "
+                "plays to its end; in the window, --frames N --screenshot FILE)"};
     if (!o.replay.empty() && (o.autoplay || !o.record.empty()))
         return {std::nullopt, "--replay plays a recording back: no --autoplay or --record"};
     if (o.console && !o.screenshot.empty())

@@ -86,12 +86,16 @@ int RunConsole(const Options& o) {
 }
 
 int RunHeadless(const Options& o, std::optional<autoplay::Replay> replay) {
-    if (o.autoplay) return autoplay::RunHeadlessAutoplay(o, OpenFirstScene);
-    OpenFirstScene();
-    if (replay) return autoplay::RunHeadlessReplay(std::move(*replay));
-    long long frames = o.frames < 0 ? 1 : o.frames;
-    for (long long i = 0; i < frames; ++i) eng::Engine::Frame(1.0 / 60.0);
-    if (o.screenshot.empty()) return 0;
+    if (o.autoplay) {
+        int status = autoplay::RunHeadlessAutoplay(o, OpenFirstScene);
+        if (status != 0 || o.screenshot.empty()) return status;
+    } else {
+        OpenFirstScene();
+        if (replay) return autoplay::RunHeadlessReplay(std::move(*replay));
+        long long frames = o.frames < 0 ? 1 : o.frames;
+        for (long long i = 0; i < frames; ++i) eng::Engine::Frame(1.0 / 60.0);
+        if (o.screenshot.empty()) return 0;
+    }
     OffscreenTarget target;
     std::string error;
     if (!WriteScreenshot(target, o.screenshot, error)) {

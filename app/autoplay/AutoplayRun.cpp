@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "app/autoplay/InputTap.h"
@@ -25,6 +26,26 @@ constexpr double kFrame = 1.0 / 60.0;
 // The data files a replay carries: what the run read at its start decides what it did.
 std::vector<std::string> DataFileNames() {
     return {"prefs.json", std::filesystem::path(RoundKeys::SaveFilePath()).filename().string()};
+}
+
+// What the run came to, on standard error and (when asked) as the JSON report. False when
+// the report could not be written.
+bool ReportRun(Autoplayer& bot, const std::string& reportPath) {
+    bot.Finish();
+    const Report& r = bot.report();
+    std::cerr << "ringout: autoplay " << r.ending << " after " << r.frames << " frames, round "
+              << r.roundsReached << ", " << r.hits.size() << " hits, " << r.deaths.size()
+              << " deaths\n";
+    if (reportPath.empty()) return true;
+    std::ofstream out(reportPath, std::ios::trunc);
+    out << r.ToJson().dump(2) << "\n";
+    if (out) return true;
+    std::cerr << "ringout: cannot write the report " << reportPath << "\n";
+    return false;
+}
+
+bool Stuck(const Autoplayer& bot) {
+    return bot.report().ending.rfind("stuck", 0) == 0;
 }
 
 }  // namespace
@@ -175,7 +196,7 @@ int RunHeadlessAutoplay(const app::Options& o, const std::function<void()>& open
         bot.SetCommandListener([&recorder](const std::string& line) { recorder.Command(line); });
     }
     openFirstScene();
-    while (!bot.done()) {
+    for (long long frame = 0; !bot.done() && (o.frames < 0 || frame < o.frames); ++frame) {
         bot.BeforeFrame();
         auto start = std::chrono::steady_clock::now();
         eng::Engine::Frame(kFrame);
@@ -184,20 +205,8 @@ int RunHeadlessAutoplay(const app::Options& o, const std::function<void()>& open
         recorder.FrameDone(kFrame);
     }
     recorder.Close();
-    bot.Finish();
-    const Report& r = bot.report();
-    std::cerr << "ringout: autoplay " << r.ending << " after " << r.frames << " frames, round "
-              << r.roundsReached << ", " << r.hits.size() << " hits, " << r.deaths.size()
-              << " deaths\n";
-    if (!o.report.empty()) {
-        std::ofstream out(o.report, std::ios::trunc);
-        out << r.ToJson().dump(2) << "\n";
-        if (!out) {
-            std::cerr << "ringout: cannot write the report " << o.report << "\n";
-            return 1;
-        }
-    }
-    return r.ending.rfind("stuck", 0) == 0 ? 1 : 0;
+    if (!ReportRun(bot, o.report)) return 1;
+    return Stuck(bot) ? 1 : 0;
 }
 
 int RunHeadlessReplay(Replay replay) {
@@ -234,6 +243,9 @@ double WindowDriver::BeforeFrame(double measuredDt, bool personActed) {
         idleSeconds_ = 0;
         if (bot_) {
             bot_->HandBack();
+            // What it played before the person took over is the run --autoplay reports.
+            if (options_.autoplay && !reported_ && !ReportRun(*bot_, options_.report)) status_ = 1;
+            reported_ = true;
             bot_.reset();
         }
     } else {
@@ -253,7 +265,7 @@ void WindowDriver::AfterFrame(double dt) {
     recorder_.FrameDone(dt);
     if (bot_) {
         bot_->AfterFrame(dt);
-        if (bot_->done()) bot_.reset();
+        if (bot_->done()) FinishBot();
     }
     if (!replay_ || finished_) return;
     if (!replay_->AfterFrame()) {
@@ -268,7 +280,23 @@ void WindowDriver::AfterFrame(double dt) {
     }
 }
 
+void WindowDriver::FinishBot() {
+    // The attract mode just stops; --autoplay ends the program as a headless run does,
+    // with its report.
+    if (options_.autoplay && !reported_) {
+        reported_ = true;
+        if (!ReportRun(*bot_, options_.report) || Stuck(*bot_)) status_ = 1;
+        finished_ = true;
+    }
+    bot_.reset();
+}
+
 void WindowDriver::Close() {
+    // Closed before the run was done (--frames, the window shut): what it played so far.
+    if (bot_ && options_.autoplay && !reported_) {
+        reported_ = true;
+        if (!ReportRun(*bot_, options_.report)) status_ = 1;
+    }
     recorder_.Close();
 }
 

@@ -69,23 +69,27 @@ class WindowDriver {
     // Before each frame, after the window's events: the frame's length to run.
     double BeforeFrame(double measuredDt, bool personActed);
     void AfterFrame(double dt);
-    // A replay that has played out or diverged ends the program.
+    // A replay that has played out or diverged ends the program, and so does the end of
+    // the --autoplay run (its report written).
     bool finished() const { return finished_; }
     int status() const { return status_; }
     void Close();
 
   private:
+    void FinishBot();
+
     const app::Options& options_;
     std::optional<ReplayPlayer> replay_;
     std::optional<Autoplayer> bot_;
     Recorder recorder_;
     double idleSeconds_ = 0;
     bool finished_ = false;
+    bool reported_ = false;  // the --autoplay run's report is out
     int status_ = 0;
 };
 
-// --headless --autoplay: plays until the run ends; writes the report. Exit 0 unless the run
-// hung, or the report could not be written.
+// --headless --autoplay: plays until the run ends (or --frames N have run); writes the
+// report. Exit 0 unless the run hung, or the report could not be written.
 // `openFirstScene` runs once the recorder (if any) has noted the data files.
 int RunHeadlessAutoplay(const app::Options& o, const std::function<void()>& openFirstScene);
 // --headless --replay: exit 0 when every hash matches, 1 with the frames where it diverged.

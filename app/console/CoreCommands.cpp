@@ -233,14 +233,17 @@ namespace {
 
 // The engine's state hash, with the game's own values that the dump shows (health,
 // gauges, counters, statics) folded in; the events are what happened since the last
-// dump, not state, and stay out. So do the first-run hints, which only show things (the
-// hint on screen and their setting), and the player's records and the day's best, which
-// are what earlier runs did. Sixteen hex digits.
+// dump, not state, and stay out, and the routines are in the engine's hash already. So do
+// the first-run hints, which only show things (the hint on screen and their setting), and
+// the player's records and the day's best, which are what earlier runs did. Sixteen hex
+// digits.
 std::string StateHashText(const eng::Scene& scene, const Json& dump) {
     eng::StateHash h;
     h.Add(eng::HashState(scene));
     for (const auto& [key, value] : dump.items()) {
-        if (key == "events" || key == "hint" || key == "records" || key == "daily") continue;
+        if (key == "events" || key == "routines" || key == "hint" || key == "records" ||
+            key == "daily")
+            continue;
         if (key == "settings" && value.is_object()) {
             Json settings = value;
             settings.erase("hints");

@@ -9,7 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "game/common/gotosetting.h"
+#include "game/screens/gotosetting.h"
 
 namespace console {
 

@@ -16,12 +16,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/common/Swap.h"
 #include "game/monsters/Mob.h"
 #include "game/player/Joystick.h"
 #include "game/player/MoveCharacter.h"
 #include "game/projectiles/BulletType3.h"
 #include "game/rounds/GameManager.h"
+#include "game/screens/Swap.h"
 #include "game/weapons/ShowMeWeaponinfo.h"
 #include "game/weapons/WeaponTable.h"
 

@@ -14,13 +14,13 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
-#include "game/common/gotosetting.h"
 #include "game/rounds/GameManager.h"
 #include "game/rounds/RoundKeys.h"
 #include "game/rounds/Seeds.h"
 #include "game/rounds/StatLevels.h"
 #include "game/screens/StatManager.h"
 #include "game/screens/ToastMessageManager.h"
+#include "game/screens/gotosetting.h"
 
 namespace console {
 

@@ -14,10 +14,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/common/gotosetting.h"
 #include "game/monsters/Mob.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ContinueUI.h"
+#include "game/screens/gotosetting.h"
 #include "game/weapons/WeaponUpgradeUI.h"
 #include "game/weapons/Weaponandperkget.h"
 

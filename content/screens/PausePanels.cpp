@@ -11,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/common/Swap.h"
 #include "game/records/DailyRun.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/FPSDisplay.h"
@@ -19,6 +18,7 @@
 #include "game/screens/KeyButtons.h"
 #include "game/screens/PauseGame.h"
 #include "game/screens/ScreenKeys.h"
+#include "game/screens/Swap.h"
 
 namespace content {
 

@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/common/gotosetting.h"
 #include "game/records/DailyLines.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ContinueUI.h"
@@ -19,6 +18,7 @@
 #include "game/screens/ResultHeading.h"
 #include "game/screens/TapGuard.h"
 #include "game/screens/TimedHelpers.h"
+#include "game/screens/gotosetting.h"
 
 namespace content {
 

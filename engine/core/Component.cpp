@@ -67,8 +67,4 @@ void Component::CancelInvoke() {
     gameObject_->scene()->CancelInvokes(this);
 }
 
-bool Component::IsInvoking() const {
-    return gameObject_->scene()->HasInvokes(this);
-}
-
 }  // namespace eng

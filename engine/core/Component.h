@@ -72,7 +72,6 @@ class Component {
     }
     void InvokeCall(std::function<void()> call, float seconds);
     void CancelInvoke();
-    bool IsInvoking() const;
 
     template <class T>
     T* GetComponent() const;

@@ -12,7 +12,7 @@ namespace eng {
 // Where engine modules plug into the frame, in frame order.
 enum class FramePhase {
     Input,    // platform events have been fed: route them (UI event system)
-    Physics,  // step the world with the scaled dt, then deliver contacts
+    Physics,  // step the world (in fixed steps that add up to the scaled dt), deliver contacts
     AfterUpdate,
     EndOfFrame,
 };

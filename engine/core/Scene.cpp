@@ -109,13 +109,6 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
     return nullptr;
 }
 
-std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
-    std::vector<GameObject*> out;
-    for (auto& o : objects_)
-        if (!o->isDestroyed() && o->activeInHierarchy() && o->tag == tag) out.push_back(o.get());
-    return out;
-}
-
 // An object that moved to another scene while its turn ran (DontDestroyOnLoad from its own
 // Start) has left its slot to the next object: that one takes the same index next.
 void Scene::StepPastMoved(const GameObject* go, size_t& i, size_t& n) const {
@@ -192,11 +185,6 @@ void Scene::AddInvoke(Component* owner, std::function<void()> call, double dueTi
 void Scene::CancelInvokes(Component* owner) {
     for (auto& inv : invokes_)
         if (inv.owner == owner) inv.owner = nullptr;
-}
-
-bool Scene::HasInvokes(const Component* owner) const {
-    return std::any_of(invokes_.begin(), invokes_.end(),
-                       [owner](auto& i) { return i.owner == owner; });
 }
 
 void Scene::RunInvokes(double gameTime) {

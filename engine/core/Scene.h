@@ -64,7 +64,6 @@ class Scene {
 
     GameObject* Find(std::string_view name) const;  // an active object by name
     GameObject* FindWithTag(std::string_view tag) const;
-    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
@@ -108,7 +107,6 @@ class Scene {
     // Delayed calls.
     void AddInvoke(Component* owner, std::function<void()> call, double dueTime);
     void CancelInvokes(Component* owner);
-    bool HasInvokes(const Component* owner) const;
 
     template <class T>
     T& Ext() {

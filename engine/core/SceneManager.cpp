@@ -102,10 +102,6 @@ std::optional<float> SceneManager::loadingProgress() {
     return pendingAsync->progress;
 }
 
-Scene* SceneManager::GetActiveScene() {
-    return Runtime::activeScene();
-}
-
 std::string SceneManager::activeSceneName() {
     Scene* s = Runtime::activeScene();
     return s ? s->name() : std::string();

@@ -42,7 +42,6 @@ class SceneManager {
     // The progress of the background load under way; nullopt when none runs.
     static std::optional<float> loadingProgress();
 
-    static Scene* GetActiveScene();
     static std::string activeSceneName();
 
     // Told of every scene change (console events, logs).

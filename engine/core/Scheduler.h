@@ -43,6 +43,12 @@ class Scheduler {
     bool IsRunning(RoutineHandle h) const;
     // Every live routine's name, owner and wait (StateHash.h).
     void HashState(class StateHash& h) const;
+    // Every live routine, in the order they were started: what a hung game waits on.
+    template <class Fn>  // fn(const RoutineTask&)
+    void ForEachLive(Fn fn) const {
+        for (auto& t : tasks_)
+            if (t->root) fn(*t);
+    }
 
     // Set while a task runs, so that awaiters know whose wait they set.
     static RoutineTask* current;

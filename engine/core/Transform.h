@@ -41,7 +41,6 @@ class Transform {
     Affine worldToLocal() const { return localToWorld().Inverse(); }
     Vec3 TransformPoint(Vec3 p) const { return localToWorld().Point(p); }
     Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
-    Vec3 InverseTransformPoint(Vec3 p) const { return worldToLocal().Point(p); }
     Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
     Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
 

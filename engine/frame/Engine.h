@@ -11,6 +11,9 @@ class Engine {
     static void Init();
     // One frame: this frame's input, then Runtime::Step.
     static void Frame(double realDt);
+    // The clocks as at the program's start: the time, the frame count and the physics
+    // clock's owed time (a run that starts as if the program had just begun).
+    static void RestartClocks();
     // Draws the world, the canvases and the overlay labels into `out` (its size set).
     static void Render(DrawList& out);
     // Whether an audio device mixes the sources (else voices advance with the frames).

@@ -1,6 +1,7 @@
 #pragma once
 // JSON for records and files: insertion-ordered objects, compact text, and no exceptions
-// (the web build has none), so bad input comes back as nullopt or false.
+// out of a reader (a damaged file is an everyday event, not an exceptional one), so bad
+// input comes back as nullopt or false.
 //
 // A record lists its fields once, in declaration order, and is then written and read by
 // property name:

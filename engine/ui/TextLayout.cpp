@@ -2,27 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Utf8.h"
 #include "engine/ui/Font.h"
 
 namespace eng {
 
 namespace {
-
-uint32_t DecodeUtf8(std::string_view s, size_t& i) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = byte(i++);
-    if (c < 0x80) return c;
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
-    if (extra < 0 || i + static_cast<size_t>(extra) > s.size()) return 0xFFFD;
-    uint32_t cp = c & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        unsigned char b = byte(i);
-        if ((b & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (b & 0x3F);
-        ++i;
-    }
-    return cp;
-}
 
 struct Item {
     uint32_t cp;
@@ -42,7 +27,7 @@ std::vector<Item> Items(const std::vector<TextRun>& runs, bool bold) {
     for (const TextRun& run : runs) {
         uint32_t prev = 0;
         for (size_t i = 0; i < run.text.size();) {
-            uint32_t cp = DecodeUtf8(run.text, i);
+            uint32_t cp = DecodeUtf8At(run.text, i);
             if (cp == '\r') continue;
             if (cp == '\t') cp = ' ';
             float adv = cp == '\n' ? 0 : Fonts::Advance(bold, cp, run.size);

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
+#include "game/common/Hit.h"
 
 namespace eng {
 class Animator;
@@ -15,7 +16,7 @@ class Image;
 class Rigidbody2D;
 }  // namespace eng
 
-class Boss : public eng::Component {
+class Boss : public Strikable {
   private:
     eng::Vec2 Orientation;  // towards the player; the push of the rolling touch
     eng::Transform* MyTransform = nullptr;
@@ -68,6 +69,9 @@ class Boss : public eng::Component {
 
   public:
     eng::Image* HPBar = nullptr;
+
+    bool Takes(HitBy by) const override;
+    bool TakeHit(const Hit& hit, eng::Rigidbody2D* body) override;
 
     // The boss's private state, for the console and tests to read (the boss alone writes it).
     struct Inspect {

@@ -5,12 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "engine/physics/Collider2D.h"
 #include "game/boss/Boss.h"
-#include "game/common/gotosetting.h"
 #include "game/records/Records.h"
 #include "game/rounds/GameManager.h"
 #include "game/rounds/Seeds.h"
 #include "game/screens/ToastMessageManager.h"
+#include "game/screens/gotosetting.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ bool EndsTheRound(int code) {
 }  // namespace
 
 void Boss::Dead() {
+    // The fallen body sinks away without a shape: left solid for its last moment, it would
+    // shove what stands where it fell (the queen comes up at the origin, often under it).
+    for (eng::Collider2D* c : gameObject()->GetComponentsInChildren<eng::Collider2D>(true))
+        c->SetEnabled(false);
     bosscnt -= 1;
     records::Records::BossDefeated(code);
     eng::Debug::Log(std::to_string(bosscnt));

@@ -4,6 +4,8 @@
 // is one flag shared by every beam, so one hit closes it for all of them.
 #include "engine/core/Component.h"
 
+class MoveCharacter;
+
 class beam : public eng::Component {
   public:
     static bool isAttackDone;     // true while no beam may hurt
@@ -18,9 +20,13 @@ class beam : public eng::Component {
 
     // A contact's first step counts as one of the steps it lasts.
     void OnTriggerEnter2D(eng::Collider2D* other) override { OnTriggerStay2D(other); }
-    // Dodging does not save the player from a beam.
     void OnTriggerStay2D(eng::Collider2D* other) override;
+    // Dodging does not save the player from a beam: a dodge takes the character's colliders
+    // out of the world, so the beam looks for its shape itself while the dodge lasts.
+    void Update() override;
 
   private:
+    void Strike(MoveCharacter& player);
+
     bool opened = false;  // this beam's flash opened the window, which is still open
 };

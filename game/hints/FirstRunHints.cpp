@@ -8,7 +8,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "game/common/Swap.h"
 #include "game/monsters/Mob.h"
 #include "game/player/Joystick.h"
 #include "game/player/MoveCharacter.h"
@@ -16,6 +15,7 @@
 #include "game/projectiles/Fireball.h"
 #include "game/projectiles/bullet.h"
 #include "game/rounds/GameManager.h"
+#include "game/screens/Swap.h"
 #include "game/settings/PlayerSettings.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
+#include "game/common/Hit.h"
 #include "game/monsters/Whattodo.h"
 
 namespace eng {
@@ -24,7 +25,7 @@ class Image;
 
 class MobWeapon;
 
-class Mob : public eng::Component {
+class Mob : public Strikable {
   public:
     using Whattodo = ::Whattodo;
 
@@ -153,6 +154,8 @@ class Mob : public eng::Component {
     eng::Routine Conflict();
     eng::Routine Attacked();
     void SetPushedToTrue();
+    bool Takes(HitBy by) const override;
+    bool TakeHit(const Hit& hit, eng::Rigidbody2D* body) override;
     int CalculateAddNum() const;
 
     void Start() override;
@@ -170,6 +173,7 @@ class Mob : public eng::Component {
     void BeginEnding();
     void RoundEnd();  // the next step after the round's last kill
     void Touch(eng::GameObject* playerObject);
+    void TakeDash(const Hit& hit, eng::Rigidbody2D* body);
     void Split();  // the big jelly's three parts
     // Right: the body turned to face +x (mirrored); otherwise as drawn, facing -x.
     void Face(bool right);

@@ -9,7 +9,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "game/common/Counters.h"
-#include "game/common/gotosetting.h"
 #include "game/monsters/Mob.h"
 #include "game/monsters/MobKinds.h"
 #include "game/player/MoveCharacter.h"
@@ -17,6 +16,7 @@
 #include "game/rounds/GameManager.h"
 #include "game/rounds/Seeds.h"
 #include "game/screens/ToastMessageManager.h"
+#include "game/screens/gotosetting.h"
 #include "game/weapons/Weaponandperkget.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "game/common/Hit.h"
 
 namespace eng {
 class SpriteRenderer;
@@ -18,9 +19,6 @@ class Rigidbody2D;
 class Animator;
 class Image;
 }  // namespace eng
-
-class Mob;
-class Boss;
 
 class MoveCharacter : public eng::Component {
   public:
@@ -170,6 +168,7 @@ class MoveCharacter : public eng::Component {
     void FireBullet(eng::Vec3 CMRinverse, float spread, float pull, int damage);
     void BeamStrike(eng::Vec2 Attack, int u);
     void HitSpark();
-    void DashHitMob(Mob& mob, eng::Rigidbody2D* body);
-    void DashHitBoss(Boss& boss, eng::Rigidbody2D* body);
+    Hit DashBlow(float pushScale) const;
+    void DashHitMob(Strikable& mob, eng::Rigidbody2D* body);
+    void DashHitBoss(Strikable& boss, eng::Rigidbody2D* body);
 };

@@ -14,11 +14,10 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/CameraShaker.h"
-#include "game/boss/Boss.h"
 #include "game/common/Damping.h"
+#include "game/common/Hit.h"
 #include "game/common/Tags.h"
 #include "game/hazards/WindTrap.h"
-#include "game/monsters/Mob.h"
 #include "game/player/MoveCharacter.h"
 #include "game/player/changemyrotation.h"
 #include "game/projectiles/BulletType3.h"
@@ -48,23 +47,6 @@ float DodgePushScale(float dt) {
 eng::Quat EffectRotation(eng::Vec2 attack) {
     float a = std::asin(eng::Mathf::Clamp(attack.y, -1, 1)) * eng::kRad2Deg;
     return attack.x < 0 ? eng::Quat::Euler(0, 0, -a) : eng::Quat::Euler(180, 0, -a - 180);
-}
-
-// A dash hit on a monster sounds by the monster's kind.
-int DashHitSound(int mobCode) {
-    switch (mobCode) {
-        case 0:
-        case 7:
-        case 11:
-        case 12:
-            return 2;
-        case 8:
-        case 10:
-        case 19:
-            return 5;
-        default:
-            return 8;
-    }
 }
 
 // The object a collider belongs to as a body: its rigidbody's object when it
@@ -190,22 +172,10 @@ void MoveCharacter::BeamStrike(eng::Vec2 Attack, int u) {
         // The beam strikes bodies, not the detection areas around them.
         if (!hit.collider || hit.collider->isTrigger) continue;
         eng::GameObject* obj = BodyObject(hit.collider);
-        if (obj->CompareTag(Tags::Mob)) {
-            Mob* mob = obj->GetComponent<Mob>();
-            if (!mob) continue;
-            mob->HP -= u;
-            mob->RefreshHPBar(false);
-            mob->StopRoutine("Attacked");
-            mob->StartRoutine("Attacked", mob->Attacked());
-            if (eng::Rigidbody2D* rb = hit.rigidbody)
-                rb->AddForce(Attack.normalized() * 14, eng::ForceMode2D::Impulse);
-        } else if (obj->CompareTag(Tags::Boss)) {
-            Boss* boss = obj->GetComponent<Boss>();
-            if (!boss) continue;
-            boss->HP -= u;
-            boss->RefreshHPBar();
-            boss->isPushed = true;
-        }
+        Strikable* target = StrikableOf(*obj);
+        if (!target) continue;
+        target->TakeHit({HitBy::Beam, static_cast<float>(u), Attack.normalized(), 14},
+                        hit.rigidbody);
     }
 }
 
@@ -248,15 +218,13 @@ void MoveCharacter::ReloadConfirm() {
 }
 
 void MoveCharacter::OnCollisionStay2D(const eng::Collision2D& collision) {
-    if (!rolling) return;
-    eng::GameObject* other = collision.gameObject;
-    if (!other) return;
-    if (other->CompareTag(Tags::Mob)) {
-        Mob* mob = other->GetComponent<Mob>();
-        if (mob && !mob->isPushed) DashHitMob(*mob, collision.rigidbody);
-    } else if (other->CompareTag(Tags::Boss)) {
-        if (Boss* boss = other->GetComponent<Boss>()) DashHitBoss(*boss, collision.rigidbody);
-    }
+    if (!rolling || !collision.gameObject) return;
+    Strikable* target = StrikableOf(*collision.gameObject);
+    if (!target || !target->Takes(HitBy::Dash)) return;
+    if (collision.gameObject->CompareTag(Tags::Mob))
+        DashHitMob(*target, collision.rigidbody);
+    else
+        DashHitBoss(*target, collision.rigidbody);
 }
 
 void MoveCharacter::HitSpark() {
@@ -267,54 +235,36 @@ void MoveCharacter::HitSpark() {
     spark->transform()->SetLocalPosition({-4, -0.3f, 0});
 }
 
-void MoveCharacter::DashHitMob(Mob& mob, eng::Rigidbody2D* body) {
+// What a dash's blow comes to: its damage with the bonus, its push along the dash.
+Hit MoveCharacter::DashBlow(float pushScale) const {
     GameManager* gm = GameManager::GM;
     float push = gm ? gm->PushBonus : 0;
     float damageBonus = gm ? gm->DamageBonus : 0;
-    if (gm) gm->SoundOutput(DashHitSound(mob.MyCode));
+    Hit blow{HitBy::Dash, (damageBonus + 1) * static_cast<float>(Damage * damagemultiplier),
+             AttackingPos, pushScale * pullpower};
+    blow.pushBonus = push;
+    blow.stagger = (push + 1) * static_cast<float>(Damage) * 0.031f;
+    return blow;
+}
+
+void MoveCharacter::DashHitMob(Strikable& mob, eng::Rigidbody2D* body) {
     HitSpark();
-    mob.PauseTime = (push + 1) * static_cast<float>(Damage) * 0.031f;
-    mob.ConflictStart();
-    mob.AttackGauge = 0;
     MyRb->SetVelocity({0, 0});
     MyRb->SetInertia(0);
-    mob.rolling = false;
-    mob.isPushed = true;
-    mob.Invoke(&Mob::SetPushedToTrue, 0.3f);
     rolling = false;
-    // A monster with no health left flies further.
-    float k = mob.isSliding() ? 1.5f : 1.0f;
-    if (body)
-        body->AddForce(AttackingPos * (30 * pullpower * (push + k)), eng::ForceMode2D::Impulse);
-    if (mob.HP > 0)
-        mob.HP =
-            static_cast<int>(static_cast<float>(mob.HP) -
-                             (damageBonus + 1) * static_cast<float>(Damage * damagemultiplier));
-    mob.RefreshHPBar(false);
+    mob.TakeHit(DashBlow(30), body);
     damagemultiplier = 1;
     MyRb->AddForce(AttackingPos * -10.0f, eng::ForceMode2D::Impulse);
 }
 
-void MoveCharacter::DashHitBoss(Boss& boss, eng::Rigidbody2D* body) {
-    GameManager* gm = GameManager::GM;
-    float push = gm ? gm->PushBonus : 0;
-    float damageBonus = gm ? gm->DamageBonus : 0;
-    if (gm) gm->SoundOutput(boss.code == 6 ? 9 : 8);
+void MoveCharacter::DashHitBoss(Strikable& boss, eng::Rigidbody2D* body) {
     HitSpark();
     MyRb->SetVelocity({0, 0});
     MyRb->SetInertia(0);
     if (eng::CameraShaker::Instance) eng::CameraShaker::Instance->ShakeOnce(0.9f, 1.5f, 0.1f, 0.3f);
     eng::Haptics::Play(0.45f, 0.15f);
-    if (boss.HP >= 1)
-        boss.HP =
-            static_cast<int>(static_cast<float>(boss.HP) -
-                             (damageBonus + 1) * static_cast<float>(Damage * damagemultiplier));
-    boss.RefreshHPBar();
-    boss.isPushed = true;
-    eng::Debug::Log("Damage");
+    boss.TakeHit(DashBlow(8), body);
     damagemultiplier = 1;
     MyRb->AddForce(AttackingPos * -10.0f, eng::ForceMode2D::Impulse);
-    if (body)
-        body->AddForce(AttackingPos * (pullpower * 8 * (push + 1)), eng::ForceMode2D::Impulse);
     rolling = false;
 }

@@ -1,10 +1,9 @@
 #include "game/projectiles/FireBomb.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "game/boss/Boss.h"
-#include "game/common/Tags.h"
+#include "game/common/Hit.h"
 #include "game/projectiles/Explosion.h"
 
 void FireBomb::ExplosionReady() {
@@ -22,13 +21,10 @@ void FireBomb::OnTriggerStay2D(eng::Collider2D* other) {
     eng::GameObject* go = other->gameObject();
     eng::Vec3 below = transform()->position() - eng::Vec3(0, 2, 0);
     if (go->CompareTag(Tags::Boss)) {
-        auto* boss = go->GetComponent<Boss>();
-        if (!boss || !boss->Jumped) return;
+        auto* boss = go->GetComponent<Strikable>();
+        if (!boss || !boss->Takes(HitBy::Bomb)) return;
         Explode(below);
-        boss->HP -= 20;
-        boss->RefreshHPBar();
-        Boss::GasBombCnt -= 1;
-        if (boss->MyAni) boss->MyAni->SetTrigger("Attacked");
+        boss->TakeHit({HitBy::Bomb, 20}, nullptr);
         eng::Destroy(gameObject());
     } else if (go->CompareTag(Tags::Fireball)) {
         Boss::GasBombCnt -= 1;

@@ -4,9 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/boss/Boss.h"
-#include "game/common/Tags.h"
-#include "game/monsters/Mob.h"
+#include "game/common/Hit.h"
 
 void playerbeam::Start() {
     eng::Vec3 p = transform()->position();
@@ -17,20 +15,8 @@ void playerbeam::Start() {
         if (!hit.collider || hit.collider->isTrigger) continue;
         eng::Rigidbody2D* body = hit.collider->attachedRigidbody();
         eng::GameObject* obj = body ? body->gameObject() : hit.collider->gameObject();
-        if (obj->CompareTag(Tags::Mob)) {
-            Mob* mob = obj->GetComponent<Mob>();
-            if (!mob) continue;
-            mob->HP -= Damage;
-            mob->RefreshHPBar(false);
-            mob->StopRoutine("Attacked");
-            mob->StartRoutine("Attacked", mob->Attacked());
-            if (body) body->AddForce(Direction.normalized() * -20.0f, eng::ForceMode2D::Impulse);
-        } else if (obj->CompareTag(Tags::Boss)) {
-            Boss* boss = obj->GetComponent<Boss>();
-            if (!boss) continue;
-            boss->HP -= Damage;
-            boss->RefreshHPBar();
-            boss->isPushed = true;
-        }
+        if (Strikable* target = StrikableOf(*obj))
+            target->TakeHit({HitBy::Beam, static_cast<float>(Damage), Direction.normalized(), -20},
+                            body);
     }
 }

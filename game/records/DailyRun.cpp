@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/frame/Engine.h"
 
 namespace daily {
 
@@ -44,7 +44,7 @@ struct FreshStart {
         eng::SceneManager::SetBeforeBuild([](const std::string& scene) {
             if (scene != "PlayScene") return End();  // the run is left
             if (!S().active) return;
-            eng::Time::RestartClocks();
+            eng::Engine::RestartClocks();
             eng::Random::InitState(S().seed);
             // Far above what a session numbers before it, so that the run's objects carry
             // the same numbers in every program that plays it.

@@ -1,8 +1,6 @@
 #include "game/rounds/RunStatics.h"
 
 #include "game/boss/Boss.h"
-#include "game/common/Swap.h"
-#include "game/common/gotosetting.h"
 #include "game/hazards/ShowmeStageInfo.h"
 #include "game/hazards/WindTrap.h"
 #include "game/hazards/beam.h"
@@ -10,6 +8,8 @@
 #include "game/player/Joystick.h"
 #include "game/player/changemyrotation.h"
 #include "game/rounds/GameManager.h"
+#include "game/screens/Swap.h"
+#include "game/screens/gotosetting.h"
 #include "game/weapons/ShowMeWeaponinfo.h"
 
 void ResetRunStatics() {

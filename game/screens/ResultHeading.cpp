@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/common/gotosetting.h"
+#include "game/screens/gotosetting.h"
 
 void ResultHeading::OnEnable() {
     const bool cleared = gotosetting::isEnding;

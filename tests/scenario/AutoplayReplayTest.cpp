@@ -112,6 +112,27 @@ TEST_F(AutoplayReplay, AWindowRecordingPlaysBackHeadless) {
         << play.stderrText;
 }
 
+// --frames bounds an autoplay run as any other: the built-in player plays that many frames,
+// the picture is of the last one and the report says where it stopped.
+TEST_F(AutoplayReplay, AHeadlessAutoplayRunStopsAfterItsFramesWithItsScreenshot) {
+    auto run = RunGame({"--headless", "--autoplay", "--frames", "90", "--screenshot",
+                        Path("last.png"), "--report", Path("report.json")},
+                       "");
+    ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
+    EXPECT_EQ(Read(Path("last.png")).substr(1, 3), "PNG");
+    auto report = nlohmann::json::parse(Read(Path("report.json")));
+    EXPECT_EQ(report["frames"], 90);
+    EXPECT_EQ(report["ending"], "stopped");
+
+    // A replay plays to its own end: a picture of "frame N" has no place there.
+    auto replay =
+        RunGame({"--headless", "--replay", Path("any.replay"), "--screenshot", Path("no.png")}, "");
+    EXPECT_EQ(replay.exitStatus, 2);
+    EXPECT_NE(replay.stderrText.find("--screenshot does not go with --headless --replay"),
+              std::string::npos)
+        << replay.stderrText;
+}
+
 TEST_F(AutoplayReplay, ADifferentRunDivergesAtACheckpoint) {
     auto rec = RunGame({"--headless", "--autoplay", "--rounds", "1", "--seed", "2", "--record",
                         Path("run.replay")},

@@ -21,6 +21,29 @@ TEST(ConsoleProtocol, FramesThenDumpShowsTheFrame) {
     EXPECT_EQ(dump.begin().key(), "frame");
 }
 
+// What every live routine waits on, by its owner's id: a monster's loop among them.
+TEST(ConsoleProtocol, TheDumpListsTheRoutinesAndWhatTheyWaitFor) {
+    auto r =
+        RunGame({"--headless", "--console"},
+                "scene PlayScene\nseconds 16.5\npress intro\nspawn mob 3 2 2\nframes 3\ndump\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
+    auto dump = r.Reply(5);
+    ASSERT_TRUE(dump["routines"].is_array()) << dump.dump();
+    ASSERT_FALSE(dump["mobs"].empty());
+    const auto mobId = dump["mobs"].back()["id"];
+    bool mobLoop = false;
+    for (const auto& routine : dump["routines"]) {
+        ASSERT_TRUE(routine["owner"].is_number() && routine["name"].is_string()) << routine;
+        const std::string waits = routine["waits"];
+        EXPECT_TRUE(waits == "the next frame" || waits == "a condition" || waits == "nothing" ||
+                    waits.find(" s of game time") != std::string::npos ||
+                    waits.find(" s of real time") != std::string::npos)
+            << waits;
+        mobLoop |= routine["owner"] == mobId && routine["name"] == "DoMyWork";
+    }
+    EXPECT_TRUE(mobLoop) << dump["routines"].dump();
+}
+
 TEST(ConsoleProtocol, ErrorsAreRepliesAndTheConsoleGoesOn) {
     struct Case {
         const char* command;

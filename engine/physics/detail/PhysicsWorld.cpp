@@ -8,7 +8,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/detail/BodyPose.h"
-#include "engine/physics/detail/LayerMatrix.h"
 #include "engine/physics/detail/ShapeBuilder.h"
 
 namespace eng::detail {
@@ -34,48 +33,13 @@ bool Usable(const BodyPose& pose, const Component& c) {
     return false;
 }
 
-// What Box2D's trigger contacts test, with the shapes in the order its contacts hold them
-// (the one of the higher shape type first).
-bool Overlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb) {
-    if (a.GetType() < b.GetType()) return b2TestOverlap(&b, 0, &a, 0, xb, xa);
-    return b2TestOverlap(&a, 0, &b, 0, xa, xb);
-}
-
-// Whether a separate trigger touches another collider now, as a Box2D contact between
-// them would find: never on one body, on a disabled one, or between two bodies that are
-// not dynamic.
-bool Touches(const Collider2D& s, const Collider2D& o) {
-    const ColliderLink& a = s.link();
-    const ColliderLink& b = o.link();
-    if (a.body == b.body || !a.body->IsEnabled() || !b.body->IsEnabled()) return false;
-    if (a.body->GetType() != b2_dynamicBody && b.body->GetType() != b2_dynamicBody) return false;
-    const b2Transform& xa = a.body->GetTransform();
-    const b2Transform& xb = b.body->GetTransform();
-    for (const auto& shape : a.shapes) {
-        for (const auto& other : b.shapes)
-            if (Overlap(*shape, xa, *other, xb)) return true;
-        for (b2Fixture* f : b.fixtures)
-            if (Overlap(*shape, xa, *f->GetShape(), xb)) return true;
-    }
-    return false;
-}
-
-// Around every shape of the collider, widened as Box2D widens its proxies: a box that
-// holds whatever its shapes can touch.
-b2AABB WideBox(const ColliderLink& l) {
-    b2AABB box;
-    box.lowerBound = b2Vec2(b2_maxFloat, b2_maxFloat);
-    box.upperBound = b2Vec2(-b2_maxFloat, -b2_maxFloat);
-    for (const auto& shape : l.shapes) {
-        b2AABB one;
-        shape->ComputeAABB(&one, l.body->GetTransform(), 0);
-        box.Combine(one);
-    }
-    for (b2Fixture* f : l.fixtures) box.Combine(f->GetAABB(0));
-    b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
-    box.lowerBound -= r;
-    box.upperBound += r;
-    return box;
+// Box2D looks for the contacts of proxies touched outside a step (a body type switch, a
+// refilter) only at the end of the next step, so they would begin a step late, which reads
+// as an exit and a new enter. Its world offers its contact manager read-only, though
+// finding new contacts changes only the manager's own pair list, which is what a step's
+// start would do anyway: the one place the wrapper writes through Box2D's const.
+void FindNewContactsNow(const b2World& world) {
+    const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
 }
 
 template <class T>
@@ -385,11 +349,9 @@ void PhysicsWorld::StartMoves(float dt) {
 void PhysicsWorld::Step(float dt) {
     Sync();
     StartMoves(dt);
-    // Box2D looks for the contacts of proxies touched outside a step (a body type switch,
-    // a refilter) only at the end of the next one: they would begin a step late, which
-    // reads as an exit and a new enter. Find them now so that this step updates them.
-    const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
-    FindSeparateContacts();
+    FindNewContactsNow(world);
+    // Judged where Box2D judges its own triggers' contacts: before the step moves anything.
+    separateBroadphase_.Find(colliders_, contacts);
     world.Step(dt, 8, 3);
     WriteBack();
     contacts.Dispatch();
@@ -421,40 +383,9 @@ void PhysicsWorld::WriteBack() {
     }
 }
 
-void PhysicsWorld::FindSeparateContacts() {
-    contacts.BeginQueries();
-    separate_.clear();
-    for (auto& bucket : byLayer_) bucket.clear();
-    for (Collider2D* c : colliders_) {
-        const ColliderLink& l = c->link();
-        if (!l.body) continue;
-        if (l.separate) separate_.push_back(c);
-        byLayer_[static_cast<size_t>(l.layer)].push_back(c);
-    }
-    for (Collider2D* s : separate_) {
-        const ColliderLink& sl = s->link();
-        b2AABB box = WideBox(sl);
-        for (int layer = 0; layer < kLayerCount; ++layer) {
-            if (LayersIgnored(sl.layer, layer)) continue;
-            for (Collider2D* o : byLayer_[static_cast<size_t>(layer)]) {
-                const ColliderLink& ol = o->link();
-                // Two separate triggers are judged once, by the older.
-                if (o == s || (ol.separate && ol.id < sl.id)) continue;
-                if (!b2TestOverlap(box, WideBox(ol)) || !Touches(*s, *o)) continue;
-                contacts.Queried(*s, *o);
-            }
-        }
-    }
-}
-
 void PhysicsWorld::ForEachSeparateShape(
     const std::function<void(Collider2D&, const b2Shape&, const b2Transform&)>& fn) const {
-    for (Collider2D* c : colliders_) {
-        const ColliderLink& l = c->link();
-        // A body that is not simulated is out of Box2D's broadphase too.
-        if (!l.body || !l.separate || !l.body->IsEnabled()) continue;
-        for (const auto& shape : l.shapes) fn(*c, *shape, l.body->GetTransform());
-    }
+    SeparateBroadphase::ForEachShape(colliders_, fn);
 }
 
 void PhysicsWorld::Refilter() {

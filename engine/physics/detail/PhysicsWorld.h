@@ -3,12 +3,12 @@
 // and colliders in it, and the sync between them and their transforms.
 #include <box2d/box2d.h>
 
-#include <array>
 #include <functional>
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/physics/detail/ContactBook.h"
+#include "engine/physics/detail/SeparateBroadphase.h"
 
 namespace eng {
 
@@ -63,9 +63,6 @@ struct PhysicsWorld : SceneExtension {
     void SyncBody(Rigidbody2D& rb);
     void SyncCollider(Collider2D& c);
     void StartMoves(float dt);
-    // The touches of the triggers kept out of the broadphase, judged where Box2D judges
-    // its own triggers' contacts: before the step moves anything.
-    void FindSeparateContacts();
     void WriteBack();
 
     // Which body a collider hangs on changes only with a reparent or a body going or coming.
@@ -75,8 +72,7 @@ struct PhysicsWorld : SceneExtension {
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;  // enabled ones, attached or pending
     std::vector<Collider2D*> pending_;
-    std::array<std::vector<Collider2D*>, 16> byLayer_;  // FindSeparateContacts' buckets
-    std::vector<Collider2D*> separate_;
+    SeparateBroadphase separateBroadphase_;
 };
 
 }  // namespace detail

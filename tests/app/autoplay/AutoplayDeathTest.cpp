@@ -3,34 +3,22 @@
 // no shield, the character stunned so that it cannot walk out of the way) and lets the bot
 // play until the result screen.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "InProcessGame.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/console/Console.h"
-#include "content/Content.h"
-#include "engine/core/Random.h"
 #include "engine/frame/Engine.h"
-#include "engine/storage/Files.h"
-#include "engine/storage/Prefs.h"
-#include "tests/support/EngineTest.h"
 
 namespace {
 
-class AutoplayDeath : public testing_support::EngineTest {
+class AutoplayDeath : public autoplay_test::InProcessGame {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        eng::Random::InitState(4);
-        eng::Engine::Init();
-        static const bool contentReady = (content::Init(), true);
-        (void)contentReady;
-        eng::Files::SetDataDir(testing::TempDir() + "ringout-autoplay-death-" +
-                               std::to_string(getpid()));
-        eng::Prefs::DeleteAll();
+        StartGame(4, "ringout-autoplay-death");
         for (const char* line :
              {"scene PlayScene", "seconds 16.5", "press intro", "frames 2", "kill mobs",
               "set player.HP 1", "set player.SP 0", "set Stun 1000"})

@@ -12,12 +12,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/boss/bossdetected.h"
-#include "game/common/gotosetting.h"
 #include "game/monsters/QueenMob.h"
 #include "game/projectiles/Explosion.h"
 #include "game/projectiles/FireBomb.h"
 #include "game/projectiles/Fireball.h"
 #include "game/rounds/Seeds.h"
+#include "game/screens/gotosetting.h"
 
 namespace boss_test {
 

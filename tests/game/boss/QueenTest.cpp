@@ -60,6 +60,22 @@ TEST_F(Queen, SheChargesThenFiresEveryFiveToSevenSeconds) {
     EXPECT_TRUE(opened) << "her beam opens the beams' hit window";
 }
 
+TEST_F(Queen, SheStandsAtTheOriginWhereTheMatriarchFell) {
+    gm->StageNum = 60;
+    gm->LoadStage(60);
+    Frame();
+    Boss* matriarch = scene().FindObjectOfType<Boss>();
+    matriarch->transform()->SetPosition({0, 0.3f, 0});
+    Frame();
+    matriarch->HP = 0;
+    Frame(60);
+    Mob* queen = scene().FindObjectOfType<Mob>();
+    ASSERT_NE(queen, nullptr);
+    eng::Vec3 at = queen->transform()->position();
+    EXPECT_NEAR(at.x, 0, 0.01f);
+    EXPECT_NEAR(at.y, 0, 0.01f);
+}
+
 TEST_F(Queen, HerDeathEndsTheQueenRoundWithThePerkPick) {
     gm->StageNum = 60;
     gm->LoadStage(60);

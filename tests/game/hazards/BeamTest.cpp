@@ -1,5 +1,5 @@
 // The harmful beam: the half second in which it hurts, one hit per window shared by every
-// beam, what a dodge does against it, and the pull towards the centre of the final boss's
+// beam, that a dodge does not escape it, and the pull towards the centre of the final boss's
 // beam.
 #include "HazardScene.h"
 #include "content/hazards/HazardContent.h"
@@ -64,16 +64,16 @@ TEST_F(BeamTest, TwoBeamsShareOneWindow) {
     EXPECT_EQ(Count<beam>(), 2);
 }
 
-// The dodge takes the character's colliders away for 35 frames: a beam cannot touch it
-// then, but it burns whoever it still finds when they come back.
-TEST_F(BeamTest, ADodgeEscapesOnlyIfItOutlastsTheFlash) {
+// A dodge takes the character's colliders away for 35 frames; the beam burns it all the
+// same, whether the dodge began before the flash or during it.
+TEST_F(BeamTest, ADodgeDoesNotEscapeTheBeam) {
     struct Case {
         const char* name;
         int dodgeLeadFrames;  // frames between the start of the dodge and the beam's
-        bool hit;
     };
     for (const Case& c :
-         {Case{"dodge covering the flash", -1, false}, Case{"dodge ending mid-flash", 20, true}}) {
+         {Case{"dodge started during the flash", -1},
+          Case{"dodge started just before the flash", 2}, Case{"dodge ending mid-flash", 20}}) {
         SCOPED_TRACE(c.name);
         PlacePlayer(0, 0);
         mc->ST = 3;
@@ -87,11 +87,29 @@ TEST_F(BeamTest, ADodgeEscapesOnlyIfItOutlastsTheFlash) {
             Frame(1);
             mc->StartRoutine(mc->Avoid());
         }
+        Frame(25);
+        if (c.dodgeLeadFrames != 20) {
+            ASSERT_TRUE(mc->isAvoiding);
+            EXPECT_EQ(Points(), before - 1) << "hurt while still dodging";
+        }
         Seconds(1.0f);
-        EXPECT_EQ(Points(), c.hit ? before - 1 : before);
+        EXPECT_EQ(Points(), before - 1);
         eng::Destroy(laser);
         Seconds(0.5f);
     }
+}
+
+// The dodging character is looked for where it stands: a beam that misses it does not hurt.
+TEST_F(BeamTest, ADodgingPlayerBesideTheBeamIsSpared) {
+    PlacePlayer(0, 3);
+    mc->ST = 3;
+    int before = Points();
+    eng::GameObject* laser = MakeBeam(0);
+    Frame(1);
+    mc->StartRoutine(mc->Avoid());
+    Seconds(1.0f);
+    EXPECT_EQ(Points(), before);
+    eng::Destroy(laser);
 }
 
 TEST_F(BeamTest, TheFinalBossBeamAlsoPullsThePlayerTowardsTheCentre) {

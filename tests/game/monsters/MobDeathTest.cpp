@@ -1,9 +1,9 @@
 // Falling off the floor, the death steps, the seeds, the split of the big jelly and the
 // health that kills give back.
 #include "engine/ui/Image.h"
-#include "game/common/gotosetting.h"
 #include "game/monsters/EffectLifetime.h"
 #include "game/rounds/Seeds.h"
+#include "game/screens/gotosetting.h"
 #include "tests/game/monsters/MonsterScene.h"
 
 namespace monsters_test {

@@ -10,13 +10,13 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Text.h"
-#include "game/common/Swap.h"
-#include "game/common/gotosetting.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/RoundKeys.h"
 #include "game/rounds/stageSaver.h"
 #include "game/screens/ForceQuitReason.h"
+#include "game/screens/Swap.h"
 #include "game/screens/ToastMessageManager.h"
+#include "game/screens/gotosetting.h"
 
 eng::EmbeddedTable StageMaps();
 

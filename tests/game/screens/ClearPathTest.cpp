@@ -4,8 +4,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
-#include "game/common/gotosetting.h"
 #include "game/player/MoveCharacter.h"
+#include "game/screens/gotosetting.h"
 #include "tests/game/rounds/PlaySceneTest.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "game/common/Swap.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/RoundKeys.h"
 #include "game/rounds/Seeds.h"
 #include "game/screens/FPSDisplay.h"
+#include "game/screens/Swap.h"
 #include "tests/game/rounds/PlaySceneTest.h"
 
 namespace screens_test {

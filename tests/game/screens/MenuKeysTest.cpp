@@ -4,8 +4,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/common/gotosetting.h"
 #include "game/rounds/GameManager.h"
+#include "game/screens/gotosetting.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/common/gotosetting.h"
 #include "game/monsters/Mob.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/Seeds.h"
 #include "game/screens/ContinueUI.h"
 #include "game/screens/PriceTag.h"
+#include "game/screens/gotosetting.h"
 #include "tests/game/rounds/PlaySceneTest.h"
 
 namespace screens_test {

@@ -1,4 +1,4 @@
-#include "game/common/gotosetting.h"
+#include "game/screens/gotosetting.h"
 
 #include <string>
 

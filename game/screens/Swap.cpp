@@ -1,4 +1,4 @@
-#include "game/common/Swap.h"
+#include "game/screens/Swap.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ProgramState.h"

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/player/PadControls.h"
 #include "game/player/cameramove.h"
+#include "game/rounds/FocusSave.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ToastMessageManager.h"
 #include "game/settings/HudSettings.h"
@@ -86,6 +87,7 @@ void BuildPlayScene(eng::Scene& scene) {
 
     eng::GameObject* go = scene.Create("GameManager");
     auto* gm = go->AddComponent<GameManager>();
+    go->AddComponent<FocusSave>();
     gm->MobAnimatorBank = MobAnimatorBank();
     gm->WeaponAnimatorBank = WeaponAnimatorBank();
     gm->SoundFiles = SoundEffects();

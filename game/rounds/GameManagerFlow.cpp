@@ -1,9 +1,11 @@
 // Leaving the round: the continue offer's restart, the save-point toast, save and quit.
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "game/player/MoveCharacter.h"
+#include "game/rounds/FocusSave.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ToastMessageManager.h"
 
@@ -25,14 +27,22 @@ eng::Routine GameManager::Messageafterpointonesec() {
 }
 
 void GameManager::Exit() {
+    // Leaving without saving leaves no file of this run behind, even one the background kept.
+    if (auto* keeper = GetComponent<FocusSave>()) keeper->Release();
+    if (auto* keeper = GetComponent<FocusSave>()) keeper->Forget();
     eng::SceneManager::LoadScene("Setting");
 }
 
-void GameManager::Realfilesave() {
+bool GameManager::SaveAccepted() const {
     const int saveLevel = eng::Prefs::GetInt(RoundKeys::SaveLevelKey, 0);
     // A new run has no snapshot of its own before round 11, so round 10 is refused too.
     const bool early = StageNum < saveLevel + 10 || (saveLevel == 0 && StageNum < 11);
-    if (early) {
+    const bool over = ResultUI && ResultUI->activeInHierarchy();
+    return !early && !over && !abc.empty();
+}
+
+void GameManager::Realfilesave() {
+    if (!SaveAccepted()) {
         ForceQuitUI->SetActive(true);
         return;
     }
@@ -42,5 +52,6 @@ void GameManager::Realfilesave() {
         ToastMessageManager::SendToastMessage("Could not save the game.");
         return;
     }
+    if (auto* keeper = GetComponent<FocusSave>()) keeper->Forget();
     eng::SceneManager::LoadScene("Setting");
 }

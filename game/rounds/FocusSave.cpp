@@ -16,7 +16,7 @@ void FocusSave::Update() {
 
 void FocusSave::Keep() {
     GameManager* gm = GetComponent<GameManager>();
-    if (written_ || !gm || !gm->SaveAccepted()) return;
+    if (left_ || written_ || !gm || !gm->SaveAccepted()) return;
     const std::string path = RoundKeys::SaveFilePath();
     eng::Files::ReadResult before = eng::Files::Read(path);
     // A file that is there but cannot be read is never written over.
@@ -40,6 +40,14 @@ void FocusSave::Release() {
         if (!restored && eng::Files::Exists(path)) return;
     }
     Forget();
+}
+
+void FocusSave::Leave(bool saved) {
+    if (saved)
+        Forget();
+    else
+        Release();
+    left_ = true;
 }
 
 void FocusSave::Forget() {

@@ -18,12 +18,17 @@ class FocusSave : public eng::Component {
 
     // Focus lost: writes the snapshot if a save would be accepted now.
     void Keep();
-    // Focus back, or the run left without saving: the file as it was before Keep.
+    // Focus back: the file as it was before Keep.
     void Release();
-    // The save button wrote the file: it is the player's save now, and stays.
-    void Forget();
+    // The run is being left: by the save button (`saved`: the file is the player's save
+    // now, and stays) or without saving (the file as it was before Keep). Nothing is kept
+    // after this.
+    void Leave(bool saved);
 
   private:
+    void Forget();
+
+    bool left_ = false;
     std::optional<std::string> written_;   // what Keep wrote, while the file is ours
     std::optional<std::string> previous_;  // the file Keep replaced; none if there was none
 };

@@ -28,8 +28,7 @@ eng::Routine GameManager::Messageafterpointonesec() {
 
 void GameManager::Exit() {
     // Leaving without saving leaves no file of this run behind, even one the background kept.
-    if (auto* keeper = GetComponent<FocusSave>()) keeper->Release();
-    if (auto* keeper = GetComponent<FocusSave>()) keeper->Forget();
+    if (auto* keeper = GetComponent<FocusSave>()) keeper->Leave(false);
     eng::SceneManager::LoadScene("Setting");
 }
 
@@ -52,6 +51,6 @@ void GameManager::Realfilesave() {
         ToastMessageManager::SendToastMessage("Could not save the game.");
         return;
     }
-    if (auto* keeper = GetComponent<FocusSave>()) keeper->Forget();
+    if (auto* keeper = GetComponent<FocusSave>()) keeper->Leave(true);
     eng::SceneManager::LoadScene("Setting");
 }

@@ -20,6 +20,7 @@
 #include "game/player/cameramove.h"
 #include "game/rounds/FocusSave.h"
 #include "game/rounds/GameManager.h"
+#include "game/rounds/RunClock.h"
 #include "game/screens/ToastMessageManager.h"
 #include "game/settings/HudSettings.h"
 
@@ -88,6 +89,7 @@ void BuildPlayScene(eng::Scene& scene) {
     eng::GameObject* go = scene.Create("GameManager");
     auto* gm = go->AddComponent<GameManager>();
     go->AddComponent<FocusSave>();
+    go->AddComponent<RunClock>();
     gm->MobAnimatorBank = MobAnimatorBank();
     gm->WeaponAnimatorBank = WeaponAnimatorBank();
     gm->SoundFiles = SoundEffects();

@@ -47,7 +47,7 @@ eng::SpriteRef WindSockCloth();
 
 // The stage-info banner's panel: a dark plate with amber hazard stripes at its left.
 // The trap banner's plate, drawn at the size it shows at on the reference canvas.
-inline constexpr eng::Vec2 kStageInfoSize{440, 72};
+inline constexpr eng::Vec2 kStageInfoSize{440, 64};
 eng::SpriteRef StageInfoPanel();
 
 }  // namespace content::hazardart

@@ -16,8 +16,8 @@ inline constexpr int kFloorTrapOrder = 6;  // webs, spikes and the gun flower, u
 inline constexpr int kTrapOrder = 12;      // turrets, caution marks and the windsock
 // The gun flower stands where the character starts: it shows over whoever stands on it.
 inline constexpr int kStandingTrapOrder = 25;
-inline constexpr int kBeamOrder = 28;      // beams, under what monsters throw
-inline constexpr int kWindOrder = 40;      // the wind's streaks, over the whole arena
+inline constexpr int kBeamOrder = 28;  // beams, under what monsters throw
+inline constexpr int kWindOrder = 40;  // the wind's streaks, over the whole arena
 
 // A child of `parent` at its local `at`.
 eng::GameObject* Child(eng::GameObject& parent, const char* name, eng::Vec3 at = {});

@@ -235,8 +235,8 @@ eng::Template BulletTrapTemplate() {
         Picture(Child(root, "Head"), hazardart::Flower(), kStandingTrapOrder)
             ->transform()
             ->SetLocalScale({0.2f, 0.2f, 1});
-        Picture(Child(root, "Glow", {0, 0.85f, 0}), hazardart::FlowerGlow(),
-                kStandingTrapOrder + 1, 0);
+        Picture(Child(root, "Glow", {0, 0.85f, 0}), hazardart::FlowerGlow(), kStandingTrapOrder + 1,
+                0);
         root.AddComponent<eng::Animator>(FlowerController());
         root.AddComponent<Gunflower>()->Ball = FlowerBallTemplate();
     };

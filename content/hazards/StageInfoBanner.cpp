@@ -14,7 +14,7 @@ namespace content {
 namespace {
 constexpr eng::Vec2 kPanelSize = hazardart::kStageInfoSize;
 constexpr float kRightMargin = 126;  // the pause button and a gap
-constexpr float kTopMargin = 10;
+constexpr float kTopMargin = 8;
 }  // namespace
 
 void BuildStageInfoBanner(eng::GameObject& slot) {
@@ -31,10 +31,10 @@ void BuildStageInfoBanner(eng::GameObject& slot) {
     auto* lrt = label->AddComponent<eng::RectTransform>();
     lrt->anchorMin = {0, 0};
     lrt->anchorMax = {1, 1};
-    lrt->sizeDelta = {-54, -8};
+    lrt->sizeDelta = {-54, -4};
     lrt->anchoredPosition = {19, 0};
     auto* text = label->AddComponent<eng::Text>();
-    text->fontSize = 28;
+    text->fontSize = 26;
     text->bold = true;
     text->alignment = eng::TextAnchor::MiddleLeft;
     text->lineSpacing = 0.9f;

@@ -41,10 +41,11 @@ eng::GameObject* BuildPickScreen(eng::Scene& scene, eng::Transform* canvas, Game
         pick->OptionTxt[static_cast<size_t>(k)] = CardLabel(scene, card->transform());
     }
     Pill(scene, "Pass", s.window, {0, -268}, {240, 76}, "PASS", kGrey, [pick] { pick->Pass(); });
-    // The weapons in hand at the bottom left, under the cards and clear of the pass button.
+    // The weapons in hand under the cards, left of the pass button: beside what they
+    // would be weighed against on any screen shape.
     constexpr Vec2 kHandSize{470, 150};
     eng::GameObject* hand =
-        Element(scene, "InHand", s.panel->transform(), {0, 0}, {0, 0}, {24, 16}, kHandSize);
+        Element(scene, "InHand", s.window, {0.5f, 0.5f}, {0.5f, 0.5f}, {-395, -268}, kHandSize);
     Picture(hand, screen_art::WindowPicture(static_cast<int>(kHandSize.x),
                                             static_cast<int>(kHandSize.y)));
     eng::Text* handText = Label(Stretched(scene, "Text", hand->transform()), 24,

@@ -19,8 +19,8 @@ void FPSDisplay::Update() {
 
 namespace {
 
-constexpr float kHudTextSize = 32;          // reference pixels, as the HUD's banners
-constexpr eng::Vec2 kPlace{24, 100};        // reference pixels: under the hearts and bolts
+constexpr float kHudTextSize = 32;    // reference pixels, as the HUD's banners
+constexpr eng::Vec2 kPlace{24, 100};  // reference pixels: under the hearts and bolts
 const eng::Color kFigures(1, 0.96f, 0.77f, 1);
 const eng::Color kRing(0, 0, 0, 0.85f);
 

@@ -12,5 +12,5 @@ std::string SaveButtonLabel::Current() {
     const GameManager* gm = GameManager::GM;
     if (gm && gm->SaveAccepted())
         return "SAVE & QUIT \u00b7 ROUND " + std::to_string(GameManager::GameData.Sn);
-    return "SAVING OPENS AT ROUND " + std::to_string(ForceQuitReason::FirstSaveRound());
+    return "SAVING FROM ROUND " + std::to_string(ForceQuitReason::FirstSaveRound());
 }

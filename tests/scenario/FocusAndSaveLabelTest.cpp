@@ -10,22 +10,20 @@
 using scenario::RunGame;
 
 TEST(FocusAndSaveLabel, TheLabelNamesTheKeptRoundAndFocusKeepsTheRunMeanwhile) {
-    const std::
-        string
-            script =
-                "scene Setting\nframes 2\npress start\nframes 40\nseconds 16.5\npress "
-                "intro\nframes 2\n"                                                        // 0-6
-                "press pause\nframes 1\ndump\npress resume\nfocus lost\nframes 1\ndump\n"  // 7-13
-                "focus gained\nframes 1\npress resume\nset StageNum 11\nload 11\n"         // 14-18
-                "set StageNum 13\nload 13\nframes 2\npress pause\nframes 1\ndump\n"        // 19-24
-                "press resume\nframes 1\ndump\nfocus lost\nframes 1\ndump\n"               // 25-30
-                "focus gained\nframes 1\ndump\nfocus sideways\nfocus\n";                   // 31-35
+    const std::string script =
+        "scene Setting\nframes 2\npress start\nframes 40\nseconds 16.5\npress "
+        "intro\nframes 2\n"                                                        // 0-6
+        "press pause\nframes 1\ndump\npress resume\nfocus lost\nframes 1\ndump\n"  // 7-13
+        "focus gained\nframes 1\npress resume\nset StageNum 11\nload 11\n"         // 14-18
+        "set StageNum 13\nload 13\nframes 2\npress pause\nframes 1\ndump\n"        // 19-24
+        "press resume\nframes 1\ndump\nfocus lost\nframes 1\ndump\n"               // 25-30
+        "focus gained\nframes 1\ndump\nfocus sideways\nfocus\n";                   // 31-35
     auto r = RunGame({"--headless", "--console", "--seed", "5"}, script);
     ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
     ASSERT_EQ(r.lines.size(), 36u);
 
     auto early = r.Reply(9);
-    EXPECT_EQ(early["texts"]["save"], "SAVING OPENS AT ROUND 11");
+    EXPECT_EQ(early["texts"]["save"], "SAVING FROM ROUND 11");
     auto earlyAway = r.Reply(13);
     EXPECT_TRUE(earlyAway["game"]["isPaused"].get<bool>()) << "focus loss pauses";
     EXPECT_FALSE(earlyAway["saveFile"].get<bool>()) << "round 1 is not kept";

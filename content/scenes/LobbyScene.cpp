@@ -167,7 +167,7 @@ void BuildLobbyScene(eng::Scene& scene) {
         ToastTemplate()(root);
         auto* rt = root.GetComponent<eng::RectTransform>();
         rt->anchorMin = rt->anchorMax = rt->pivot = {1, 0};
-        rt->anchoredPosition = {-24, 150};
+        rt->anchoredPosition = {-24, 124};
     };
 
     eng::Transform* ui = menu::Canvas(scene, "Canvas", 0)->transform();

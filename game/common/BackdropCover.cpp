@@ -1,6 +1,7 @@
 #include "game/common/BackdropCover.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -8,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 
 namespace {
-constexpr float kMargin = 1.06f;
+constexpr float kShake = 0.5f;  // world units the camera's shake may add on each side
 }  // namespace
 
 void BackdropCover::LateUpdate() {
@@ -17,10 +18,12 @@ void BackdropCover::LateUpdate() {
     const eng::Vec2 screen{static_cast<float>(eng::Canvas::screenWidth()),
                            static_cast<float>(eng::Canvas::screenHeight())};
     const eng::WorldView view = camera->View(screen);
-    const float width = view.width / view.pixelsPerUnit;
-    const float height = view.height / view.pixelsPerUnit;
-    // A little over, for the camera's shake.
-    const float scale = std::max({1.0f, width / backdrop->sprite->worldWidth() * kMargin,
-                                  height / backdrop->sprite->worldHeight() * kMargin});
+    // The camera follows the character up and down: the view's far edge from the
+    // backdrop's centre, on each axis, is what the backdrop must reach.
+    const eng::Vec3 off = camera->transform()->position() - backdrop->transform()->position();
+    const float halfWidth = view.width / view.pixelsPerUnit / 2 + std::fabs(off.x) + kShake;
+    const float halfHeight = view.height / view.pixelsPerUnit / 2 + std::fabs(off.y) + kShake;
+    const float scale = std::max({1.0f, 2 * halfWidth / backdrop->sprite->worldWidth(),
+                                  2 * halfHeight / backdrop->sprite->worldHeight()});
     backdrop->transform()->SetLocalScale({scale, scale, 1});
 }

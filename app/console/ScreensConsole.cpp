@@ -17,6 +17,7 @@
 #include "game/monsters/Mob.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ContinueUI.h"
+#include "game/screens/SaveButtonLabel.h"
 #include "game/screens/gotosetting.h"
 #include "game/weapons/WeaponUpgradeUI.h"
 #include "game/weapons/Weaponandperkget.h"
@@ -100,6 +101,11 @@ void Dump(Json& root, const DumpSections& wanted) {
     if (auto* result = gm->ResultUI ? gm->ResultUI->GetComponent<gotosetting>() : nullptr) {
         texts["Stage"] = result->Stage ? result->Stage->text : std::string();
         texts["Seed"] = result->Seed ? result->Seed->text : std::string();
+    }
+    eng::GameObject* pause = scene->Find("PausePanel");
+    if (pause && pause->activeInHierarchy()) {
+        if (auto* save = pause->GetComponentInChildren<SaveButtonLabel>(); save && save->label)
+            texts["save"] = save->label->text;
     }
     MergeSection(root, "texts", std::move(texts), dump_order::kTexts);
 }

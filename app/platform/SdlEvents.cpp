@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/platform/FocusChange.h"
 #include "app/platform/SdlWindow.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
@@ -112,18 +113,14 @@ void SdlEvents::Handle(const SDL_Event& e) {
                 eng::Input::SetKey(SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) eng::Input::FeedFocus(true);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                eng::Input::FeedFocus(false);
-                eng::Prefs::Flush();  // a phone may end a program in the background unasked
-            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FocusChanged(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FocusChanged(false);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            eng::Input::FeedFocus(true);
+            FocusChanged(true);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            eng::Input::FeedFocus(false);
-            eng::Prefs::Flush();
+            FocusChanged(false);
             break;
         default:
             break;

@@ -46,6 +46,8 @@ eng::SpriteRef WindPole();
 eng::SpriteRef WindSockCloth();
 
 // The stage-info banner's panel: a dark plate with amber hazard stripes at its left.
+// The trap banner's plate, drawn at the size it shows at on the reference canvas.
+inline constexpr eng::Vec2 kStageInfoSize{440, 64};
 eng::SpriteRef StageInfoPanel();
 
 }  // namespace content::hazardart

@@ -14,8 +14,10 @@ namespace content::hazards {
 inline constexpr int kFloorMarkOrder = 4;  // warning marks, under everything that stands
 inline constexpr int kFloorTrapOrder = 6;  // webs, spikes and the gun flower, under shadows
 inline constexpr int kTrapOrder = 12;      // turrets, caution marks and the windsock
-inline constexpr int kBeamOrder = 28;      // beams, under what monsters throw
-inline constexpr int kWindOrder = 40;      // the wind's streaks, over the whole arena
+// The gun flower stands where the character starts: it shows over whoever stands on it.
+inline constexpr int kStandingTrapOrder = 25;
+inline constexpr int kBeamOrder = 28;  // beams, under what monsters throw
+inline constexpr int kWindOrder = 40;  // the wind's streaks, over the whole arena
 
 // A child of `parent` at its local `at`.
 eng::GameObject* Child(eng::GameObject& parent, const char* name, eng::Vec3 at = {});

@@ -29,6 +29,7 @@ using eng::AnimatorTransition;
 using namespace hazards;
 
 constexpr float kLaserLength = hazardart::kLaserLength;
+constexpr float kWindSockDrop = 1.2f;  // world units below the trap's place
 
 // The turret: it warms up once, then each cycle calls StartBeam at once, its lens glowing
 // brighter until the shot ("shoot"), a flash, and two seconds later the next cycle.
@@ -165,8 +166,10 @@ eng::Template WindTrapTemplate() {
         motes->sortingOrder = kWindOrder;
         root.AddComponent<WindTrap>();
 
-        // The windsock stands upright on the far rim: undo the trap's turn about x.
-        eng::GameObject* stand = Child(root, "WindSock");
+        // The windsock stands upright just inside the far rim, low enough that its pole
+        // and cloth stay on screen on every screen shape: undo the trap's turn about x
+        // (which also makes the trap's z the world's down).
+        eng::GameObject* stand = Child(root, "WindSock", {0, 0, kWindSockDrop});
         stand->transform()->SetLocalRotation(eng::Quat::Euler(-90, 0, 0));
         Picture(Child(*stand, "Pole"), hazardart::WindPole(), kTrapOrder);
         eng::GameObject* sock = Child(*stand, "Sock", {0, hazardart::kWindPoleHeight - 0.13f, 0});
@@ -229,10 +232,10 @@ eng::Template BulletTrapTemplate() {
         root.name = "BulletTrap";
         Picture(Child(root, "Aim", {0, 1.0f, 0}), hazardart::FlowerAim(), kFloorMarkOrder + 1,
                 0.15f);
-        Picture(Child(root, "Head"), hazardart::Flower(), kFloorTrapOrder)
+        Picture(Child(root, "Head"), hazardart::Flower(), kStandingTrapOrder)
             ->transform()
             ->SetLocalScale({0.2f, 0.2f, 1});
-        Picture(Child(root, "Glow", {0, 0.85f, 0}), hazardart::FlowerGlow(), kFloorTrapOrder + 1,
+        Picture(Child(root, "Glow", {0, 0.85f, 0}), hazardart::FlowerGlow(), kStandingTrapOrder + 1,
                 0);
         root.AddComponent<eng::Animator>(FlowerController());
         root.AddComponent<Gunflower>()->Ball = FlowerBallTemplate();

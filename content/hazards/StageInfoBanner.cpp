@@ -1,5 +1,6 @@
-// The stage-info banner: an amber-striped plate that slides in from the left edge, under
-// the round banner, and names the round's trap.
+// The stage-info banner: a small amber-striped plate that drops in at the top right, left
+// of the pause button, and names the round's trap. Up there it covers neither the floor
+// (whose rim is far below that corner) nor a button of either hand's layout.
 #include "content/hazards/HazardArt.h"
 #include "content/hazards/HazardContent.h"
 #include "engine/core/Scene.h"
@@ -11,14 +12,16 @@
 namespace content {
 
 namespace {
-constexpr eng::Vec2 kPanelSize{560, 128};
+constexpr eng::Vec2 kPanelSize = hazardart::kStageInfoSize;
+constexpr float kRightMargin = 126;  // the pause button and a gap
+constexpr float kTopMargin = 8;
 }  // namespace
 
 void BuildStageInfoBanner(eng::GameObject& slot) {
     eng::GameObject* panel = slot.scene()->Create("StageInfoPanel", slot.transform());
     auto* rt = panel->AddComponent<eng::RectTransform>();
-    rt->anchorMin = rt->anchorMax = {0, 0.5f};
-    rt->pivot = {0, 0.5f};
+    rt->anchorMin = rt->anchorMax = {1, 1};
+    rt->pivot = {1, 1};
     rt->sizeDelta = kPanelSize;
     auto* plate = panel->AddComponent<eng::Image>();
     plate->sprite = hazardart::StageInfoPanel();
@@ -28,13 +31,13 @@ void BuildStageInfoBanner(eng::GameObject& slot) {
     auto* lrt = label->AddComponent<eng::RectTransform>();
     lrt->anchorMin = {0, 0};
     lrt->anchorMax = {1, 1};
-    lrt->sizeDelta = {-84, -16};
-    lrt->anchoredPosition = {30, 0};
+    lrt->sizeDelta = {-54, -4};
+    lrt->anchoredPosition = {19, 0};
     auto* text = label->AddComponent<eng::Text>();
-    text->fontSize = 46;
+    text->fontSize = 26;
     text->bold = true;
     text->alignment = eng::TextAnchor::MiddleLeft;
-    text->lineSpacing = 0.95f;
+    text->lineSpacing = 0.9f;
     text->color = eng::Color::RGB(0xffd060);
     text->effect = eng::Text::Effect::Outline;
     text->effectColor = eng::Color(0, 0, 0, 0.8f);
@@ -43,8 +46,8 @@ void BuildStageInfoBanner(eng::GameObject& slot) {
     auto* info = slot.AddComponent<ShowmeStageInfo>();
     info->tct = rt;
     info->text = text;
-    info->DesiredPos = {24, 40, 0};
-    info->OriginalPos = {-kPanelSize.x - 40, 40, 0};
+    info->DesiredPos = {-kRightMargin, -kTopMargin, 0};
+    info->OriginalPos = {-kRightMargin, kPanelSize.y + 24, 0};
     rt->anchoredPosition = {info->OriginalPos.x, info->OriginalPos.y};
 }
 

@@ -227,25 +227,25 @@ eng::SpriteRef WindSockCloth() {
 
 eng::SpriteRef StageInfoPanel() {
     static const eng::SpriteRef sprite = [] {
-        const float w = 560, h = 128;
+        const float w = kStageInfoSize.x, h = kStageInfoSize.y;
         // Drawn when first shown: a headless run never draws it.
         auto draw = [w, h] {
             eng::PixelCanvas c(static_cast<int>(w), static_cast<int>(h));
-            Shape plate = Shape::RoundedRect({4, 6}, {w - 8, h - 12}, 18);
-            c.Shadow(plate, {0, 4}, 6, Color(0, 0, 0, 0.5f));
+            Shape plate = Shape::RoundedRect({3, 4}, {w - 6, h - 9}, 14);
+            c.Shadow(plate, {0, 3}, 5, Color(0, 0, 0, 0.5f));
             c.Fill(plate, Paint::Linear({0, 0}, {w, 0},
                                         Gradient(Color(0.08f, 0.07f, 0.1f, 0.94f),
-                                                 Color(0.08f, 0.07f, 0.1f, 0.8f))));
-            Shape stripes = Shape::RoundedRect({4, 6}, {44, h - 12}, 18);
+                                                 Color(0.08f, 0.07f, 0.1f, 0.84f))));
+            Shape stripes = Shape::RoundedRect({3, 4}, {30, h - 9}, 14);
             c.Fill(Shape::Intersect(plate, stripes), kAmber);
             for (int i = -1; i < 6; ++i) {
-                float y = 6 + i * 26.0f;
+                float y = 4 + i * 18.0f;
                 c.Fill(Shape::Intersect(
                            Shape::Intersect(plate, stripes),
-                           Shape::Polygon({{4, y}, {48, y + 26}, {48, y + 39}, {4, y + 13}})),
+                           Shape::Polygon({{3, y}, {33, y + 18}, {33, y + 27}, {3, y + 9}})),
                        kInk);
             }
-            c.Stroke(plate, 2.5f, kAmber.withAlpha(0.85f));
+            c.Stroke(plate, 2, kAmber.withAlpha(0.85f));
             return c.Take();
         };
         return eng::MakeLazySprite(static_cast<int>(w), static_cast<int>(h), draw, 100,

@@ -65,7 +65,6 @@ eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* ui, StatManager* s
         menu::Button(scene, std::string("StatButton") + std::to_string(i), t, kCentre, {0, -134},
                      {226, 88}, "", menu::Plate::Primary, [sm, i] { sm->Upgrade(i); });
     eng::Text* price = ButtonLabel(buy);
-    price->GetComponent<eng::RectTransform>()->anchoredPosition = {18, 0};
     sm->UpgradeTxt[k] = price;
     eng::GameObject* seed =
         menu::Picture(scene, "Seed", buy->transform(), {0, 0.5f}, {40, 0}, {44, 44}, SeedIcon());
@@ -73,6 +72,9 @@ eng::GameObject* BuildCard(eng::Scene& scene, eng::Transform* ui, StatManager* s
     tag->price = price;
     tag->icon = seed->GetComponent<eng::Image>();
     tag->button = buy->GetComponent<eng::Button>();
+    // A price stands right of the seed; "MAX", with no seed, in the middle of the plate.
+    tag->priceRect = price->GetComponent<eng::RectTransform>();
+    tag->besideIcon = {18, 0};
     // On the orange plate a price reads best white: a stat the balance cannot buy yet
     // dims its plate, one at its maximum dims it more.
     tag->nothingToBuy = eng::Color(0.5f, 0.5f, 0.55f, 1);
@@ -162,17 +164,25 @@ Dialog BuildQuitDialog(eng::Scene& scene, eng::Transform* ui) {
 void BuildLobbyScene(eng::Scene& scene) {
     menu::SkyCamera(scene);
     eng::GameObject* toasts = menu::Canvas(scene, "ToastPopper", 50);
-    toasts->AddComponent<ToastMessageManager>()->ToastMessagePrefab = ToastTemplate();
+    // At the bottom right, beside the start button: the stat cards fill the top and the
+    // middle, and a toast there would cover the very card it speaks of.
+    toasts->AddComponent<ToastMessageManager>()->ToastMessagePrefab = [](eng::GameObject& root) {
+        ToastTemplate()(root);
+        auto* rt = root.GetComponent<eng::RectTransform>();
+        rt->anchorMin = rt->anchorMax = rt->pivot = {1, 0};
+        rt->anchoredPosition = {-24, 124};
+    };
 
     eng::Transform* ui = menu::Canvas(scene, "Canvas", 0)->transform();
     menu::AddLabel(scene, "Heading", ui, {0.5f, 1}, {0, -66}, {700, 70}, 56, "UPGRADES",
                    menu::kGold);
 
     auto* sm = scene.Create("StatManager")->AddComponent<StatManager>();
-    eng::GameObject* wallet = menu::Panel(scene, "Wallet", ui, {1, 1}, {-150, -66}, {240, 76});
+    // Wide enough for a seven-digit balance on one line.
+    eng::GameObject* wallet = menu::Panel(scene, "Wallet", ui, {1, 1}, {-172, -66}, {300, 76});
     menu::Picture(scene, "Seed", wallet->transform(), {0, 0.5f}, {42, 0}, {48, 48}, SeedIcon());
-    eng::Text* money = menu::AddLabel(scene, "MoneyTxt", wallet->transform(), kCentre, {22, 0},
-                                      {160, 60}, 40, "0");
+    eng::Text* money = menu::AddLabel(scene, "MoneyTxt", wallet->transform(), kCentre, {26, 0},
+                                      {220, 60}, 40, "0");
     sm->MoneyTxt.push_back(money);
 
     namespace art = hud_art;

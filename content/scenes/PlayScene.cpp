@@ -16,18 +16,25 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShaker.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/BackdropCover.h"
 #include "game/player/PadControls.h"
 #include "game/player/cameramove.h"
-#include "game/records/RecordsClock.h"
+#include "game/rounds/FocusSave.h"
 #include "game/rounds/GameManager.h"
+#include "game/rounds/RunClock.h"
 #include "game/screens/ToastMessageManager.h"
 #include "game/settings/HudSettings.h"
 
 namespace content {
 
 namespace {
+
+// World units across that an upright screen shows: the floor (about 13.6 across) and the
+// laser turrets at x = ±8.58 with their bodies.
+constexpr float kUprightFrameWidth = 20;
 
 eng::GameObject* BuildCanvas(eng::Scene& scene, const char* name, int sortingOrder) {
     eng::GameObject* go = scene.Create(name);
@@ -50,12 +57,15 @@ void BuildPlayScene(eng::Scene& scene) {
     camera->transform()->SetPosition({0, kCameraY, -10});
     auto* cam = camera->AddComponent<eng::Camera>();
     cam->orthographicSize = kCameraSize;
-    // The floor is framed for a phone held sideways; taller screens letterbox it whole.
-    cam->fitAspect = 16.0f / 9.0f;
+    // The height frames the floor on a phone held sideways. A narrower screen (a window or
+    // phone held upright) keeps the floor and the laser turrets on its sides in sight, the
+    // sky grown behind them, rather than a thin band of the landscape frame.
+    cam->fitAspect = kUprightFrameWidth / (2 * kCameraSize);
     cam->backgroundColor = eng::Color::RGB(0x05060a);
     camera->AddComponent<eng::CameraShaker>();
 
     eng::SpriteRenderer* bg = BuildBackdrop(scene);
+    bg->gameObject()->AddComponent<BackdropCover>()->backdrop = bg;
     BuildFloor(scene);
     eng::GameObject* traps = scene.Create("TrapT");
 
@@ -89,8 +99,8 @@ void BuildPlayScene(eng::Scene& scene) {
 
     eng::GameObject* go = scene.Create("GameManager");
     auto* gm = go->AddComponent<GameManager>();
-    // Counts play time into the records, and is no part of the game.
-    scene.CreateOverlay("RecordsClock")->AddComponent<records::RecordsClock>();
+    go->AddComponent<FocusSave>();
+    go->AddComponent<RunClock>();
     gm->MobAnimatorBank = MobAnimatorBank();
     gm->WeaponAnimatorBank = WeaponAnimatorBank();
     gm->SoundFiles = SoundEffects();

@@ -5,7 +5,7 @@ namespace content {
 std::vector<std::string> IntroLines() {
     return {
         "High above the clouds,\na ring of stone floats over the void.",
-        "Round after round, they climb up from below\nto throw you off.",
+        "Round after round, they climb up\nfrom below to throw you off.",
         "Hold the ring for a hundred rounds.\nShove them over the edge!",
     };
 }

@@ -74,7 +74,7 @@ eng::Image32 DrawWeaponCard(int kind, int rank) {
     Style tag;
     tag.size = 18;
     tag.color = accent;
-    lettering::Letter(img, std::string("RANK ") + kRankLetter[static_cast<size_t>(rank)],
+    lettering::Letter(img, std::string("WEAPON RANK ") + kRankLetter[static_cast<size_t>(rank)],
                       {W / 2, 250}, tag);
     lettering::Paste(img, *player_art::Weapon(kind, rank), {28, 92}, {W - 56, 140}, true);
     return img;

@@ -17,6 +17,7 @@
 #include "game/screens/ForceQuitReason.h"
 #include "game/screens/KeyButtons.h"
 #include "game/screens/PauseGame.h"
+#include "game/screens/SaveButtonLabel.h"
 #include "game/screens/ScreenKeys.h"
 #include "game/screens/Swap.h"
 
@@ -67,10 +68,10 @@ eng::GameObject* BuildPausePanels(eng::Scene& scene, eng::Transform* canvas, Gam
     eng::GameObject* settings = BuildSettingsPanel(scene, canvas);
     Pill(scene, "SettingsButton", pause.window, {0, 5}, {460, 84}, "SETTINGS", kGrey,
          [settings] { settings->SetActive(true); });
-    // The day's run is built as one: its save button says at once that it does not save.
-    Pill(scene, "Save", pause.window, {0, -95}, {460, 84},
-         daily::Active() ? "NO SAVE · DAILY RUN" : "SAVE & QUIT", kBlue,
-         [manager] { manager->Realfilesave(); });
+    PillButton save = Pill(scene, "Save", pause.window, {0, -95}, {460, 84}, "SAVE & QUIT", kBlue,
+                           [manager] { manager->Realfilesave(); });
+    save.label->fontSize = 30;
+    save.object->AddComponent<SaveButtonLabel>()->label = save.label;
     Pill(scene, "Exit", pause.window, {0, -195}, {460, 84}, "QUIT WITHOUT SAVING", kRed, [manager] {
         manager->Exit();
     }).label->fontSize = 30;

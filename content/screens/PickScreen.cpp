@@ -1,8 +1,10 @@
 // The pick screen: a title, three cards side by side (each a button that takes it) with
-// their text labels over the cards' dark panels, and the pass button under them.
+// their text labels over the cards' dark panels, the pass button under them, and the
+// weapons in hand at the bottom left to compare with.
 #include <string>
 
 #include "content/screens/CardArt.h"
+#include "content/screens/ScreenArt.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreensContent.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/TapGuard.h"
+#include "game/weapons/InHandPanel.h"
 #include "game/weapons/Weaponandperkget.h"
 
 namespace content {
@@ -38,6 +41,21 @@ eng::GameObject* BuildPickScreen(eng::Scene& scene, eng::Transform* canvas, Game
         pick->OptionTxt[static_cast<size_t>(k)] = CardLabel(scene, card->transform());
     }
     Pill(scene, "Pass", s.window, {0, -268}, {240, 76}, "PASS", kGrey, [pick] { pick->Pass(); });
+    // The weapons in hand under the cards, left of the pass button: beside what they
+    // would be weighed against on any screen shape.
+    constexpr Vec2 kHandSize{470, 150};
+    eng::GameObject* hand =
+        Element(scene, "InHand", s.window, {0.5f, 0.5f}, {0.5f, 0.5f}, {-395, -268}, kHandSize);
+    Picture(hand, screen_art::WindowPicture(static_cast<int>(kHandSize.x),
+                                            static_cast<int>(kHandSize.y)));
+    eng::Text* handText = Label(Stretched(scene, "Text", hand->transform()), 24,
+                                eng::TextAnchor::MiddleLeft, Color::RGB(0xe6e9ff));
+    handText->GetComponent<eng::RectTransform>()->sizeDelta = {-48, -12};
+    handText->lineSpacing = 1.05f;
+    auto* inHand = s.panel->AddComponent<InHandPanel>();
+    inHand->pick = pick;
+    inHand->text = handText;
+    inHand->plate = hand;
     AddShowAnimation(s.panel, "show");
     // A tap meant for the round that just ended does not take a card, nor the pad's dodge
     // button (which also presses the focused card) still mashed from the fight.

@@ -69,8 +69,6 @@ eng::GameObject* BuildResultScreen(eng::Scene& scene, eng::Transform* canvas, Ga
     heading->Title = title;
     heading->ButtonLabel = leave.label;
     heading->ContinueButton = cont.object;
-    heading->gameOverColor = title->color;
-    heading->clearColor = Color::RGB(0xffd25a);
     heading->Stage = result->Stage;
     heading->roundSize = result->Stage->fontSize;
     heading->clearSize = 58;

@@ -9,6 +9,7 @@
 #include "game/boss/Boss.h"
 #include "game/records/Records.h"
 #include "game/rounds/GameManager.h"
+#include "game/rounds/RunFigures.h"
 #include "game/rounds/Seeds.h"
 #include "game/screens/ToastMessageManager.h"
 #include "game/screens/gotosetting.h"
@@ -35,6 +36,7 @@ void Boss::Dead() {
     GameManager* gm = GameManager::GM;
     gm->monsterIkilled += 1;
     gm->monsterIkilledThisStage += 1;
+    RunFigures::bosses += 1;
     gotosetting::SeedCnt += kSeeds;
     Seeds::Add(kSeeds);
     Seeds::RaiseBestRound(gm->StageNum);

@@ -112,6 +112,10 @@ class GameManager : public eng::Component {
     void refreshtext();
     void Exit();
     void Realfilesave();
+    // What the save button would do now: write the snapshot (true) or show the force-quit
+    // panel. A new run has no snapshot of its own before round 11, and a run that is over
+    // keeps nothing.
+    bool SaveAccepted() const;
     // Weapon and perk bonuses; defined with the weapons (game/weapons/GameManagerSetting.cpp).
     void Setting();
     // Places the round's trap under TrapT.

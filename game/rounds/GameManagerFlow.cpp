@@ -1,10 +1,12 @@
 // Leaving the round: the continue offer's restart, the save-point toast, save and quit.
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "game/player/MoveCharacter.h"
 #include "game/records/DailyRun.h"
+#include "game/rounds/FocusSave.h"
 #include "game/rounds/GameManager.h"
 #include "game/screens/ToastMessageManager.h"
 
@@ -26,19 +28,23 @@ eng::Routine GameManager::Messageafterpointonesec() {
 }
 
 void GameManager::Exit() {
+    // Leaving without saving leaves no file of this run behind, even one the background kept.
+    if (auto* keeper = GetComponent<FocusSave>()) keeper->Leave(false);
     eng::SceneManager::LoadScene("Setting");
 }
 
-void GameManager::Realfilesave() {
-    // The day's run is played to its end: the panel says so.
-    if (daily::Active()) {
-        ForceQuitUI->SetActive(true);
-        return;
-    }
+bool GameManager::SaveAccepted() const {
+    // The day's run is played to its end: never saved, nor kept in the background.
+    if (daily::Active()) return false;
     const int saveLevel = eng::Prefs::GetInt(RoundKeys::SaveLevelKey, 0);
     // A new run has no snapshot of its own before round 11, so round 10 is refused too.
     const bool early = StageNum < saveLevel + 10 || (saveLevel == 0 && StageNum < 11);
-    if (early) {
+    const bool over = ResultUI && ResultUI->activeInHierarchy();
+    return !early && !over && !abc.empty();
+}
+
+void GameManager::Realfilesave() {
+    if (!SaveAccepted()) {
         ForceQuitUI->SetActive(true);
         return;
     }
@@ -48,5 +54,6 @@ void GameManager::Realfilesave() {
         ToastMessageManager::SendToastMessage("Could not save the game.");
         return;
     }
+    if (auto* keeper = GetComponent<FocusSave>()) keeper->Leave(true);
     eng::SceneManager::LoadScene("Setting");
 }

@@ -1,5 +1,7 @@
 #include "game/screens/FPSDisplay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/ProgramState.h"
@@ -15,16 +17,36 @@ void FPSDisplay::Update() {
     deltaTime += (eng::Time::unscaledDeltaTime - deltaTime) * 0.1f;
 }
 
+namespace {
+
+constexpr float kHudTextSize = 32;    // reference pixels, as the HUD's banners
+constexpr eng::Vec2 kPlace{24, 100};  // reference pixels: under the hearts and bolts
+const eng::Color kFigures(1, 0.96f, 0.77f, 1);
+const eng::Color kRing(0, 0, 0, 0.85f);
+
+}  // namespace
+
+int FPSDisplay::FontSize() {
+    const int least = eng::Canvas::screenHeight() * 2 / 100;
+    const int hud = static_cast<int>(std::lround(kHudTextSize * eng::Canvas::scaleFactor()));
+    return std::max(least, hud);
+}
+
 void FPSDisplay::OnGUI() {
     if (!shown) return;
-    const int w = eng::Canvas::screenWidth();
-    const int h = eng::Canvas::screenHeight() * 2 / 100;
+    const int size = FontSize();
+    const eng::Vec2 at = eng::Canvas::CanvasToScreenPoint(kPlace);
+    // The box is wider and taller than the text needs, so no figure is ever cut off.
+    const float w = static_cast<float>(eng::Canvas::screenWidth()) - at.x;
+    const float h = static_cast<float>(size) * 1.6f;
     const std::string text = Text(deltaTime);
-    // A pale copy a pixel off keeps the dark blue figures readable over a dark sky.
-    eng::GUI::Label({1, 1, static_cast<float>(w), static_cast<float>(h)}, text, h,
-                    eng::Color(1, 1, 1, 0.7f), eng::TextAnchor::UpperLeft);
-    eng::GUI::Label({0, 0, static_cast<float>(w), static_cast<float>(h)}, text, h,
-                    eng::Color(0, 0, 0.5f, 1), eng::TextAnchor::UpperLeft);
+    const float ring = std::max(1.0f, static_cast<float>(size) / 14.0f);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx || dy)
+                eng::GUI::Label({at.x + dx * ring, at.y + dy * ring, w, h}, text, size, kRing,
+                                eng::TextAnchor::UpperLeft);
+    eng::GUI::Label({at.x, at.y, w, h}, text, size, kFigures, eng::TextAnchor::UpperLeft);
 }
 
 std::string FPSDisplay::Text(float deltaTime) {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/rounds/Seeds.h"
 
@@ -24,6 +25,7 @@ void PriceTag::LateUpdate() {
                                                : std::nullopt;
     const bool cannotPay = cost && *cost > Seeds::Balance();
     if (icon) icon->SetEnabled(cost.has_value());
+    if (priceRect) priceRect->anchoredPosition = cost ? besideIcon : eng::Vec2{};
     if (button) {
         button->normalColor = !cost ? nothingToBuy : cannotPay ? tooDearPlate : forSale;
         button->pressedColor = button->normalColor * eng::Color(0.75f, 0.75f, 0.75f, 1);

@@ -13,6 +13,7 @@
 namespace eng {
 class Button;
 class Graphic;
+class RectTransform;
 class Text;
 }  // namespace eng
 
@@ -27,6 +28,9 @@ class PriceTag : public eng::Component {
     eng::Color tooDearPlate{1, 1, 1, 1};             // and while the balance cannot pay it
     eng::Color affordable{1, 1, 1, 1};               // the price's colour while seeds suffice
     eng::Color tooDear{1, 0.45f, 0.4f, 1};           // and while they do not
+    // Where the price's label sits: at besideIcon while the icon shows, else centred.
+    eng::RectTransform* priceRect = nullptr;
+    eng::Vec2 besideIcon{};
 
     // The seeds a price text asks for: "X 30" and "30" are 30; "-", "MAX", "" and anything
     // else, none.

@@ -7,10 +7,8 @@
 
 void ResultHeading::OnEnable() {
     const bool cleared = gotosetting::isEnding;
-    if (Title) {
-        Title->text = cleared ? "CLEAR!" : "GAME OVER";
-        Title->color = cleared ? clearColor : gameOverColor;
-    }
+    // A clear says so in the round's place ("CLEAR"): a heading over it would say it twice.
+    if (Title) Title->gameObject()->SetActive(!cleared);
     if (ButtonLabel) ButtonLabel->text = cleared ? "CREDITS" : "LOBBY";
     if (ContinueButton) ContinueButton->SetActive(!cleared);
     if (Stage) Stage->fontSize = cleared ? clearSize : roundSize;

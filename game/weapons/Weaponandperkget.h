@@ -37,6 +37,8 @@ class Weaponandperkget : public eng::Component {
 
     void SettingATK();
     void SettingPerk();
+    // The cards offer weapons (else perks).
+    bool offersWeapons() const { return isATK; }
     void GetItem(int idx);
     void Pass();
 

@@ -19,7 +19,7 @@ TEST(Journey, FromTheTitleThroughASavedRunToTheCredits) {
         "set StageNum 11\nload 11\nframes 2\npress pause\npress save\nframes 2\ndump\n"  // 18-24
         "press start\nframes 1\ndump\npress yes\nframes 40\ndump\n"                      // 25-30
         "set isEnding 1\nset player.HP 0\nseconds 1.1\ndump\n"                           // 31-34
-        "press result\nframes 3\ndump\nseconds 7.5\ndump\n";                             // 35-39
+        "press result\nframes 3\ndump\nseconds 13.5\ndump\n";                            // 35-39
     auto r = RunGame({"--headless", "--console", "--seed", "3"}, script);
     ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
     ASSERT_EQ(r.lines.size(), 40u);

@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "app/platform/DisplayFrameGate.h"
+#include "app/platform/FocusChange.h"
 #include "app/platform/Platform.h"
 #include "app/platform/ResolutionScale.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Haptics.h"
-#include "engine/input/Input.h"
 #include "engine/storage/Files.h"
 
 extern "C" void ringout_link_sdl_helpers();  // library.js
@@ -120,7 +120,7 @@ EMSCRIPTEN_KEEPALIVE const char* ringout_console(const char* line) {
 // browser stops animation frames, so one frame runs now: the game sees the focus loss
 // at once, pauses and keeps what it must, as on a desktop that loses focus.
 EMSCRIPTEN_KEEPALIVE void ringout_page_hidden(int hidden) {
-    eng::Input::FeedFocus(!hidden);
+    app::FocusChanged(!hidden);
     if (hidden) {
         app::StepFrame(1.0 / 60.0);
     }

@@ -159,7 +159,8 @@ TEST_F(TrapScheduleTest, TheBannerSlidesIn30FramesHolds120SlidesOut30AndHides) {
     EXPECT_EQ(at(), shown) << "held";
     EXPECT_TRUE(gm.ShowmeStageInfoObject->activeSelf());
     Step(1);
-    EXPECT_LT(at().x, shown.x) << "sliding out";
+    EXPECT_GT((at() - to).magnitude(), 0) << "sliding out";
+    EXPECT_LT((at() - from).magnitude(), (shown - from).magnitude());
     Step(29);
     EXPECT_FALSE(gm.ShowmeStageInfoObject->activeSelf()) << "hidden after 180 frames";
     EXPECT_LT((at() - from).magnitude(), (from - to).magnitude() * 0.01f);

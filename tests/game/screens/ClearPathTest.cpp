@@ -23,21 +23,25 @@ class ClearPath : public PlaySceneTest {
 TEST_F(ClearPath, TheResultScreenFramesAGameOverOrAClear) {
     struct Case {
         bool cleared;
-        const char* title;
+        const char* title;  // nullptr: none shows
         const char* stage;
         const char* button;
         const char* next;
     };
     for (Case c : {Case{false, "GAME OVER", "37", "LOBBY", "Setting"},
-                   Case{true, "CLEAR!", "CLEAR", "CREDITS", "Ending"}}) {
-        SCOPED_TRACE(c.title);
+                   Case{true, nullptr, "CLEAR", "CREDITS", "Ending"}}) {
+        SCOPED_TRACE(c.next);
         GameManager& gm = Play();
         Step();
         gm.StageNum = 37;
         gotosetting::isEnding = c.cleared;
         gm.ResultUI->SetActive(true);
         Step(61);  // its buttons wait a second
-        EXPECT_EQ(Label("Title")->text, c.title);
+        eng::Text* title = Label("Title");
+        if (c.title)
+            EXPECT_EQ(title ? title->text : "", c.title);
+        else
+            EXPECT_EQ(title, nullptr) << "CLEAR in the round's place says it once";
         EXPECT_EQ(Label("Stage")->text, c.stage);
         EXPECT_EQ(Label("Result")->text, c.button);
         EXPECT_EQ(scene().Find("Continue") != nullptr, !c.cleared)

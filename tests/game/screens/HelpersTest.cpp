@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "game/screens/CSVReader.h"
 #include "game/screens/FPSDisplay.h"
 #include "game/screens/TimedHelpers.h"
@@ -87,6 +88,17 @@ TEST_F(Helpers, TheFrameTimeOverlaySettlesAtSixtyFramesASecond) {
     EXPECT_NEAR(fps->deltaTime, 1 / 60.0f, 1e-5f);
     EXPECT_EQ(FPSDisplay::Text(fps->deltaTime), "16.7 ms (60 fps)");
     EXPECT_FALSE(FPSDisplay::shown) << "off by default";
+}
+
+TEST_F(Helpers, TheFrameTimeOverlayReadsAtTheHudsTextSize) {
+    struct Case {
+        int width, height, size;
+    } cases[] = {{1280, 720, 32}, {2340, 1080, 48}, {640, 360, 16}, {1080, 2340, 46}};
+    for (const Case& c : cases) {
+        eng::Canvas::SetScreenSize(c.width, c.height);
+        EXPECT_EQ(FPSDisplay::FontSize(), c.size) << c.width << "x" << c.height;
+    }
+    eng::Canvas::SetScreenSize(1280, 720);
 }
 
 const char kTable[] =

@@ -1,5 +1,6 @@
 // The intro of a new run (its timing, the held game, the dimmed music, the start and skip
-// buttons, the hint) and the credits (rising from black, "THE END.", back to the lobby).
+// buttons, the hint) and the credits (the clear's moment with the run's figures, then the
+// text rising from black, "THE END.", back to the lobby).
 #include <string>
 
 #include "JourneyScene.h"
@@ -8,8 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "game/screens/gotosetting.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/GameManager.h"
+#include "game/rounds/RunFigures.h"
 #include "game/screens/scenechanger.h"
 #include "game/screens/stringpopup.h"
 #include "game/settings/PlayerSettings.h"
@@ -127,10 +130,27 @@ TEST_F(IntroTest, SkippingTheStoryStartsPlay) {
 
 using CreditsTest = JourneyScene;
 
-TEST_F(CreditsTest, TheTextRisesFromBlackAndLeadsBackToTheLobby) {
+TEST_F(CreditsTest, AClearHasItsMomentThenTheTextRisesFromBlackAndLeadsBackToTheLobby) {
+    RunFigures::rounds = 100;
+    RunFigures::seconds = 3725.6;
+    RunFigures::defeated = 812;
+    RunFigures::bosses = 9;
+    gotosetting::SeedCnt = 1450;
     Enter("Ending");
+    ASSERT_TRUE(Find("Figures"));
+    EXPECT_EQ(Find("Figures")->GetComponent<eng::Text>()->text,
+              "<color=#B9C0E0>ROUNDS</color>   100\n<color=#B9C0E0>TIME</color>   1:02:05\n"
+              "<color=#B9C0E0>MONSTERS DEFEATED</color>   803\n"
+              "<color=#B9C0E0>BOSSES DEFEATED</color>   9\n"
+              "<color=#B9C0E0>SEEDS EARNED</color>   1450");
+    EXPECT_FALSE(Find("Credits")) << "the credits wait for the clear's moment";
+    int moment = 1;
+    for (; !Find("Credits") && moment < 1000; ++moment) Frames(1);
+    EXPECT_EQ(moment, 361) << "six seconds";
+    EXPECT_FALSE(Find("Figures"));
     auto* credits = Find("Credits")->GetComponent<scenechanger>();
     ASSERT_TRUE(credits);
+    Frames(1);
     eng::Text* text = credits->Text;
     EXPECT_EQ(text->text, content::CreditsText());
     struct Case {

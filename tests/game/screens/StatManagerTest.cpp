@@ -6,7 +6,9 @@
 
 #include "JourneyScene.h"
 #include "PastIntro.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/player/MoveCharacter.h"
 #include "game/rounds/Seeds.h"
@@ -144,6 +146,47 @@ TEST_F(StatManagerTest, OneStatManagerLivesAndTheOldOneOutlivesItsLobby) {
     EXPECT_FALSE(old) << "the next lobby's stat manager removes it";
     ASSERT_TRUE(StatManager::SM);
     EXPECT_EQ(StatManager::SM->MN(), 105);
+}
+
+// What a purchase says stands clear of every card (the heart and the "+1" it speaks of),
+// a six-digit balance stays on one line and "MAX" sits in the middle of its plate.
+TEST_F(StatManagerTest, TheLobbyReadsAtAGlanceOnEveryScreen) {
+    StatManager& sm = Lobby(123456, {0, 2, 0, 0});
+    Tap("StatButton0");
+    Tap("StatButton1");  // at its maximum: a second toast, stacked under the first
+    Frames(30);
+    for (auto [w, h] : {std::pair{1280, 720}, {2340, 1080}, {1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        eng::Canvas::SetScreenSize(w, h);
+        std::vector<eng::Rect> toasts;
+        for (auto& o : scene().objects())
+            if (o->activeInHierarchy() && o->name == "Toast")
+                toasts.push_back(o->GetComponent<eng::RectTransform>()->CanvasRect());
+        ASSERT_FALSE(toasts.empty());
+        for (int i = 0; i < 4; ++i) {
+            const eng::Rect card = Find("StatCard" + std::to_string(i))
+                                       ->GetComponent<eng::RectTransform>()
+                                       ->CanvasRect();
+            for (const eng::Rect& t : toasts)
+                EXPECT_FALSE(t.x < card.xMax() && card.x < t.xMax() && t.y < card.yMax() &&
+                             card.y < t.yMax())
+                    << "a toast over card " << i;
+        }
+    }
+    eng::Canvas::SetScreenSize(1280, 720);
+    eng::Text* money = sm.MoneyTxt[0].get();
+    EXPECT_EQ(money->text, std::to_string(Seeds::Balance()));
+    const float width = money->GetComponent<eng::RectTransform>()->sizeDelta.x;
+    const float size = static_cast<float>(money->fontSize);
+    EXPECT_EQ(eng::MeasureText(money->text, size, money->bold, width).y,
+              eng::MeasureText(money->text, size, money->bold).y)
+        << "on one line";
+    EXPECT_EQ(Label(sm.UpgradeTxt[1]), "MAX");
+    EXPECT_EQ(sm.UpgradeTxt[1]->GetComponent<eng::RectTransform>()->anchoredPosition,
+              (eng::Vec2{0, 0}));
+    EXPECT_NE(sm.UpgradeTxt[2]->GetComponent<eng::RectTransform>()->anchoredPosition,
+              (eng::Vec2{0, 0}))
+        << "a price stands beside its seed";
 }
 
 }  // namespace

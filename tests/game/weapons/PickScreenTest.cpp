@@ -198,5 +198,27 @@ TEST_F(PickScreen, APerkIsAddedAndPassingChangesNothing) {
     EXPECT_FALSE(gm.isPaused);
 }
 
+TEST_F(PickScreen, TheWeaponsInHandShowBesideAWeaponPickOnly) {
+    Weaponandperkget& pick = OpenAfter(9);
+    GameManager& gm = *GameManager::GM;
+    gm.MyWeapon[0] = WeaponData(10, 9);  // a rank B lance with a rank B option
+    gm.MyWeapon[1] = WeaponData(-1);
+    pick.SettingATK();
+    Step();
+    eng::GameObject* hand = scene().Find("InHand");
+    ASSERT_TRUE(hand && hand->activeInHierarchy());
+    std::string card = CardText(10, 9);
+    const size_t lineBreak = card.find('\n');
+    ASSERT_NE(lineBreak, std::string::npos);
+    card[lineBreak] = ' ';
+    EXPECT_EQ(hand->GetComponentInChildren<eng::Text>()->text,
+              "<color=#B9C0E0>IN HAND</color>\n<color=#FFF3C4>LANCE</color>  <size=20>WEAPON RANK "
+              "B</size>\n<size=20>" +
+                  card + "</size>");
+    pick.SettingPerk();
+    Step();
+    EXPECT_FALSE(hand->activeInHierarchy()) << "a perk pick keeps the weapons";
+}
+
 }  // namespace
 }  // namespace weapons_test

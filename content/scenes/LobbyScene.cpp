@@ -8,7 +8,6 @@
 #include "content/player/HudArt.h"
 #include "content/scenes/MenuKit.h"
 #include "content/scenes/Scenes.h"
-#include "content/screens/RecordsScreen.h"
 #include "content/screens/ScreensContent.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"

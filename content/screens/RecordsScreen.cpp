@@ -1,6 +1,6 @@
 // The records panel: the run figures on the left, the monsters and bosses defeated with
 // their pictures in the middle, the days of the daily run on the right.
-#include "content/screens/RecordsScreen.h"
+#include "content/screens/ScreensContent.h"
 
 #include <array>
 #include <string>

@@ -33,6 +33,9 @@ eng::GameObject* BuildPausePanels(eng::Scene& scene, eng::Transform* canvas, Gam
 // The settings panel (inactive, with its SettingsPanel component), for the lobby and play;
 // its back button is named "Back".
 eng::GameObject* BuildSettingsPanel(eng::Scene& scene, eng::Transform* canvas);
+// The lobby's records panel (inactive until its button opens it); its "Window/Back" child
+// closes it.
+eng::GameObject* BuildRecordsPanel(eng::Scene& scene, eng::Transform* ui);
 // The scene's menu focus, with its ring's picture.
 void AddMenuFocus(eng::Scene& scene);
 

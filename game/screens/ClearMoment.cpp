@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "game/screens/gotosetting.h"
 #include "game/rounds/RunFigures.h"
+#include "game/screens/gotosetting.h"
 
 void ClearMoment::Start() {
     eng::Time::timeScale = 1;

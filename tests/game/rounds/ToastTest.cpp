@@ -121,8 +121,7 @@ TEST_F(ToastTest, AStorageNoticePostedMidSceneIsToldThere) {
     ToastMessageManager::TakeSent();
     eng::StorageNotices::Post(eng::StorageNotice::PrefsNotKept);
     Step();
-    EXPECT_EQ(ToastMessageManager::TakeSent(),
-              std::vector<std::string>{"Progress not kept yet."});
+    EXPECT_EQ(ToastMessageManager::TakeSent(), std::vector<std::string>{"Progress not kept yet."});
     Step();
     EXPECT_TRUE(ToastMessageManager::TakeSent().empty());
 }

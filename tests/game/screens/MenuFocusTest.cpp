@@ -43,9 +43,8 @@ struct ScreenCase {
 
 // The settings panel's buttons, alike from the lobby and from pause.
 const std::vector<const char*> kSettingsOrder{
-    "MusicSlider", "EffectsSlider", "StickFixed", "StickFloating", "StickDynamic",
-    "LeftHanded",  "Shake",         "Haptics",    "FrameTime",     "Hints",
-    "Back"};
+    "MusicSlider", "EffectsSlider", "StickFixed", "StickFloating", "StickDynamic", "LeftHanded",
+    "Shake",       "Haptics",       "FrameTime",  "Hints",         "Back"};
 
 void PrintTo(const ScreenCase& c, std::ostream* os) {
     *os << c.name;

@@ -188,7 +188,7 @@ int RunHeadlessAutoplay(const app::Options& o, const std::function<void()>& open
               << " deaths\n";
     if (!o.report.empty()) {
         std::ofstream out(o.report, std::ios::trunc);
-        out << r.ToJson().dump(2) << "\n";
+        r.Write(out);
         if (!out) {
             std::cerr << "ringout: cannot write the report " << o.report << "\n";
             return 1;

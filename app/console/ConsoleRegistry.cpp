@@ -1,5 +1,6 @@
 #include "app/console/ConsoleRegistry.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -70,11 +71,38 @@ Reply FloatRangeError(const std::string& what, double lo, double hi) {
     return Reply::Error(what + " must be a number from " + Decimal(lo) + " to " + Decimal(hi));
 }
 
+namespace {
+// Whether a section's keys already stand as MergeSection leaves them: those of `order` in
+// its order, then the others. One walk, as the dump's sections are filled in order.
+bool InSectionOrder(const Json& s, std::span<const char* const> order) {
+    size_t next = 0;
+    bool othersBegan = false;
+    for (auto it = s.begin(); it != s.end(); ++it) {
+        const std::string& key = it.key();
+        size_t r = next;
+        while (r < order.size() && key != order[r]) ++r;
+        if (r < order.size() && !othersBegan) {
+            next = r + 1;
+            continue;
+        }
+        if (std::find(order.begin(), order.end(), key) != order.end()) return false;
+        othersBegan = true;
+    }
+    return true;
+}
+}  // namespace
+
 void MergeSection(Json& root, const char* section, Json fields,
                   std::span<const char* const> order) {
     Json& s = root[section];
     if (!s.is_object()) s = Json::object();
-    for (auto it = fields.begin(); it != fields.end(); ++it) s[it.key()] = std::move(it.value());
+    if (s.empty() && fields.is_object()) {
+        s = std::move(fields);
+    } else {
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            s[it.key()] = std::move(it.value());
+    }
+    if (InSectionOrder(s, order)) return;
     // Values move into the sorted copy; what is left behind is thrown away with `s`.
     Json sorted = Json::object();
     for (const char* k : order)

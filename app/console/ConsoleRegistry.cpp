@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 #include "app/ParseNumber.h"
 #include "app/console/ConsoleTables.h"
@@ -103,13 +104,23 @@ void MergeSection(Json& root, const char* section, Json fields,
             s[it.key()] = std::move(it.value());
     }
     if (InSectionOrder(s, order)) return;
-    // Values move into the sorted copy; what is left behind is thrown away with `s`.
-    Json sorted = Json::object();
-    for (const char* k : order)
-        if (auto it = s.find(k); it != s.end()) sorted[k] = std::move(*it);
-    for (auto it = s.begin(); it != s.end(); ++it)
-        if (!sorted.contains(it.key())) sorted[it.key()] = std::move(it.value());
-    s = std::move(sorted);
+    // Each key's place in `order` (the others after them all, as they stood); the values
+    // move into the sorted list, which then takes the section's place.
+    using Items = Json::object_t::Container;
+    Items& items = s.get_ref<Json::object_t&>();
+    std::vector<std::pair<size_t, size_t>> placed;  // (place in order, index in items)
+    placed.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string& key = items[i].first;
+        placed.emplace_back(std::find(order.begin(), order.end(), key) - order.begin(), i);
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    Items sorted;
+    sorted.reserve(items.size());
+    for (const auto& [place, i] : placed)
+        sorted.emplace_back(items[i].first, std::move(items[i].second));
+    items.swap(sorted);
 }
 
 double ConsoleNumber(double v) {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/Texture.h"
 
 #if defined(__GLIBC__)
@@ -31,27 +33,91 @@ void Report::AddHit(int round, long long frame, int lost, const std::string& cau
                     static_cast<int16_t>(lost), static_cast<uint16_t>(index)});
 }
 
-nlohmann::ordered_json Report::ToJson() const {
-    nlohmann::ordered_json hitList = nlohmann::ordered_json::array();
-    for (const Hit& h : hits)
-        hitList.push_back(
-            {{"round", h.round}, {"frame", h.frame}, {"lost", h.lost}, {"cause", CauseOf(h)}});
-    nlohmann::ordered_json deathList = nlohmann::ordered_json::array();
-    for (const Death& d : deaths)
-        deathList.push_back({{"round", d.round}, {"frame", d.frame}, {"cause", d.cause}});
-    return {{"roundsReached", roundsReached},
-            {"ending", ending},
-            {"deaths", deathList},
-            {"continues", continues},
-            {"hits", hitList},
-            {"seedsEarned", seedsAtStart < 0 ? 0 : seedsAtEnd - seedsAtStart},
-            {"frames", frames},
-            {"longestFrameMs", longestFrameMs},
-            {"residentKbAtStart", residentKbAtStart},
-            {"residentKbAtEnd", residentKbAtEnd},
-            {"residentKbByRound", residentKbByRound},
-            {"heapKbByRound", heapKbByRound},
-            {"picturesKbByRound", picturesKbByRound}};
+namespace {
+
+// Writes the object's fields one by one, laid out as nlohmann's dump(2) lays them out.
+class ObjectWriter {
+  public:
+    ObjectWriter(std::ostream& out, int depth) : out_(out), depth_(depth) { out_ << "{"; }
+    ~ObjectWriter() {
+        if (!first_) out_ << "\n" << Indent(depth_);
+        out_ << "}";
+    }
+    ObjectWriter(const ObjectWriter&) = delete;
+    ObjectWriter& operator=(const ObjectWriter&) = delete;
+
+    template <class T>
+    void Field(const char* key, const T& value) {
+        Key(key);
+        out_ << nlohmann::json(value).dump();
+    }
+    // A list of items that `write(item, depth)` writes at the given depth.
+    template <class List, class WriteItem>
+    void ListField(const char* key, const List& items, WriteItem write) {
+        Key(key);
+        if (items.empty()) {
+            out_ << "[]";
+            return;
+        }
+        out_ << "[";
+        bool firstItem = true;
+        for (const auto& item : items) {
+            out_ << (firstItem ? "\n" : ",\n") << Indent(depth_ + 2);
+            firstItem = false;
+            write(item, depth_ + 2);
+        }
+        out_ << "\n" << Indent(depth_ + 1) << "]";
+    }
+    template <class Number>
+    void NumberList(const char* key, const std::vector<Number>& items) {
+        ListField(key, items, [this](Number n, int) { out_ << n; });
+    }
+
+  private:
+    static std::string Indent(int depth) {
+        return std::string(static_cast<size_t>(depth) * 2, ' ');
+    }
+    void Key(const char* key) {
+        out_ << (first_ ? "\n" : ",\n") << Indent(depth_ + 1) << '"' << key << "\": ";
+        first_ = false;
+    }
+
+    std::ostream& out_;
+    int depth_;
+    bool first_ = true;
+};
+
+}  // namespace
+
+void Report::Write(std::ostream& out) const {
+    {
+        ObjectWriter report(out, 0);
+        report.Field("roundsReached", roundsReached);
+        report.Field("ending", ending);
+        report.ListField("deaths", deaths, [&out](const Death& d, int depth) {
+            ObjectWriter death(out, depth);
+            death.Field("round", d.round);
+            death.Field("frame", d.frame);
+            death.Field("cause", d.cause);
+        });
+        report.Field("continues", continues);
+        report.ListField("hits", hits, [&out, this](const Hit& h, int depth) {
+            ObjectWriter hit(out, depth);
+            hit.Field("round", h.round);
+            hit.Field("frame", h.frame);
+            hit.Field("lost", h.lost);
+            hit.Field("cause", CauseOf(h));
+        });
+        report.Field("seedsEarned", seedsAtStart < 0 ? 0 : seedsAtEnd - seedsAtStart);
+        report.Field("frames", frames);
+        report.Field("longestFrameMs", longestFrameMs);
+        report.Field("residentKbAtStart", residentKbAtStart);
+        report.Field("residentKbAtEnd", residentKbAtEnd);
+        report.NumberList("residentKbByRound", residentKbByRound);
+        report.NumberList("heapKbByRound", heapKbByRound);
+        report.NumberList("picturesKbByRound", picturesKbByRound);
+    }
+    out << "\n";
 }
 
 long ResidentKb() {

@@ -1,12 +1,12 @@
 #pragma once
-// What an autoplay run did, written as JSON at its end: how far it got and how it ended,
+// What an autoplay run did, written as JSON at its end (streamed: a soak's list of hits is
+// never held twice): how far it got and how it ended,
 // every hit the character took and what dealt it, every death and the hit that caused it,
 // seeds, frames and memory.
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace autoplay {
 
@@ -44,7 +44,8 @@ struct Report {
 
     void AddHit(int round, long long frame, int lost, const std::string& cause);
     const std::string& CauseOf(const Hit& h) const { return causes[h.cause]; }
-    nlohmann::ordered_json ToJson() const;
+    // The report as an indented JSON object and a newline.
+    void Write(std::ostream& out) const;
 };
 
 // The resident set of this process in KiB (0 where the system does not say).

@@ -38,7 +38,7 @@ bool ReportRun(Autoplayer& bot, const std::string& reportPath) {
               << " deaths\n";
     if (reportPath.empty()) return true;
     std::ofstream out(reportPath, std::ios::trunc);
-    out << r.ToJson().dump(2) << "\n";
+    r.Write(out);
     if (out) return true;
     std::cerr << "ringout: cannot write the report " << reportPath << "\n";
     return false;

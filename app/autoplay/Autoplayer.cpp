@@ -144,7 +144,9 @@ void Autoplayer::BeforeFrame() {
 
 void Autoplayer::AfterFrame(double frameSeconds) {
     report_.frames = frame_;
-    report_.longestFrameMs = std::max(report_.longestFrameMs, frameSeconds * 1000.0);
+    // The process's first frame opens the first scene: a start-up cost, not a stall.
+    if (frame_ > 1)
+        report_.longestFrameMs = std::max(report_.longestFrameMs, frameSeconds * 1000.0);
 }
 
 void Autoplayer::Watch(const Json& state) {

@@ -50,7 +50,7 @@ void DumpBosses(Json& root, eng::Scene& scene) {
 
 // The webs and spikes a boss lays are counted with the traps' (HazardsConsole).
 void DumpObjects(Json& root, eng::Scene& scene) {
-    MergeSection(root, "objects", {{"QueenMob", scene.FindObjectsOfType<QueenMob>().size()}},
+    MergeSection(root, "objects", {{"QueenMob", scene.CountObjectsOfType<QueenMob>()}},
                  dump_order::kObjects);
 }
 

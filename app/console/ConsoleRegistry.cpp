@@ -1,10 +1,12 @@
 #include "app/console/ConsoleRegistry.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 #include "app/ParseNumber.h"
 #include "app/console/ConsoleTables.h"
@@ -70,18 +72,55 @@ Reply FloatRangeError(const std::string& what, double lo, double hi) {
     return Reply::Error(what + " must be a number from " + Decimal(lo) + " to " + Decimal(hi));
 }
 
+namespace {
+// Whether a section's keys already stand as MergeSection leaves them: those of `order` in
+// its order, then the others. One walk, as the dump's sections are filled in order.
+bool InSectionOrder(const Json& s, std::span<const char* const> order) {
+    size_t next = 0;
+    bool othersBegan = false;
+    for (auto it = s.begin(); it != s.end(); ++it) {
+        const std::string& key = it.key();
+        size_t r = next;
+        while (r < order.size() && key != order[r]) ++r;
+        if (r < order.size() && !othersBegan) {
+            next = r + 1;
+            continue;
+        }
+        if (std::find(order.begin(), order.end(), key) != order.end()) return false;
+        othersBegan = true;
+    }
+    return true;
+}
+}  // namespace
+
 void MergeSection(Json& root, const char* section, Json fields,
                   std::span<const char* const> order) {
     Json& s = root[section];
     if (!s.is_object()) s = Json::object();
-    for (auto it = fields.begin(); it != fields.end(); ++it) s[it.key()] = std::move(it.value());
-    // Values move into the sorted copy; what is left behind is thrown away with `s`.
-    Json sorted = Json::object();
-    for (const char* k : order)
-        if (auto it = s.find(k); it != s.end()) sorted[k] = std::move(*it);
-    for (auto it = s.begin(); it != s.end(); ++it)
-        if (!sorted.contains(it.key())) sorted[it.key()] = std::move(it.value());
-    s = std::move(sorted);
+    if (s.empty() && fields.is_object()) {
+        s = std::move(fields);
+    } else {
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            s[it.key()] = std::move(it.value());
+    }
+    if (InSectionOrder(s, order)) return;
+    // Each key's place in `order` (the others after them all, as they stood); the values
+    // move into the sorted list, which then takes the section's place.
+    using Items = Json::object_t::Container;
+    Items& items = s.get_ref<Json::object_t&>();
+    std::vector<std::pair<size_t, size_t>> placed;  // (place in order, index in items)
+    placed.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string& key = items[i].first;
+        placed.emplace_back(std::find(order.begin(), order.end(), key) - order.begin(), i);
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    Items sorted;
+    sorted.reserve(items.size());
+    for (const auto& [place, i] : placed)
+        sorted.emplace_back(items[i].first, std::move(items[i].second));
+    items.swap(sorted);
 }
 
 double ConsoleNumber(double v) {

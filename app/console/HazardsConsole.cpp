@@ -137,11 +137,11 @@ Json AimingTraps(eng::Scene& scene) {
 
 void DumpObjects(Json& root, eng::Scene& scene) {
     Json objects = Json::object();
-    objects["web"] = scene.FindObjectsOfType<web>().size();
-    objects["spikeTrap"] = scene.FindObjectsOfType<spikeTrap>().size();
-    objects["WindTrap"] = scene.FindObjectsOfType<WindTrap>().size();
-    objects["lasertrap"] = scene.FindObjectsOfType<lasertrap>().size();
-    objects["Gunflower"] = scene.FindObjectsOfType<Gunflower>().size();
+    objects["web"] = scene.CountObjectsOfType<web>();
+    objects["spikeTrap"] = scene.CountObjectsOfType<spikeTrap>();
+    objects["WindTrap"] = scene.CountObjectsOfType<WindTrap>();
+    objects["lasertrap"] = scene.CountObjectsOfType<lasertrap>();
+    objects["Gunflower"] = scene.CountObjectsOfType<Gunflower>();
     MergeSection(root, "objects", std::move(objects), dump_order::kObjects);
 }
 

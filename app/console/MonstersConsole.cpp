@@ -95,11 +95,11 @@ void DumpHoles(Json& root, eng::Scene& scene) {
 
 void DumpObjects(Json& root, eng::Scene& scene) {
     Json objects = Json::object();
-    objects["bullet"] = scene.FindObjectsOfType<bullet>().size();
-    objects["BulletType2"] = scene.FindObjectsOfType<BulletType2>().size();
-    objects["Fireball"] = scene.FindObjectsOfType<Fireball>().size();
-    objects["FireBomb"] = scene.FindObjectsOfType<FireBomb>().size();
-    objects["Explosion"] = scene.FindObjectsOfType<Explosion>().size();
+    objects["bullet"] = scene.CountObjectsOfType<bullet>();
+    objects["BulletType2"] = scene.CountObjectsOfType<BulletType2>();
+    objects["Fireball"] = scene.CountObjectsOfType<Fireball>();
+    objects["FireBomb"] = scene.CountObjectsOfType<FireBomb>();
+    objects["Explosion"] = scene.CountObjectsOfType<Explosion>();
     MergeSection(root, "objects", std::move(objects), dump_order::kObjects);
 }
 

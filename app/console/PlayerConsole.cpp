@@ -282,8 +282,7 @@ void Dump(Json& root, const DumpSections& wanted) {
     if (GameManager* gm = GameManager::GM; gm && wanted.Wants("game"))
         MergeSection(root, "game", GameSection(*gm), dump_order::kGame);
     if (wanted.Wants("objects"))
-        MergeSection(root, "objects",
-                     {{"BulletType3", scene->FindObjectsOfType<BulletType3>().size()}},
+        MergeSection(root, "objects", {{"BulletType3", scene->CountObjectsOfType<BulletType3>()}},
                      dump_order::kObjects);
     if (wanted.Wants("statics")) DumpStatics(root);
 }

@@ -17,10 +17,24 @@ Uint8 ToByte(float v) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_AddEventWatch(&SdlRenderer::WatchForLostTextures, this);
+}
 
 SdlRenderer::~SdlRenderer() {
+    SDL_DelEventWatch(&SdlRenderer::WatchForLostTextures, this);
+    ForgetTextures();
+}
+
+int SdlRenderer::WatchForLostTextures(void* self, SDL_Event* e) {
+    if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET)
+        static_cast<SdlRenderer*>(self)->texturesLost_ = true;
+    return 1;
+}
+
+void SdlRenderer::ForgetTextures() {
     for (auto& [id, up] : textures_) SDL_DestroyTexture(up.texture);
+    textures_.clear();
 }
 
 PixelSize SdlRenderer::outputSize() const {
@@ -30,8 +44,11 @@ PixelSize SdlRenderer::outputSize() const {
 }
 
 SDL_Texture* SdlRenderer::TextureFor(eng::TextureId id) {
-    const eng::Image32* image = eng::Textures::Get(id);
+    uint32_t version = eng::Textures::Version(id);
     auto it = textures_.find(id);
+    if (it != textures_.end() && version != 0 && it->second.version == version)
+        return it->second.texture;
+    const eng::Image32* image = eng::Textures::Get(id);
     if (!image || image->width <= 0 || image->height <= 0) {
         if (it != textures_.end()) {
             SDL_DestroyTexture(it->second.texture);
@@ -39,8 +56,6 @@ SDL_Texture* SdlRenderer::TextureFor(eng::TextureId id) {
         }
         return nullptr;
     }
-    uint32_t version = eng::Textures::Version(id);
-    if (it != textures_.end() && it->second.version == version) return it->second.texture;
 
     Uploaded& up = textures_[id];
     if (!up.texture || up.width != image->width || up.height != image->height) {
@@ -64,10 +79,13 @@ SDL_Texture* SdlRenderer::TextureFor(eng::TextureId id) {
     }
     SDL_UpdateTexture(up.texture, nullptr, upload->pixels.data(), upload->width * 4);
     up.version = version;
+    // The texture holds the picture now; a lazy one paints again if the textures are lost.
+    eng::Textures::ReleasePixels(id);
     return up.texture;
 }
 
 void SdlRenderer::Draw(const eng::DrawList& list) {
+    if (texturesLost_.exchange(false)) ForgetTextures();
     const eng::Color& c = list.clearColor;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));

@@ -1,9 +1,12 @@
 #pragma once
 // Draws a DrawList with an SDL renderer (a window's, or a software one over a surface):
 // one SDL_RenderGeometry call per batch, textures uploaded on first use and again when
-// their pixels change, filtered linearly and alpha blended.
+// their pixels change, filtered linearly and alpha blended. A picture that can be painted
+// again lets its pixels go once uploaded; when the renderer loses its textures (a reset
+// of its targets or device), every picture is uploaded afresh, painted again as needed.
 #include <SDL.h>
 
+#include <atomic>
 #include <string>
 #include <unordered_map>
 
@@ -38,8 +41,11 @@ class SdlRenderer {
         int width = 0, height = 0;
     };
     SDL_Texture* TextureFor(eng::TextureId id);
+    static int SDLCALL WatchForLostTextures(void* self, SDL_Event* e);
+    void ForgetTextures();
     SDL_Renderer* renderer_;
     std::unordered_map<eng::TextureId, Uploaded> textures_;
+    std::atomic<bool> texturesLost_{false};
 };
 
 }  // namespace app

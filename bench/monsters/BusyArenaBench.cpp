@@ -310,7 +310,7 @@ void BM_Crowd(benchmark::State& state) {
     state.counters["box2d_per_monster"] = box2d / monsters;
     state.counters["contacts"] = arena.world().GetContactCount();
 }
-BENCHMARK(BM_Crowd)->Arg(60)->Arg(120)->Arg(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Crowd)->Arg(30)->Arg(60)->Arg(120)->Arg(240)->Unit(benchmark::kMicrosecond);
 
 // A headless minute in which monsters die and seeds are paid (a kill every half second,
 // each storing the seed balance): the longest frame, which must not wait on the disk.
@@ -349,9 +349,13 @@ BENCHMARK(BM_LongestFrameOfAMinute)->Unit(benchmark::kMillisecond)->Iterations(3
 
 // Game frame and raw step in turn, so that both see the machine at the same moment; the
 // raw world is copied from the game's every half second so that it keeps the same crowd.
+// A fresh copy's first step finds every contact anew (about four normal steps): it runs
+// outside the timing, as the game's own world has no such step. Box2D's profiling timers
+// are off on both sides alike (engine/box2d).
 void VsRawBox2D(benchmark::State& state, int monsters, int trapRound) {
     Arena arena(monsters, trapRound);
     auto raw = std::make_unique<RawWorld>(arena.physics());
+    raw->Step();
     using Clock = ThreadClock;
     Clock::duration gameTime{}, rawTime{};
     int sinceCopy = 0;
@@ -359,6 +363,7 @@ void VsRawBox2D(benchmark::State& state, int monsters, int trapRound) {
         if (sinceCopy % kRefillEvery == 0) arena.Refill();
         if (++sinceCopy == kResnapshotEvery) {
             raw = std::make_unique<RawWorld>(arena.physics());
+            raw->Step();
             sinceCopy = 0;
         }
         auto t0 = Clock::now();
@@ -382,7 +387,7 @@ void VsRawBox2D(benchmark::State& state, int monsters, int trapRound) {
 void BM_BusyArenaVsRawBox2D(benchmark::State& state) {
     VsRawBox2D(state, static_cast<int>(state.range(0)), 0);
 }
-BENCHMARK(BM_BusyArenaVsRawBox2D)->Arg(60)->Arg(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyArenaVsRawBox2D)->Arg(60)->Arg(120)->Arg(240)->Unit(benchmark::kMicrosecond);
 
 // The argument is the round whose trap stands in the arena.
 void BM_BusyArenaWithTrapVsRawBox2D(benchmark::State& state) {

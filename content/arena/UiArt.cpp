@@ -37,26 +37,33 @@ eng::SpriteRef ToastPicture() {
     static const eng::SpriteRef sprite = [] {
         // Drawn at the size the toast shows it, so the round ends stay round.
         const int w = 350, h = 48;
-        eng::PixelCanvas c(w, h);
-        c.Shadow(eng::Shape::RoundedRect({5, 5}, {w - 10.0f, h - 10.0f}, 19), {0, 3}, 4,
-                 Color(0, 0, 0, 0.45f));
-        c.FillRoundedRect({5, 5}, {w - 10.0f, h - 10.0f}, 19, Color(0.08f, 0.08f, 0.12f, 0.9f));
-        c.Stroke(eng::Shape::RoundedRect({5, 5}, {w - 10.0f, h - 10.0f}, 19), 2,
-                 Color(1, 0.86f, 0.45f, 0.55f));
-        return eng::MakeSprite(c.Take(), 100, {0.5f, 0.5f}, "toast");
+        return eng::MakePaintedSprite(
+            w, h,
+            [=](eng::PixelCanvas& c) {
+                c.Shadow(eng::Shape::RoundedRect({5, 5}, {w - 10.0f, h - 10.0f}, 19), {0, 3}, 4,
+                         Color(0, 0, 0, 0.45f));
+                c.FillRoundedRect({5, 5}, {w - 10.0f, h - 10.0f}, 19,
+                                  Color(0.08f, 0.08f, 0.12f, 0.9f));
+                c.Stroke(eng::Shape::RoundedRect({5, 5}, {w - 10.0f, h - 10.0f}, 19), 2,
+                         Color(1, 0.86f, 0.45f, 0.55f));
+            },
+            100, {0.5f, 0.5f}, "toast");
     }();
     return sprite;
 }
 
 eng::SpriteRef SeedIcon() {
     static const eng::SpriteRef sprite = [] {
-        eng::PixelCanvas c(48, 48);
-        c.FillEllipse({24, 26}, {13, 17},
-                      Paint::Radial({19, 18}, 20, {Color::RGB(0xfff2a8), Color::RGB(0xd99a1e)}),
-                      20);
-        c.Stroke(eng::Shape::Ellipse({24, 26}, {13, 17}, 20), 2, Color::RGB(0x7a4c0c));
-        c.StrokeLine({24, 12}, {27, 5}, 3, Color::RGB(0x4f9a2c));
-        return eng::MakeSprite(c.Take(), 100, {0.5f, 0.5f}, "seed");
+        return eng::MakePaintedSprite(
+            48, 48,
+            [=](eng::PixelCanvas& c) {
+                c.FillEllipse(
+                    {24, 26}, {13, 17},
+                    Paint::Radial({19, 18}, 20, {Color::RGB(0xfff2a8), Color::RGB(0xd99a1e)}), 20);
+                c.Stroke(eng::Shape::Ellipse({24, 26}, {13, 17}, 20), 2, Color::RGB(0x7a4c0c));
+                c.StrokeLine({24, 12}, {27, 5}, 3, Color::RGB(0x4f9a2c));
+            },
+            100, {0.5f, 0.5f}, "seed");
     }();
     return sprite;
 }

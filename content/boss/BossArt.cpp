@@ -244,10 +244,6 @@ void Ball(Kit& k, bool) {
     k.Fill(k.Ellipse(-30, 150, 36, 14, 20), Color(1, 1, 1, 0.3f));
 }
 
-eng::SpriteRef Make(PixelCanvas& c, float ppu, const char* name) {
-    return eng::MakeSprite(c.Take(), ppu, {0.5f, 0.5f}, name);
-}
-
 }  // namespace
 
 LookSize SizeOf(Look look) {
@@ -273,111 +269,137 @@ eng::SpriteRef Curled() {
 
 eng::SpriteRef BeamHolder() {
     static const eng::SpriteRef s = [] {
-        PixelCanvas c(104, 104);
-        c.Glow(Shape::Circle({52, 52}, 30), 16,
-               Paint::Radial({52, 52}, 46, {C(0xffb8f0), C(0xe0509a).withAlpha(0)}));
-        c.Fill(Shape::Circle({52, 52}, 30).Expanded(3), kInk);
-        c.Fill(Shape::Circle({52, 52}, 30),
-               Paint::Radial({44, 42}, 36, {C(0xffe8a8), C(0xd08a10)}));
-        c.Fill(Shape::Ellipse({52, 52}, {20, 14}), C(0xfbfbf4));
-        c.Fill(Shape::Circle({52, 52}, 9), C(0xe0207a));
-        c.Fill(Shape::Circle({52, 52}, 4), kInk);
-        for (float y : {14.0f, 90.0f})
-            c.Fill(Shape::Polygon({{40, y}, {64, y}, {52, y < 50 ? y - 12 : y + 12}}), C(0xffd65a));
-        return Make(c, 60, "beamholder");
+        return eng::MakePaintedSprite(
+            104, 104,
+            [=](eng::PixelCanvas& c) {
+                c.Glow(Shape::Circle({52, 52}, 30), 16,
+                       Paint::Radial({52, 52}, 46, {C(0xffb8f0), C(0xe0509a).withAlpha(0)}));
+                c.Fill(Shape::Circle({52, 52}, 30).Expanded(3), kInk);
+                c.Fill(Shape::Circle({52, 52}, 30),
+                       Paint::Radial({44, 42}, 36, {C(0xffe8a8), C(0xd08a10)}));
+                c.Fill(Shape::Ellipse({52, 52}, {20, 14}), C(0xfbfbf4));
+                c.Fill(Shape::Circle({52, 52}, 9), C(0xe0207a));
+                c.Fill(Shape::Circle({52, 52}, 4), kInk);
+                for (float y : {14.0f, 90.0f})
+                    c.Fill(Shape::Polygon({{40, y}, {64, y}, {52, y < 50 ? y - 12 : y + 12}}),
+                           C(0xffd65a));
+            },
+            60, {0.5f, 0.5f}, "beamholder");
     }();
     return s;
 }
 
 eng::SpriteRef BeamRay() {
     static const eng::SpriteRef s = [] {
-        PixelCanvas c(16, 64);
-        c.Fill(Shape::Rect({0, 0}, {16, 64}),
-               Paint::Linear({0, 0}, {0, 64},
-                             eng::Gradient({{0, C(0xe0509a).withAlpha(0)},
-                                            {0.3f, C(0xff5ab8)},
-                                            {0.5f, C(0xffffff)},
-                                            {0.7f, C(0xff5ab8)},
-                                            {1, C(0xe0509a).withAlpha(0)}})));
-        return eng::MakeSprite(c.Take(), 16, {0.5f, 0.5f}, "beamray");
+        return eng::MakePaintedSprite(
+            16, 64,
+            [=](eng::PixelCanvas& c) {
+                c.Fill(Shape::Rect({0, 0}, {16, 64}),
+                       Paint::Linear({0, 0}, {0, 64},
+                                     eng::Gradient({{0, C(0xe0509a).withAlpha(0)},
+                                                    {0.3f, C(0xff5ab8)},
+                                                    {0.5f, C(0xffffff)},
+                                                    {0.7f, C(0xff5ab8)},
+                                                    {1, C(0xe0509a).withAlpha(0)}})));
+            },
+            16, {0.5f, 0.5f}, "beamray");
     }();
     return s;
 }
 
 eng::SpriteRef WarningLine() {
     static const eng::SpriteRef s = [] {
-        PixelCanvas c(16, 16);
-        c.Fill(Shape::Rect({0, 6}, {16, 4}), C(0xff3b7a).withAlpha(0.8f));
-        return eng::MakeSprite(c.Take(), 16, {0.5f, 0.5f}, "beamwarning");
+        return eng::MakePaintedSprite(
+            16, 16,
+            [=](eng::PixelCanvas& c) {
+                c.Fill(Shape::Rect({0, 6}, {16, 4}), C(0xff3b7a).withAlpha(0.8f));
+            },
+            16, {0.5f, 0.5f}, "beamwarning");
     }();
     return s;
 }
 
 eng::SpriteRef Fireball() {
     static const eng::SpriteRef s = [] {
-        PixelCanvas c(72, 48);
-        c.Glow(Shape::Ellipse({44, 24}, {18, 14}), 10,
-               Paint::Radial({44, 24}, 30, {C(0xfff2a0), C(0xff5a14).withAlpha(0)}));
-        c.Fill(Shape::Polygon({{6, 24}, {34, 10}, {34, 38}}), C(0xff7a1a).withAlpha(0.8f));
-        c.Fill(Shape::Ellipse({44, 24}, {16, 13}),
-               Paint::Radial({48, 22}, 16, {C(0xfffbe0), C(0xff8a1a)}));
-        return Make(c, 60, "fireball");
+        return eng::MakePaintedSprite(
+            72, 48,
+            [=](eng::PixelCanvas& c) {
+                c.Glow(Shape::Ellipse({44, 24}, {18, 14}), 10,
+                       Paint::Radial({44, 24}, 30, {C(0xfff2a0), C(0xff5a14).withAlpha(0)}));
+                c.Fill(Shape::Polygon({{6, 24}, {34, 10}, {34, 38}}), C(0xff7a1a).withAlpha(0.8f));
+                c.Fill(Shape::Ellipse({44, 24}, {16, 13}),
+                       Paint::Radial({48, 22}, 16, {C(0xfffbe0), C(0xff8a1a)}));
+            },
+            60, {0.5f, 0.5f}, "fireball");
     }();
     return s;
 }
 
 eng::SpriteRef GasBomb() {
     static const eng::SpriteRef s = [] {
-        PixelCanvas c(96, 96);
-        c.Fill(Shape::Ellipse({48, 78}, {34, 10}), Color(0, 0, 0, 0.35f));
-        c.Fill(Shape::Circle({48, 50}, 30).Expanded(4), kInk);
-        c.Fill(Shape::Circle({48, 50}, 30),
-               Paint::Radial({38, 40}, 36, {C(0xc6ff6a), C(0x3f8a1a)}));
-        c.Fill(Shape::Segment({48, 20}, {58, 8}, 5), C(0x6a4a2a));
-        c.Fill(Shape::Circle({60, 7}, 5), C(0xffd65a));
-        // A skull: this one goes off.
-        c.Fill(Shape::Circle({48, 48}, 12), C(0xf4f4e8));
-        c.Fill(Shape::Rect({42, 56}, {12, 8}), C(0xf4f4e8));
-        c.Fill(Shape::Circle({43, 47}, 4), kInk);
-        c.Fill(Shape::Circle({53, 47}, 4), kInk);
-        return Make(c, 60, "gasbomb");
+        return eng::MakePaintedSprite(
+            96, 96,
+            [=](eng::PixelCanvas& c) {
+                c.Fill(Shape::Ellipse({48, 78}, {34, 10}), Color(0, 0, 0, 0.35f));
+                c.Fill(Shape::Circle({48, 50}, 30).Expanded(4), kInk);
+                c.Fill(Shape::Circle({48, 50}, 30),
+                       Paint::Radial({38, 40}, 36, {C(0xc6ff6a), C(0x3f8a1a)}));
+                c.Fill(Shape::Segment({48, 20}, {58, 8}, 5), C(0x6a4a2a));
+                c.Fill(Shape::Circle({60, 7}, 5), C(0xffd65a));
+                // A skull: this one goes off.
+                c.Fill(Shape::Circle({48, 48}, 12), C(0xf4f4e8));
+                c.Fill(Shape::Rect({42, 56}, {12, 8}), C(0xf4f4e8));
+                c.Fill(Shape::Circle({43, 47}, 4), kInk);
+                c.Fill(Shape::Circle({53, 47}, 4), kInk);
+            },
+            60, {0.5f, 0.5f}, "gasbomb");
     }();
     return s;
 }
 
 eng::SpriteRef Blast() {
     static const eng::SpriteRef s = [] {
-        PixelCanvas c(180, 180);
-        c.Glow(Shape::Circle({90, 90}, 60), 24,
-               Paint::Radial({90, 90}, 84, {C(0xfff2a0), C(0xff5a14).withAlpha(0.1f)}));
-        for (int i = 0; i < 8; ++i) {
-            float a = static_cast<float>(i) * 45 * eng::kDeg2Rad;
-            c.Fill(Shape::Circle({90 + std::cos(a) * 48, 90 + std::sin(a) * 48}, 22),
-                   C(0xffb02e).withAlpha(0.85f));
-        }
-        c.Fill(Shape::Circle({90, 90}, 40), C(0xfffbe0));
-        return Make(c, 40, "blast");
+        return eng::MakePaintedSprite(
+            180, 180,
+            [=](eng::PixelCanvas& c) {
+                c.Glow(Shape::Circle({90, 90}, 60), 24,
+                       Paint::Radial({90, 90}, 84, {C(0xfff2a0), C(0xff5a14).withAlpha(0.1f)}));
+                for (int i = 0; i < 8; ++i) {
+                    float a = static_cast<float>(i) * 45 * eng::kDeg2Rad;
+                    c.Fill(Shape::Circle({90 + std::cos(a) * 48, 90 + std::sin(a) * 48}, 22),
+                           C(0xffb02e).withAlpha(0.85f));
+                }
+                c.Fill(Shape::Circle({90, 90}, 40), C(0xfffbe0));
+            },
+            40, {0.5f, 0.5f}, "blast");
     }();
     return s;
 }
 
 eng::SpriteRef BigShot() {
     static const eng::SpriteRef s = [] {
-        PixelCanvas c(64, 64);
-        c.Glow(Shape::Circle({32, 32}, 16), 14,
-               Paint::Radial({32, 32}, 30, {C(0xfff0ff), C(0xc040ff).withAlpha(0)}));
-        c.Fill(Shape::Circle({32, 32}, 16).Expanded(3), C(0x3a0a5a));
-        c.Fill(Shape::Circle({32, 32}, 16),
-               Paint::Radial({27, 27}, 18, {C(0xffffff), C(0xd070ff)}));
-        return Make(c, 80, "bossbullet");
+        return eng::MakePaintedSprite(
+            64, 64,
+            [=](eng::PixelCanvas& c) {
+                c.Glow(Shape::Circle({32, 32}, 16), 14,
+                       Paint::Radial({32, 32}, 30, {C(0xfff0ff), C(0xc040ff).withAlpha(0)}));
+                c.Fill(Shape::Circle({32, 32}, 16).Expanded(3), C(0x3a0a5a));
+                c.Fill(Shape::Circle({32, 32}, 16),
+                       Paint::Radial({27, 27}, 18, {C(0xffffff), C(0xd070ff)}));
+            },
+            80, {0.5f, 0.5f}, "bossbullet");
     }();
     return s;
 }
 
 eng::SpriteRef Glow(Color colour) {
-    PixelCanvas c(64, 64);
-    c.Fill(Shape::Circle({32, 32}, 32), Paint::Radial({32, 32}, 32, {colour, colour.withAlpha(0)}));
-    return eng::MakeSprite(c.Take(), 64, {0.5f, 0.5f}, "glow");
+    return eng::MakePaintedSprite(
+        64, 64,
+        [=](eng::PixelCanvas& c) {
+            c.Fill(Shape::Circle({32, 32}, 32),
+                   Paint::Radial({32, 32}, 32, {colour, colour.withAlpha(0)}));
+        },
+        64, {0.5f, 0.5f}, "glow");
 }
 
 eng::SpriteRef BannerPicture(int round) {

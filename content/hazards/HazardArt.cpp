@@ -159,21 +159,24 @@ eng::SpriteRef Spikes() {
 eng::SpriteRef BeamBody(Color glow, float height) {
     constexpr float kPixelsPerUnit = 32;
     int h = static_cast<int>(std::ceil(height * kPixelsPerUnit));
-    eng::PixelCanvas c(static_cast<int>(kPixelsPerUnit), h);
-    float mid = h * 0.5f;
-    c.Fill(Shape::Rect({0, 0}, {kPixelsPerUnit, static_cast<float>(h)}),
-           Paint::Linear({0, 0}, {0, mid},
-                         Gradient({{0, glow.withAlpha(0)},
-                                   {0.55f, glow.withAlpha(0.75f)},
-                                   {0.72f, Color::RGB(0xffffff)},
-                                   {1, Color::RGB(0xffffff)}})));
-    c.Fill(Shape::Rect({0, mid}, {kPixelsPerUnit, static_cast<float>(h) - mid}),
-           Paint::Linear({0, static_cast<float>(h)}, {0, mid},
-                         Gradient({{0, glow.withAlpha(0)},
-                                   {0.55f, glow.withAlpha(0.75f)},
-                                   {0.72f, Color::RGB(0xffffff)},
-                                   {1, Color::RGB(0xffffff)}})));
-    return eng::MakeSprite(c.Take(), kPixelsPerUnit, {0, 0.5f}, "beam");
+    return eng::MakePaintedSprite(
+        static_cast<int>(kPixelsPerUnit), h,
+        [=](eng::PixelCanvas& c) {
+            float mid = h * 0.5f;
+            c.Fill(Shape::Rect({0, 0}, {kPixelsPerUnit, static_cast<float>(h)}),
+                   Paint::Linear({0, 0}, {0, mid},
+                                 Gradient({{0, glow.withAlpha(0)},
+                                           {0.55f, glow.withAlpha(0.75f)},
+                                           {0.72f, Color::RGB(0xffffff)},
+                                           {1, Color::RGB(0xffffff)}})));
+            c.Fill(Shape::Rect({0, mid}, {kPixelsPerUnit, static_cast<float>(h) - mid}),
+                   Paint::Linear({0, static_cast<float>(h)}, {0, mid},
+                                 Gradient({{0, glow.withAlpha(0)},
+                                           {0.55f, glow.withAlpha(0.75f)},
+                                           {0.72f, Color::RGB(0xffffff)},
+                                           {1, Color::RGB(0xffffff)}})));
+        },
+        kPixelsPerUnit, {0, 0.5f}, "beam");
 }
 
 }  // namespace content::hazardart

@@ -141,12 +141,15 @@ eng::SpriteRef Body(int kind, Pose pose) {
 
 eng::SpriteRef Shadow() {
     static const eng::SpriteRef sprite = [] {
-        eng::PixelCanvas c(90, 32);
-        c.Fill(eng::Shape::Ellipse({45, 16}, {40, 12}),
-               eng::Paint::Radial(
-                   {45, 16}, 40,
-                   eng::Gradient(eng::Color(0, 0, 0, 0.45f), eng::Color(0, 0, 0, 0.1f))));
-        return eng::MakeSprite(c.Take(), kPixelsPerUnit, {0.5f, 0.5f}, "mobshadow");
+        return eng::MakePaintedSprite(
+            90, 32,
+            [=](eng::PixelCanvas& c) {
+                c.Fill(eng::Shape::Ellipse({45, 16}, {40, 12}),
+                       eng::Paint::Radial(
+                           {45, 16}, 40,
+                           eng::Gradient(eng::Color(0, 0, 0, 0.45f), eng::Color(0, 0, 0, 0.1f))));
+            },
+            kPixelsPerUnit, {0.5f, 0.5f}, "mobshadow");
     }();
     return sprite;
 }

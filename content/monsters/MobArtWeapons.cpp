@@ -112,14 +112,17 @@ eng::SpriteRef Weapon(int index) {
         const WeaponArt& w = kWeapons[index];
         constexpr float kPixelsPerUnit = 80;
         constexpr float scale = kPixelsPerUnit / 100;
-        eng::PixelCanvas canvas(static_cast<int>(w.width * scale),
-                                static_cast<int>(w.height * scale));
-        float gripX = w.gripX * scale;
-        Kit kit(canvas, gripX, canvas.height() * 0.5f, scale);
-        w.draw(kit);
-        slot = eng::MakeSprite(canvas.Take(), kPixelsPerUnit,
-                               {gripX / static_cast<float>(canvas.width()), 0.5f},
-                               "mobweapon" + std::to_string(index));
+        const int width = static_cast<int>(w.width * scale);
+        const int height = static_cast<int>(w.height * scale);
+        const float gripX = w.gripX * scale;
+        slot = eng::MakePaintedSprite(
+            width, height,
+            [&w, gripX](eng::PixelCanvas& canvas) {
+                Kit kit(canvas, gripX, canvas.height() * 0.5f, scale);
+                w.draw(kit);
+            },
+            kPixelsPerUnit, {gripX / static_cast<float>(width), 0.5f},
+            "mobweapon" + std::to_string(index));
     }
     return slot;
 }

@@ -114,9 +114,12 @@ eng::SpriteRef DrawOutline(Pose pose) {
 }
 
 eng::SpriteRef DrawCharacterFlash() {
-    PixelCanvas c(128, 144);
-    c.Fill(Body{}.Silhouette().Expanded(3.5f), Color{1, 1, 1, 1});
-    return eng::MakeSprite(c.Take(), kCharacterPixelsPerUnit, {0.5f, 0.42f}, "WarriorFlash");
+    return eng::MakePaintedSprite(
+        128, 144,
+        [=](eng::PixelCanvas& c) {
+            c.Fill(Body{}.Silhouette().Expanded(3.5f), Color{1, 1, 1, 1});
+        },
+        kCharacterPixelsPerUnit, {0.5f, 0.42f}, "WarriorFlash");
 }
 
 // Metal, accent and trim of a weapon by rank: steel (C), violet (B), gold (A).
@@ -282,54 +285,68 @@ eng::SpriteRef CharacterOutline(Pose pose) {
 eng::SpriteRef MarkerRing() {
     static eng::SpriteRef s = [] {
         // Seen from above at a slant, as the shadow is: an ellipse with a dark edge.
-        PixelCanvas c(192, 80);
-        const Color marker = Color::RGB(kMarkerRGB);
-        c.Stroke(Shape::Ellipse({96, 40}, {82, 31}), 14, Color{0, 0, 0, 0.4f});
-        c.Stroke(Shape::Ellipse({96, 40}, {82, 31}), 9, marker);
-        c.Stroke(Shape::Ellipse({96, 40}, {82, 31}), 3, Color{1, 1, 1, 0.85f});
-        return eng::MakeSprite(c.Take(), 128, {0.5f, 0.5f}, "WarriorRing");
+        return eng::MakePaintedSprite(
+            192, 80,
+            [=](eng::PixelCanvas& c) {
+                const Color marker = Color::RGB(kMarkerRGB);
+                c.Stroke(Shape::Ellipse({96, 40}, {82, 31}), 14, Color{0, 0, 0, 0.4f});
+                c.Stroke(Shape::Ellipse({96, 40}, {82, 31}), 9, marker);
+                c.Stroke(Shape::Ellipse({96, 40}, {82, 31}), 3, Color{1, 1, 1, 0.85f});
+            },
+            128, {0.5f, 0.5f}, "WarriorRing");
     }();
     return s;
 }
 
 eng::SpriteRef MarkerPointer() {
     static eng::SpriteRef s = [] {
-        PixelCanvas c(56, 44);
-        Shape arrow = Shape::Polygon({{6, 6}, {50, 6}, {28, 38}});
-        c.Fill(arrow.Expanded(3.5f), kInk);
-        c.Fill(arrow,
-               Paint::Linear({28, 6}, {28, 38}, {Color::RGB(0xb8fbff), Color::RGB(kMarkerRGB)}));
-        return eng::MakeSprite(c.Take(), 80, {0.5f, 0.5f}, "WarriorPointer");
+        return eng::MakePaintedSprite(
+            56, 44,
+            [=](eng::PixelCanvas& c) {
+                Shape arrow = Shape::Polygon({{6, 6}, {50, 6}, {28, 38}});
+                c.Fill(arrow.Expanded(3.5f), kInk);
+                c.Fill(arrow, Paint::Linear({28, 6}, {28, 38},
+                                            {Color::RGB(0xb8fbff), Color::RGB(kMarkerRGB)}));
+            },
+            80, {0.5f, 0.5f}, "WarriorPointer");
     }();
     return s;
 }
 
 eng::SpriteRef Shield() {
     static eng::SpriteRef s = [] {
-        PixelCanvas c(64, 72);
-        Shape outer = Shape::Polygon({{6, 8}, {32, 2}, {58, 8}, {54, 44}, {32, 68}, {10, 44}});
-        c.Fill(outer.Expanded(2.5f), kInk);
-        c.Fill(outer,
-               Paint::Linear({6, 4}, {58, 68}, {Color::RGB(0x7fb2ff), Color::RGB(0x2b4f9e)}));
-        c.Fill(outer.Expanded(-6),
-               Paint::Linear({6, 4}, {58, 68}, {Color::RGB(0x3a6fd8), Color::RGB(0x1f3a7a)}));
-        c.FillPolygon({{32, 14}, {38, 30}, {32, 54}, {26, 30}}, Color::RGB(0xf2c14e));
-        return eng::MakeSprite(c.Take(), 160, {0.5f, 0.5f}, "Shield");
+        return eng::MakePaintedSprite(
+            64, 72,
+            [=](eng::PixelCanvas& c) {
+                Shape outer =
+                    Shape::Polygon({{6, 8}, {32, 2}, {58, 8}, {54, 44}, {32, 68}, {10, 44}});
+                c.Fill(outer.Expanded(2.5f), kInk);
+                c.Fill(outer, Paint::Linear({6, 4}, {58, 68},
+                                            {Color::RGB(0x7fb2ff), Color::RGB(0x2b4f9e)}));
+                c.Fill(
+                    outer.Expanded(-6),
+                    Paint::Linear({6, 4}, {58, 68}, {Color::RGB(0x3a6fd8), Color::RGB(0x1f3a7a)}));
+                c.FillPolygon({{32, 14}, {38, 30}, {32, 54}, {26, 30}}, Color::RGB(0xf2c14e));
+            },
+            160, {0.5f, 0.5f}, "Shield");
     }();
     return s;
 }
 
 eng::SpriteRef ShieldBubble() {
     static eng::SpriteRef s = [] {
-        PixelCanvas c(192, 192);
-        c.FillCircle({96, 96}, 88,
-                     Paint::Radial({96, 96}, 88,
-                                   eng::Gradient({{0, Color::RGB(0x6fe3ff, 0.05f)},
-                                                  {0.75f, Color::RGB(0x6fe3ff, 0.18f)},
-                                                  {1, Color::RGB(0xb8f3ff, 0.55f)}})));
-        c.StrokeCircle({96, 96}, 86, 4, Color::RGB(0xd8fbff, 0.85f));
-        c.StrokeArc({96, 96}, 70, 200, 250, 6, Color{1, 1, 1, 0.6f});
-        return eng::MakeSprite(c.Take(), 128, {0.5f, 0.5f}, "ShieldBubble");
+        return eng::MakePaintedSprite(
+            192, 192,
+            [=](eng::PixelCanvas& c) {
+                c.FillCircle({96, 96}, 88,
+                             Paint::Radial({96, 96}, 88,
+                                           eng::Gradient({{0, Color::RGB(0x6fe3ff, 0.05f)},
+                                                          {0.75f, Color::RGB(0x6fe3ff, 0.18f)},
+                                                          {1, Color::RGB(0xb8f3ff, 0.55f)}})));
+                c.StrokeCircle({96, 96}, 86, 4, Color::RGB(0xd8fbff, 0.85f));
+                c.StrokeArc({96, 96}, 70, 200, 250, 6, Color{1, 1, 1, 0.6f});
+            },
+            128, {0.5f, 0.5f}, "ShieldBubble");
     }();
     return s;
 }
@@ -345,13 +362,16 @@ eng::SpriteRef Weapon(int kind, int rank) {
 
 eng::SpriteRef ChargeGlow() {
     static eng::SpriteRef s = [] {
-        PixelCanvas c(96, 96);
-        c.FillCircle({48, 48}, 44,
-                     Paint::Radial({48, 48}, 44,
-                                   eng::Gradient({{0, Color{1, 1, 1, 0.95f}},
-                                                  {0.35f, Color::RGB(0x7ff3ff, 0.7f)},
-                                                  {1, Color::RGB(0x41e8ff, 0)}})));
-        return eng::MakeSprite(c.Take(), 96 / (5.0f), {0.5f, 0.5f}, "ChargeGlow");
+        return eng::MakePaintedSprite(
+            96, 96,
+            [=](eng::PixelCanvas& c) {
+                c.FillCircle({48, 48}, 44,
+                             Paint::Radial({48, 48}, 44,
+                                           eng::Gradient({{0, Color{1, 1, 1, 0.95f}},
+                                                          {0.35f, Color::RGB(0x7ff3ff, 0.7f)},
+                                                          {1, Color::RGB(0x41e8ff, 0)}})));
+            },
+            96 / (5.0f), {0.5f, 0.5f}, "ChargeGlow");
     }();
     return s;
 }
@@ -359,34 +379,43 @@ eng::SpriteRef ChargeGlow() {
 eng::SpriteRef Beam() {
     static eng::SpriteRef s = [] {
         // A long bright core in a soft cyan sheath, starting at the pivot and running to -x.
-        PixelCanvas c(512, 48);
-        c.Glow(Shape::RoundedRect({4, 16}, {508, 16}, 8), 14, Color::RGB(0x41e8ff, 0.7f));
-        c.FillRoundedRect({4, 19}, {508, 10}, 5, Color{1, 1, 1, 1});
-        return eng::MakeSprite(c.Take(), 512 / 75.0f, {1, 0.5f}, "Beam");
+        return eng::MakePaintedSprite(
+            512, 48,
+            [=](eng::PixelCanvas& c) {
+                c.Glow(Shape::RoundedRect({4, 16}, {508, 16}, 8), 14, Color::RGB(0x41e8ff, 0.7f));
+                c.FillRoundedRect({4, 19}, {508, 10}, 5, Color{1, 1, 1, 1});
+            },
+            512 / 75.0f, {1, 0.5f}, "Beam");
     }();
     return s;
 }
 
 eng::SpriteRef AimLine() {
     static eng::SpriteRef s = [] {
-        PixelCanvas c(256, 16);
-        for (int i = 0; i < 8; ++i) {
-            float x = 240 - i * 30.0f;
-            c.FillRoundedRect({x - 18, 5}, {18, 6}, 3, Color{1, 1, 1, 0.55f - i * 0.05f});
-        }
-        return eng::MakeSprite(c.Take(), 256 / 14.0f, {1, 0.5f}, "AimLine");
+        return eng::MakePaintedSprite(
+            256, 16,
+            [=](eng::PixelCanvas& c) {
+                for (int i = 0; i < 8; ++i) {
+                    float x = 240 - i * 30.0f;
+                    c.FillRoundedRect({x - 18, 5}, {18, 6}, 3, Color{1, 1, 1, 0.55f - i * 0.05f});
+                }
+            },
+            256 / 14.0f, {1, 0.5f}, "AimLine");
     }();
     return s;
 }
 
 eng::SpriteRef Bullet() {
     static eng::SpriteRef s = [] {
-        PixelCanvas c(48, 24);
-        c.Glow(Shape::RoundedRect({6, 7}, {36, 10}, 5), 6, Color::RGB(0xffb020, 0.8f));
-        c.FillRoundedRect(
-            {8, 8}, {32, 8}, 4,
-            Paint::Linear({8, 0}, {40, 0}, {Color::RGB(0xfff3b0), Color{1, 1, 1, 1}}));
-        return eng::MakeSprite(c.Take(), 96, {0.5f, 0.5f}, "Bullet");
+        return eng::MakePaintedSprite(
+            48, 24,
+            [=](eng::PixelCanvas& c) {
+                c.Glow(Shape::RoundedRect({6, 7}, {36, 10}, 5), 6, Color::RGB(0xffb020, 0.8f));
+                c.FillRoundedRect(
+                    {8, 8}, {32, 8}, 4,
+                    Paint::Linear({8, 0}, {40, 0}, {Color::RGB(0xfff3b0), Color{1, 1, 1, 1}}));
+            },
+            96, {0.5f, 0.5f}, "Bullet");
     }();
     return s;
 }
@@ -394,50 +423,64 @@ eng::SpriteRef Bullet() {
 eng::SpriteRef DashStreak() {
     static eng::SpriteRef s = [] {
         // Speed lines trailing to the right of the pivot (the effect rotation turns them).
-        PixelCanvas c(160, 96);
-        const std::array<float, 4> ys{20, 40, 58, 76};
-        const std::array<float, 4> lens{90, 140, 120, 70};
-        for (size_t i = 0; i < ys.size(); ++i)
-            c.StrokeLine({150 - lens[i], ys[i]}, {150, ys[i]}, 7,
-                         Paint::Linear({150 - lens[i], 0}, {150, 0},
-                                       {Color{1, 1, 1, 0.95f}, Color{1, 1, 1, 0}}));
-        return eng::MakeSprite(c.Take(), 128, {0.25f, 0.5f}, "DashStreak");
+        return eng::MakePaintedSprite(
+            160, 96,
+            [=](eng::PixelCanvas& c) {
+                const std::array<float, 4> ys{20, 40, 58, 76};
+                const std::array<float, 4> lens{90, 140, 120, 70};
+                for (size_t i = 0; i < ys.size(); ++i)
+                    c.StrokeLine({150 - lens[i], ys[i]}, {150, ys[i]}, 7,
+                                 Paint::Linear({150 - lens[i], 0}, {150, 0},
+                                               {Color{1, 1, 1, 0.95f}, Color{1, 1, 1, 0}}));
+            },
+            128, {0.25f, 0.5f}, "DashStreak");
     }();
     return s;
 }
 
 eng::SpriteRef ShieldBurst() {
     static eng::SpriteRef s = [] {
-        PixelCanvas c(192, 192);
-        c.Glow(Shape::Ring({96, 96}, 78, 10), 12, Color::RGB(0x8fefff, 0.9f));
-        c.Stroke(Shape::Circle({96, 96}, 78), 5, Color{1, 1, 1, 1});
-        return eng::MakeSprite(c.Take(), 128, {0.5f, 0.5f}, "ShieldBurst");
+        return eng::MakePaintedSprite(
+            192, 192,
+            [=](eng::PixelCanvas& c) {
+                c.Glow(Shape::Ring({96, 96}, 78, 10), 12, Color::RGB(0x8fefff, 0.9f));
+                c.Stroke(Shape::Circle({96, 96}, 78), 5, Color{1, 1, 1, 1});
+            },
+            128, {0.5f, 0.5f}, "ShieldBurst");
     }();
     return s;
 }
 
 eng::SpriteRef Spark() {
     static eng::SpriteRef s = [] {
-        PixelCanvas c(96, 96);
-        std::vector<Vec2> star;
-        for (int i = 0; i < 16; ++i) {
-            float a = static_cast<float>(i) * eng::kPi / 8;
-            float r = i % 2 == 0 ? 44.0f : 14.0f;
-            star.push_back({48 + r * std::cos(a), 48 + r * std::sin(a)});
-        }
-        c.Glow(Shape::Polygon(star), 8, Color::RGB(0xffc94d, 0.9f));
-        c.FillPolygon(star, Paint::Radial({48, 48}, 44, {Color{1, 1, 1, 1}, Color::RGB(0xffd35c)}));
-        return eng::MakeSprite(c.Take(), 96 / 5.0f, {0.5f, 0.5f}, "Spark");
+        return eng::MakePaintedSprite(
+            96, 96,
+            [=](eng::PixelCanvas& c) {
+                std::vector<Vec2> star;
+                for (int i = 0; i < 16; ++i) {
+                    float a = static_cast<float>(i) * eng::kPi / 8;
+                    float r = i % 2 == 0 ? 44.0f : 14.0f;
+                    star.push_back({48 + r * std::cos(a), 48 + r * std::sin(a)});
+                }
+                c.Glow(Shape::Polygon(star), 8, Color::RGB(0xffc94d, 0.9f));
+                c.FillPolygon(
+                    star, Paint::Radial({48, 48}, 44, {Color{1, 1, 1, 1}, Color::RGB(0xffd35c)}));
+            },
+            96 / 5.0f, {0.5f, 0.5f}, "Spark");
     }();
     return s;
 }
 
 eng::SpriteRef Shadow() {
     static eng::SpriteRef s = [] {
-        PixelCanvas c(96, 40);
-        c.FillEllipse({48, 20}, {44, 16},
-                      Paint::Radial({48, 20}, 44, {Color{0, 0, 0, 0.45f}, Color{0, 0, 0, 0}}));
-        return eng::MakeSprite(c.Take(), 128, {0.5f, 0.5f}, "Shadow");
+        return eng::MakePaintedSprite(
+            96, 40,
+            [=](eng::PixelCanvas& c) {
+                c.FillEllipse(
+                    {48, 20}, {44, 16},
+                    Paint::Radial({48, 20}, 44, {Color{0, 0, 0, 0.45f}, Color{0, 0, 0, 0}}));
+            },
+            128, {0.5f, 0.5f}, "Shadow");
     }();
     return s;
 }

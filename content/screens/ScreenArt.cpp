@@ -68,22 +68,28 @@ eng::SpriteRef DrawPill(int width, int height) {
 // A gold rim with a soft glow outside it; round ends for round and pill-shaped elements.
 eng::SpriteRef DrawFocusRing(int width, int height) {
     float w = static_cast<float>(width), h = static_cast<float>(height);
-    PixelCanvas c(width, height);
-    float radius = std::min(h * 0.5f - 4, 30.0f);
-    if (std::abs(w - h) < 2) radius = h * 0.5f - 4;
-    Shape rim = Shape::RoundedRect({4, 4}, {w - 8, h - 8}, radius);
-    // Bold enough to find at a glance on a phone's small screen, from a sofa with a pad.
-    c.Stroke(rim, 12, Color::RGB(0xffd25a, 0.32f));
-    c.Stroke(rim, 6, Color::RGB(0xffe08a, 1));
-    return eng::MakeSprite(c.Take(), 100, {0.5f, 0.5f}, "focus ring");
+    return eng::MakePaintedSprite(
+        width, height,
+        [=](eng::PixelCanvas& c) {
+            float radius = std::min(h * 0.5f - 4, 30.0f);
+            if (std::abs(w - h) < 2) radius = h * 0.5f - 4;
+            Shape rim = Shape::RoundedRect({4, 4}, {w - 8, h - 8}, radius);
+            // Bold enough to find at a glance on a phone's small screen, from a sofa with a pad.
+            c.Stroke(rim, 12, Color::RGB(0xffd25a, 0.32f));
+            c.Stroke(rim, 6, Color::RGB(0xffe08a, 1));
+        },
+        100, {0.5f, 0.5f}, "focus ring");
 }
 
 eng::SpriteRef DrawGroove(int width, int height) {
     float w = static_cast<float>(width), h = static_cast<float>(height);
-    PixelCanvas c(width, height);
-    Shape body = Shape::RoundedRect({2, 2}, {w - 4, h - 4}, (h - 4) * 0.5f);
-    c.Fill(body, Color(1, 1, 1, 1));
-    return eng::MakeSprite(c.Take(), 100, {0.5f, 0.5f}, "groove");
+    return eng::MakePaintedSprite(
+        width, height,
+        [=](eng::PixelCanvas& c) {
+            Shape body = Shape::RoundedRect({2, 2}, {w - 4, h - 4}, (h - 4) * 0.5f);
+            c.Fill(body, Color(1, 1, 1, 1));
+        },
+        100, {0.5f, 0.5f}, "groove");
 }
 
 }  // namespace
@@ -110,13 +116,16 @@ eng::SpriteRef PillPicture(int width, int height) {
 
 eng::SpriteRef PauseIcon() {
     static const eng::SpriteRef sprite = [] {
-        PixelCanvas c(64, 64);
-        const Color ink = Color::RGB(0x141a2e);
-        for (float x : {18.0f, 38.0f}) {
-            c.FillRoundedRect({x - 2, 12}, {12, 40}, 4, ink);
-            c.FillRoundedRect({x, 14}, {8, 36}, 3, Color(1, 1, 1, 1));
-        }
-        return eng::MakeSprite(c.Take(), 100, {0.5f, 0.5f}, "pause icon");
+        return eng::MakePaintedSprite(
+            64, 64,
+            [=](eng::PixelCanvas& c) {
+                const Color ink = Color::RGB(0x141a2e);
+                for (float x : {18.0f, 38.0f}) {
+                    c.FillRoundedRect({x - 2, 12}, {12, 40}, 4, ink);
+                    c.FillRoundedRect({x, 14}, {8, 36}, 3, Color(1, 1, 1, 1));
+                }
+            },
+            100, {0.5f, 0.5f}, "pause icon");
     }();
     return sprite;
 }

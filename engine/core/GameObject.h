@@ -101,6 +101,7 @@ class GameObject {
     uint64_t id_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint64_t place_ = 0;    // rises along the scene's objects(): orders its type index
     size_t unstarted_ = 0;  // components whose Start has not run: RunStart passes the others by
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

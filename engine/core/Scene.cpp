@@ -38,10 +38,16 @@ void Scene::NumberObjectsFrom(uint64_t next) {
     if (next >= 1) objectCounter = next - 1;
 }
 
+size_t Scene::NextTypeSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
 GameObject* Scene::Create(std::string name, Transform* parent) {
     if (parent && parent->gameObject()->isOverlay()) return CreateOverlay(std::move(name), parent);
     objects_.push_back(std::make_unique<GameObject>(this, std::move(name), ++objectCounter));
     GameObject* go = objects_.back().get();
+    go->place_ = nextPlace_++;
     if (parent) go->transform()->SetParent(parent, false);
     return go;
 }
@@ -107,6 +113,47 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
     for (auto& o : objects_)
         if (!o->isDestroyed() && o->activeInHierarchy() && o->tag == tag) return o.get();
     return nullptr;
+}
+
+const std::vector<Component*>& Scene::IndexAt(size_t slot,
+                                              bool (*matches)(const Component*)) const {
+    if (typeIndex_.size() <= slot) typeIndex_.resize(slot + 1);
+    TypeIndex& index = typeIndex_[slot];
+    if (!index.matches) {
+        index.matches = matches;
+        for (auto& o : objects_)
+            for (auto& c : o->components_)
+                if (matches(c.get())) index.items.push_back(c.get());
+    }
+    if (!index.ordered) {
+        std::stable_sort(index.items.begin(), index.items.end(),
+                         [](const Component* a, const Component* b) {
+                             return a->gameObject()->place_ < b->gameObject()->place_;
+                         });
+        index.ordered = true;
+    }
+    return index.items;
+}
+
+bool Scene::Counts(const Component* c, bool includeInactive) {
+    const GameObject* go = c->gameObject();
+    return !go->isDestroyed() && (includeInactive || go->activeInHierarchy());
+}
+
+void Scene::IndexComponent(Component* c) {
+    for (TypeIndex& index : typeIndex_) {
+        if (!index.matches || !index.matches(c)) continue;
+        if (!index.items.empty() &&
+            index.items.back()->gameObject()->place_ > c->gameObject()->place_)
+            index.ordered = false;
+        index.items.push_back(c);
+    }
+}
+
+template <class Gone>
+void Scene::UnindexWhere(Gone gone) {
+    for (TypeIndex& index : typeIndex_)
+        std::erase_if(index.items, [&gone](Component* c) { return gone(c->gameObject()); });
 }
 
 // An object that moved to another scene while its turn ran (DontDestroyOnLoad from its own
@@ -256,9 +303,10 @@ void Scene::RemoveNow(std::vector<GameObject*> doomed) {
     }
     for (GameObject* root : doomed) root->transform()->SetParent(nullptr, false);
     std::erase_if(invokes_, [](auto& i) { return i.owner == nullptr; });
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) {
-        return o->destroyed_ && !o->liveness_->alive;
-    });
+    auto gone = [](const GameObject* o) { return o->destroyed_ && !o->liveness_->alive; };
+    UnindexWhere(gone);
+    std::erase_if(objects_,
+                  [&gone](const std::unique_ptr<GameObject>& o) { return gone(o.get()); });
 }
 
 void Scene::Clear() {
@@ -270,6 +318,7 @@ void Scene::Clear() {
     invokes_.clear();
     timedRemovals_.clear();
     objects_.clear();
+    typeIndex_.clear();
     extensions_.clear();
 }
 
@@ -280,6 +329,7 @@ void Scene::MoveTo(GameObject* root, Scene& other) {
     std::vector<GameObject*> tree{root};
     for (size_t i = 0; i < tree.size(); ++i)
         for (Transform* c : tree[i]->transform()->children()) tree.push_back(c->gameObject());
+    std::vector<GameObject*> moved;
     for (GameObject* go : tree) {
         for (auto& c : go->components_) {
             routines_.StopAll(c.get());
@@ -289,9 +339,14 @@ void Scene::MoveTo(GameObject* root, Scene& other) {
             std::find_if(objects_.begin(), objects_.end(), [go](auto& o) { return o.get() == go; });
         if (it == objects_.end()) continue;
         go->scene_ = &other;
+        go->place_ = other.nextPlace_++;
         other.objects_.push_back(std::move(*it));
         objects_.erase(it);
+        moved.push_back(go);
     }
+    UnindexWhere([this](const GameObject* o) { return o->scene() != this; });
+    for (GameObject* go : moved)
+        for (auto& c : go->components_) other.IndexComponent(c.get());
 }
 
 void Scene::HashState(StateHash& h) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -64,23 +65,27 @@ class Scene {
 
     GameObject* Find(std::string_view name) const;  // an active object by name
     GameObject* FindWithTag(std::string_view tag) const;
+    // Live components of a type and its subtypes, in the order a walk of objects() meets
+    // them, read from a per-type index (built at the first question about that type, then
+    // kept as components come and go): no walk of the scene, no cast of other components.
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (auto& o : objects_) {
-            if (o->isDestroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
-            for (auto& c : o->components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
+        for (Component* c : IndexOf<T>())
+            if (Counts(c, includeInactive)) out.push_back(static_cast<T*>(c));
         return out;
     }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (auto& o : objects_) {
-            if (o->isDestroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
-            if (T* t = o->GetComponent<T>()) return t;
-        }
+        for (Component* c : IndexOf<T>())
+            if (Counts(c, includeInactive)) return static_cast<T*>(c);
         return nullptr;
+    }
+    template <class T>
+    size_t CountObjectsOfType(bool includeInactive = false) const {
+        size_t n = 0;
+        for (Component* c : IndexOf<T>()) n += Counts(c, includeInactive);
+        return n;
     }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     std::vector<GameObject*> roots() const;
@@ -136,6 +141,31 @@ class Scene {
         return slot;
     }
     void RemoveNow(std::vector<GameObject*> doomed);
+
+    // Components of one type; `matches` is null until the first question about the type.
+    struct TypeIndex {
+        bool (*matches)(const Component*) = nullptr;
+        std::vector<Component*> items;
+        bool ordered = true;  // in objects() order (a component added to an older object is not)
+    };
+    static size_t NextTypeSlot();
+    template <class T>
+    static size_t TypeSlot() {
+        static const size_t slot = NextTypeSlot();
+        return slot;
+    }
+    template <class T>
+    const std::vector<Component*>& IndexOf() const {
+        static_assert(std::is_base_of_v<Component, T>);
+        return IndexAt(TypeSlot<T>(),
+                       [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+    }
+    const std::vector<Component*>& IndexAt(size_t slot, bool (*matches)(const Component*)) const;
+    static bool Counts(const Component* c, bool includeInactive);
+    void IndexComponent(Component* c);
+    template <class Gone>
+    void UnindexWhere(Gone gone);
+
     void StepPastMoved(const GameObject* go, size_t& i, size_t& n) const;
 
     struct PendingInvoke {
@@ -155,8 +185,10 @@ class Scene {
     std::vector<TimedRemoval> timedRemovals_;
     std::vector<Ref<GameObject>> builtRoots_;
     std::vector<std::unique_ptr<SceneExtension>> extensions_;
+    mutable std::vector<TypeIndex> typeIndex_;  // by TypeSlot<T>()
     Scheduler routines_;
     uint64_t nextId_ = 1;
+    uint64_t nextPlace_ = 0;  // GameObject::place_ of the next object to join objects_
     uint64_t invokeOrder_ = 0;
     int building_ = 0;
     bool hasPendingRemovals_ = false;

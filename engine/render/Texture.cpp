@@ -12,7 +12,8 @@ struct Entry {
     Image32 image;
     std::string name;
     uint32_t version = 0;
-    std::function<Image32()> draw;  // still to run, for a lazy picture
+    std::function<Image32()> draw;  // a lazy picture's painter, kept to paint it again
+    bool painted = true;            // whether `image` holds the pixels
 };
 
 // Pictures are made once per program and outlive scenes, so ProgramState::Reset leaves
@@ -33,7 +34,7 @@ Registry& registry() {
 TextureId Textures::Create(Image32 image, std::string debugName) {
     Registry& r = registry();
     TextureId id = r.nextId++;
-    r.entries[id] = {std::move(image), std::move(debugName), r.nextVersion++, nullptr};
+    r.entries[id] = {std::move(image), std::move(debugName), r.nextVersion++, nullptr, true};
     return id;
 }
 
@@ -43,7 +44,9 @@ TextureId Textures::CreateLazy(int width, int height, std::function<Image32()> d
     blank.width = width;
     blank.height = height;
     TextureId id = Create(std::move(blank), std::move(debugName));
-    registry().entries[id].draw = std::move(draw);
+    Entry& e = registry().entries[id];
+    e.draw = std::move(draw);
+    e.painted = false;
     return id;
 }
 
@@ -51,9 +54,10 @@ const Image32* Textures::Get(TextureId id) {
     auto it = registry().entries.find(id);
     if (it == registry().entries.end()) return nullptr;
     Entry& e = it->second;
-    if (e.draw) {
-        // Moved out first: drawing may look up other pictures (the entry stays where it is).
-        Image32 painted = std::exchange(e.draw, nullptr)();
+    if (!e.painted) {
+        // Marked first: painting may look up other pictures (the entry stays where it is).
+        e.painted = true;
+        Image32 painted = e.draw();
         if (painted.width != e.image.width || painted.height != e.image.height) {
             Debug::LogError("picture \"" + e.name + "\" was drawn at another size than declared");
             painted = Image32{e.image.width, e.image.height,
@@ -67,7 +71,16 @@ const Image32* Textures::Get(TextureId id) {
 
 bool Textures::IsPainted(TextureId id) {
     auto it = registry().entries.find(id);
-    return it != registry().entries.end() && !it->second.draw;
+    return it != registry().entries.end() && it->second.painted;
+}
+
+bool Textures::ReleasePixels(TextureId id) {
+    auto it = registry().entries.find(id);
+    if (it == registry().entries.end() || !it->second.draw || !it->second.painted) return false;
+    Entry& e = it->second;
+    e.image.pixels = {};
+    e.painted = false;
+    return true;
 }
 
 uint32_t Textures::Version(TextureId id) {
@@ -81,6 +94,7 @@ void Textures::Update(TextureId id, Image32 image) {
     if (it == r.entries.end()) return;
     it->second.image = std::move(image);
     it->second.draw = nullptr;
+    it->second.painted = true;
     it->second.version = r.nextVersion++;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Pictures live in CPU memory as RGBA8 and are uploaded by the backend on first use.
-// content/art draws them procedurally; a large picture is drawn when something first
-// reads its pixels (a backend drawing it, a screenshot), so a headless run draws none.
+// content/art draws them procedurally; a lazy picture is drawn when something first
+// reads its pixels (a backend drawing it, a screenshot), so a headless run draws none,
+// and a backend that holds it uploaded lets its pixels go (ReleasePixels): the next
+// read paints it again.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,8 +28,12 @@ class Textures {
     static TextureId CreateLazy(int width, int height, std::function<Image32()> draw,
                                 std::string debugName = {});
     static const Image32* Get(TextureId id);
-    // Whether the pixels exist yet (a lazy picture not yet read has none).
+    // Whether the pixels exist now (a lazy picture not yet read, or released, has none).
     static bool IsPainted(TextureId id);
+    // Frees a lazy picture's pixels, which the next Get paints again (the version stays:
+    // nothing changed for a backend that holds them uploaded). False for a picture that
+    // cannot be painted again (made from pixels) and for one that holds none.
+    static bool ReleasePixels(TextureId id);
     // Bumped when a texture's pixels change (so the backend re-uploads).
     static uint32_t Version(TextureId id);
     static void Update(TextureId id, Image32 image);

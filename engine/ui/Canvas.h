@@ -15,7 +15,7 @@
 
 namespace eng {
 
-class Canvas : public Component {
+class Canvas final : public Component {
   public:
     static constexpr float kReferenceWidth = 1280;
     static constexpr float kReferenceHeight = 720;

@@ -8,7 +8,7 @@
 
 namespace eng {
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
   public:
     Vec2 anchorMin{0.5f, 0.5f};  // fractions of the parent's rectangle, from its bottom left
     Vec2 anchorMax{0.5f, 0.5f};

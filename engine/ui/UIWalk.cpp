@@ -1,6 +1,7 @@
 #include "engine/ui/UIWalk.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -16,12 +17,15 @@ void Visit(GameObject& obj, const UIPlacement& placement, float unitScale, const
     for (Transform* t : obj.transform()->children()) {
         GameObject& child = *t->gameObject();
         if (!child.activeInHierarchy() || child.isDestroyed()) continue;
-        // One look through the components: this runs for every element at every touch.
+        // One look through the components: this runs for every element at every touch. Both
+        // classes are final, so a type compare answers what a cast would.
         const RectTransform* rt = nullptr;
         bool ownCanvas = false;
         for (const auto& c : child.components()) {
-            if (!rt) rt = dynamic_cast<const RectTransform*>(c.get());
-            ownCanvas = ownCanvas || dynamic_cast<const Canvas*>(c.get());
+            const std::type_info& type = typeid(*c);
+            if (!rt && type == typeid(RectTransform))
+                rt = static_cast<const RectTransform*>(c.get());
+            ownCanvas = ownCanvas || type == typeid(Canvas);
         }
         if (!ownCanvas) Visit(child, LayoutInParent(placement, child, rt), unitScale, visit);
     }

@@ -1,7 +1,10 @@
 #include "engine/physics/detail/BodyPose.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/core/Transform.h"
 
@@ -12,20 +15,65 @@ Quat Normalized(Quat q) {
     float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
     return n > 0 ? Quat{q.x / n, q.y / n, q.z / n, q.w / n} : Quat{};
 }
+
+// The part of a pose that depends on the world rotation alone.
+struct Turn {
+    float angle = 0, mirror = 1;
+    Quat mirrorTurn;
+};
+
+Turn TurnOf(const Quat& q) {
+    Turn turn;
+    Vec3 u = q * Vec3{1, 0, 0};
+    Vec3 v = q * Vec3{0, 1, 0};
+    turn.mirror = u.x * v.y - u.y * v.x < 0 ? -1.0f : 1.0f;
+    float zDeg = q.eulerAngles().z;
+    turn.angle = std::remainder(turn.mirror * zDeg * kDeg2Rad, 2 * kPi);
+    turn.mirrorTurn = Normalized(q * Quat::AngleAxis(-zDeg, {0, 0, 1}));
+    return turn;
+}
+
+// Bodies keep their rotation from one step to the next far more often than not, and many
+// share one: the conversion of a rotation seen lately is looked up by its exact bits, so
+// the answer is the very same as computing it again.
+class TurnCache {
+  public:
+    const Turn& Of(const Quat& q) {
+        uint32_t bits[4];
+        std::memcpy(bits, &q, sizeof bits);
+        uint32_t h = bits[0] * 0x9E3779B1u ^ bits[1] * 0x85EBCA77u ^ bits[2] * 0xC2B2AE3Du ^
+                     bits[3] * 0x27D4EB2Fu;
+        Slot& slot = slots_[(h ^ h >> 15) % kSlots];
+        if (!slot.used || std::memcmp(slot.bits, bits, sizeof bits) != 0) {
+            std::memcpy(slot.bits, bits, sizeof bits);
+            slot.turn = TurnOf(q);
+            slot.used = true;
+        }
+        return slot.turn;
+    }
+
+  private:
+    static constexpr size_t kSlots = 512;
+    struct Slot {
+        uint32_t bits[4] = {};
+        Turn turn;
+        bool used = false;
+    };
+    std::array<Slot, kSlots> slots_{};
+};
 }  // namespace
 
 BodyPose PoseOf(const Transform& t) {
+    static_assert(sizeof(Quat) == 4 * sizeof(uint32_t));
+    static TurnCache cache;
     BodyPose pose;
     Vec3 p = t.position();
-    Quat q = t.rotation();
     pose.position = {p.x, p.y};
     pose.z = p.z;
-    Vec3 u = q * Vec3{1, 0, 0};
-    Vec3 v = q * Vec3{0, 1, 0};
-    pose.mirror = u.x * v.y - u.y * v.x < 0 ? -1.0f : 1.0f;
-    float zDeg = q.eulerAngles().z;
-    pose.angle = std::remainder(pose.mirror * zDeg * kDeg2Rad, 2 * kPi);
-    pose.mirrorTurn = Normalized(q * Quat::AngleAxis(-zDeg, {0, 0, 1}));
+    const Turn& turn = cache.Of(t.rotation());
+    pose.angle = turn.angle;
+    pose.mirror = turn.mirror;
+    pose.mirrorTurn = turn.mirrorTurn;
     return pose;
 }
 

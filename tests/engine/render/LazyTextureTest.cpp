@@ -30,6 +30,26 @@ TEST(LazyTexture, IsDrawnAtTheFirstReadOfItsPixelsAndOnlyThen) {
     EXPECT_EQ(eng::Textures::Version(s->texture), version);  // nothing for a backend to redo
 }
 
+TEST(LazyTexture, ReleasedPixelsArePaintedAgainAtTheNextReadUnderTheSameVersion) {
+    int paints = 0;
+    eng::SpriteRef s = eng::MakeLazySprite(
+        2, 2, [&paints] { return ++paints, Filled(2, 2, 0xff00ff00u); }, 100, {0.5f, 0.5f}, "redo");
+    EXPECT_FALSE(eng::Textures::ReleasePixels(s->texture));  // nothing painted yet
+    eng::Textures::Get(s->texture);
+    const uint32_t version = eng::Textures::Version(s->texture);
+    const size_t held = eng::Textures::PixelBytes();
+    ASSERT_TRUE(eng::Textures::ReleasePixels(s->texture));
+    EXPECT_FALSE(eng::Textures::IsPainted(s->texture));
+    EXPECT_EQ(eng::Textures::PixelBytes(), held - 16);
+    EXPECT_EQ(eng::Textures::Get(s->texture)->pixels, std::vector<uint32_t>(4, 0xff00ff00u));
+    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(eng::Textures::Version(s->texture), version);
+
+    eng::TextureId made = eng::Textures::Create(Filled(2, 2, 1u), "made");
+    EXPECT_FALSE(eng::Textures::ReleasePixels(made));  // no painter to make it again
+    EXPECT_EQ(eng::Textures::Get(made)->pixels.size(), 4u);
+}
+
 TEST(LazyTexture, APictureDrawnAtAnotherSizeIsReportedAndShownBlankAtItsOwn) {
     std::vector<std::string> errors;
     auto previous = eng::Debug::SetSink([&](eng::LogLevel level, std::string_view text) {

@@ -26,6 +26,7 @@ std::string UsageText() {
            "  --report FILE      with --autoplay: write a JSON report of the run to FILE\n"
            "  --record FILE      record every input, frame by frame, into FILE\n"
            "  --replay FILE      play FILE back and check the state hash it recorded\n"
+           "  --log              show the developer log (always on in a debug build)\n"
            "  --help             show this text\n";
 }
 
@@ -43,6 +44,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--console") {
             o.console = o.headless = true;
+        } else if (a == "--log") {
+            o.log = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--script") {

@@ -21,6 +21,7 @@ struct Options {
     std::string report;      // autoplay's JSON report
     std::string record;      // every input, frame by frame, into this replay file
     std::string replay;      // plays this replay file back
+    bool log = false;        // the developer log on stderr (a release build keeps it off otherwise)
     bool help = false;
 };
 

@@ -9,8 +9,10 @@ namespace eng {
 
 UIPlacement CanvasPlacement() {
     Vec2 size = Canvas::canvasSize();
-    // Local origin at the canvas centre (its pivot), y up.
-    return {{{1, 0}, {0, -1}, size * 0.5f}, {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}};
+    // Local origin at the canvas centre (its pivot), y up; the rect is the safe area.
+    Rect safe = Canvas::SafeRect();
+    return {{{1, 0}, {0, -1}, size * 0.5f},
+            {safe.x - size.x * 0.5f, size.y * 0.5f - safe.yMax(), safe.width, safe.height}};
 }
 
 UIPlacement CanvasPlacement(const Canvas& canvas) {

@@ -135,6 +135,7 @@ bool StepWindowed(WindowedGame& g, double dt) {
     const double step = g.driver.BeforeFrame(dt, g.events.TakePersonActed());
     eng::Engine::Frame(step);
     g.driver.AfterFrame(step);
+    if (g.storageNotice.empty()) g.storageNotice = Platform::TakeStorageNotice();
     if (!g.storageNotice.empty() && ToastMessageManager::TMM) {
         ToastMessageManager::SendToastMessage(std::exchange(g.storageNotice, {}));
     }
@@ -183,7 +184,6 @@ int RunWindowed(const Options& o, std::optional<autoplay::Replay> replay) {
     eng::Runtime::SwitchTo(std::make_unique<eng::Scene>("Empty"));
     eng::Scene::HandBackObjectIds(firstGameObjectId);
     OpenFirstScene();
-    game->storageNotice = Platform::TakeStorageNotice();
     Platform::ExposeConsole([game](const std::string& line) { return game->console.Handle(line); });
     Platform::RunFrameLoop([game](double dt) { return StepWindowed(*game, dt); });
     Platform::ExposeConsole(nullptr);

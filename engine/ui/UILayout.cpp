@@ -41,6 +41,25 @@ UIPlacement ChildPlacement(const UIPlacement& parent, const GameObject& child) {
     return LayoutInParent(parent, child, child.GetComponent<RectTransform>());
 }
 
+namespace {
+
+// A backdrop stretched over a whole screen overlay with nothing inside it (a veil, a
+// dimmer) covers the insets too: a veil that stopped at the safe area would leave the
+// screen's edges undimmed. Everything else stays in the safe area.
+bool VeilsTheScreen(const GameObject& child, const RectTransform* rt) {
+    const Canvas::Insets in = Canvas::safeArea();
+    if (in.left + in.top + in.right + in.bottom <= 0) return false;
+    if (rt && !(rt->anchorMin == Vec2{0, 0} && rt->anchorMax == Vec2{1, 1} &&
+                rt->sizeDelta == Vec2{0, 0} && rt->anchoredPosition == Vec2{0, 0}))
+        return false;
+    const Transform* up = child.transform()->parent();
+    if (!child.transform()->children().empty() || !up) return false;
+    const Canvas* canvas = up->gameObject()->GetComponent<Canvas>();
+    return canvas && canvas->renderMode == Canvas::RenderMode::ScreenSpaceOverlay;
+}
+
+}  // namespace
+
 UIPlacement LayoutInParent(const UIPlacement& parent, const GameObject& child,
                            const RectTransform* rt) {
     // Without a RectTransform: stretched over the whole parent.
@@ -54,7 +73,10 @@ UIPlacement LayoutInParent(const UIPlacement& parent, const GameObject& child,
         anchoredPosition = rt->anchoredPosition;
     }
 
-    const Rect& p = parent.rect;
+    const Vec2 screen = Canvas::canvasSize();
+    const Rect& p = VeilsTheScreen(child, rt)
+                        ? Rect{-screen.x * 0.5f, -screen.y * 0.5f, screen.x, screen.y}
+                        : parent.rect;
     Vec2 amin{p.x + anchorMin.x * p.width, p.y + anchorMin.y * p.height};
     Vec2 amax{p.x + anchorMax.x * p.width, p.y + anchorMax.y * p.height};
     Vec2 span = amax - amin;

@@ -204,8 +204,8 @@ TEST_F(RectLayoutTest, AWorldSpaceCanvasFollowsItsObjectThroughTheCamera) {
 namespace {
 
 // A phone held sideways with a notch on the left and the home bar below: corner elements
-// keep clear of the insets, a stretched one fills just the safe area, and the whole
-// reference canvas still fits inside it.
+// keep clear of the insets, a stretched panel fills just the safe area (a bare veil the
+// whole screen), and the whole reference canvas still fits inside the safe area.
 TEST_F(RectLayoutTest, TheSafeAreaKeepsElementsClearOfTheInsets) {
     Canvas::SetScreenSize(2532, 1170);
     const Canvas::Insets insets{141.0f / 2532, 0, 141.0f / 2532, 63.0f / 1170};
@@ -219,13 +219,19 @@ TEST_F(RectLayoutTest, TheSafeAreaKeepsElementsClearOfTheInsets) {
 
     GameObject* bottomLeft = Element("stick", {0, 0}, {200, 200}, {0, 0}, nullptr, {0, 0});
     GameObject* topRight = Element("pause", {1, 1}, {80, 80}, {0, 0}, nullptr, {1, 1});
-    GameObject* cover = Element("cover", {}, {}, {}, nullptr);
-    cover->GetComponent<RectTransform>()->anchorMax = {1, 1};
+    GameObject* panel = Element("panel", {}, {}, {}, nullptr);
+    panel->GetComponent<RectTransform>()->anchorMax = {1, 1};
+    Element("panel button", {1, 0}, {60, 60}, {}, panel);
+    GameObject* veil = Element("veil", {}, {}, {}, nullptr);
+    veil->GetComponent<RectTransform>()->anchorMax = {1, 1};
     ExpectRect(bottomLeft->GetComponent<RectTransform>()->CanvasRect(),
                {safe.x, safe.yMax() - 200, 200, 200}, "bottom left");
     ExpectRect(topRight->GetComponent<RectTransform>()->CanvasRect(),
                {safe.xMax() - 80, safe.y, 80, 80}, "top right");
-    ExpectRect(cover->GetComponent<RectTransform>()->CanvasRect(), safe, "stretched");
+    ExpectRect(panel->GetComponent<RectTransform>()->CanvasRect(), safe, "a stretched panel");
+    // A bare backdrop over the whole canvas (a veil, a dimmer) covers the insets too.
+    ExpectRect(veil->GetComponent<RectTransform>()->CanvasRect(),
+               {0, 0, Canvas::canvasSize().x, Canvas::canvasSize().y}, "a veil");
 
     // Bad or huge insets are kept within a quarter of a side; none again is the whole screen.
     Canvas::SetSafeArea({-1, std::nanf(""), 0.9f, 0});

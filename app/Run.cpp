@@ -122,10 +122,13 @@ void DrawFrame(WindowedGame& g) {
 }
 
 // One frame: events, the engine's step, the picture. False when the run is over.
-// A round is on and nothing has paused it (the pause panel, a pick screen, settings).
+// A round is on and nothing has paused it (the pause panel, a pick screen, settings) or
+// stands between it and the next (the upgrade screen, which leaves the game unpaused).
 bool Fighting() {
     const eng::Scene* scene = eng::Runtime::activeScene();
-    return scene && scene->name() == "PlayScene" && GameManager::GM && !GameManager::GM->isPaused;
+    const GameManager* gm = GameManager::GM;
+    if (!scene || scene->name() != "PlayScene" || !gm || gm->isPaused) return false;
+    return !(gm->WUUIObject && gm->WUUIObject->activeInHierarchy());
 }
 
 bool StepWindowed(WindowedGame& g, double dt) {

@@ -1,6 +1,7 @@
 // What the browser test and the browser benchmark share: the page's own server for
 // build/web, Debian's Chromium under playwright-core, real touches through the DevTools
 // protocol, the page's console function, and a phone's safe-area insets.
+import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -9,6 +10,8 @@ import { chromium } from 'playwright-core';
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const pageDir = path.join(root, 'build/web');
+// Screenshots of the page, to be looked at.
+export const shotsDir = path.join(root, 'build/web-test');
 
 // A phone held sideways.
 export const phone = { width: 844, height: 390, deviceScaleFactor: 3 };
@@ -20,9 +23,9 @@ export const phones = [
 ];
 
 // Serves `dir` (build/web by default) with scripts/serve-page, the server that scripts/web
-// serve runs, on 127.0.0.1 at a free port; resolves to { url, close }.
-export function servePage(dir = pageDir) {
-  const child = spawn('python3', [path.join(root, 'scripts/serve-page'), '--dir', dir, '--port', '0'], {
+// serve runs, on 127.0.0.1 at `port` (0: a free one); resolves to { url, port, close }.
+export function servePage(dir = pageDir, port = 0) {
+  const child = spawn('python3', [path.join(root, 'scripts/serve-page'), '--dir', dir, '--port', String(port)], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   return new Promise((resolve, reject) => {
@@ -36,6 +39,7 @@ export function servePage(dir = pageDir) {
       child.removeAllListeners('exit');
       resolve({
         url: found[0],
+        port: Number(found[1]),
         close: () => new Promise((done) => {
           child.once('exit', () => done());
           child.kill();
@@ -207,3 +211,36 @@ export class Fingers {
     await this.lift(id);
   }
 }
+
+const inPlay = (s) => s.scene === 'PlayScene' && s.player != null && !s.game.isPaused;
+
+// Taps through whatever stands before play (title, lobby, intro) as a player would,
+// with real touches on each screen's button; a screenshot of every screen on the way.
+export async function tapIntoPlay(page, fingers, prefix = '') {
+  const seen = [];
+  let calm = 0; // dumps in a row that found play running: a new scene may pause at once
+  for (const end = Date.now() + 30000; Date.now() < end && calm < 3; ) {
+    const state = await consoleCommand(page, 'dump');
+    calm = inPlay(state) ? calm + 1 : 0;
+    let tapped = false;
+    for (const button of ['title', 'start', 'intro']) {
+      const at = await locate(page, button);
+      if (!at) continue;
+      seen.push(`${state.scene}:${button}`);
+      await page.screenshot({ path: path.join(shotsDir, `${prefix}${seen.length}-${state.scene}-${button}.png`) });
+      await fingers.tap(1, at.x, at.y);
+      tapped = true;
+      // On once the button has gone (a new scene, a closed panel).
+      const gone = Date.now() + 4000;
+      while (Date.now() < gone && (await locate(page, button))) await page.waitForTimeout(50);
+      break;
+    }
+    if (tapped) continue;
+    // The intro's story runs for many seconds before its button: run those frames at once.
+    if (state.screens?.StartingScene) await consoleCommand(page, 'frames 120');
+    await page.waitForTimeout(100);
+  }
+  assert.ok(calm >= 3, `in play after ${seen.join(', ') || 'no screens'}`);
+  return seen;
+}
+

@@ -48,18 +48,30 @@ function ringoutWatchAborts() {
 // time, so that the queue behind it always moves on.
 function ringoutSync(populate, timeoutMs, done) {
   var settled = false;
+  var answered = false; // the file system called back
+  var released = false; // counted out of the file system's syncs in flight without its answer
   var timer = null;
   function settle(error) {
     if (settled) return;
     settled = true;
     clearTimeout(timer);
     if (ringoutStorage.settle === settle) ringoutStorage.settle = null;
+    // A sync that the file system will never finish still counts as in flight there, and
+    // every later one would warn of it.
+    if (!answered && FS.syncFSRequests > 0) {
+      FS.syncFSRequests--;
+      released = true;
+    }
     done(error || null);
   }
   ringoutStorage.settle = settle;
   timer = setTimeout(function () { settle('IndexedDB did not answer'); }, timeoutMs);
   try {
-    FS.syncfs(populate, settle);
+    FS.syncfs(populate, function (error) {
+      answered = true;
+      if (released) FS.syncFSRequests++; // it counts itself out as it answers
+      settle(error);
+    });
   } catch (e) {
     settle(e);
   }

@@ -299,7 +299,9 @@ test('installed: the game starts with no server; a new version waits for the nex
     // The next start takes the new version, before the game loads.
     await page.reload();
     await waitForGame(page);
-    assert.deepEqual(await cacheNames(), [`${first}-next`]);
+    // The old version's files go once the new one has taken over.
+    await page.waitForFunction((name) => caches.keys().then((names) => names.length === 1 && names[0] === name),
+      `${first}-next`, { timeout: 10000, polling: 100 });
 
     // No server at all: the game still starts.
     await own.close();

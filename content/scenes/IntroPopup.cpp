@@ -32,9 +32,10 @@ eng::GameObject* BuildIntroPopup(eng::Scene& scene, eng::Transform* canvas) {
     auto* gold = rule->AddComponent<eng::Image>();
     gold->color = menu::kGold.withAlpha(0.8f);
     gold->raycastTarget = false;
-    // At the top's middle: the lower corners are where the thumbs rest on the sticks.
+    // Under the top's middle (the weapon's plate): the lower corners are where the thumbs
+    // rest on the sticks.
     eng::GameObject* skip =
-        menu::Button(scene, "IntroSkip", extras->transform(), {0.5f, 1}, {0, -62}, {200, 76},
+        menu::Button(scene, "IntroSkip", extras->transform(), {0.5f, 1}, {0, -150}, {200, 76},
                      "SKIP", menu::Plate::Secondary, [intro] { intro->NowStartGame(); });
     intro->OBjs[1] = extras;
 

@@ -175,6 +175,30 @@ test('a full quota: the game says once that progress is not kept, retries, and k
   await context.close();
 });
 
+test('the full-screen button is away in a fight and back on the upgrade screen', async () => {
+  const { context, page, problems } = await openPhonePage(browser, server.url, { ...phone, deviceScaleFactor: 1 });
+  await tapIntoPlay(page, await Fingers.on(page), 'upgrade-');
+  const shown = (want) => page.waitForFunction(
+    (w) => (getComputedStyle(document.getElementById('fullscreen')).display !== 'none') === w, want, { timeout: 5000 });
+  await shown(false);
+  // Rounds won at once (the console runs their frames) until the upgrade screen comes.
+  const passes = await page.evaluate(() => {
+    const run = (line) => JSON.parse(Module.ringoutConsole(line));
+    run('set seeds 500');
+    for (let i = 0; i < 200; ++i) {
+      for (const line of ['seconds 2', 'set player.HP 3', 'kill mobs', 'frames 61']) run(line);
+      if (run('locate upgradedone').ok) return i;
+      run('press pick1');
+    }
+    return -1;
+  });
+  assert.ok(passes >= 0, 'the upgrade screen came');
+  await shown(true);
+  await page.screenshot({ path: path.join(shotsDir, 'upgrade-screen.png') });
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
 test('the developer log stays out of the browser console; ?log=1 lets it in', async () => {
   const lines = async (url) => {
     const { context, page } = await openPhonePage(browser, url, { ...phone, deviceScaleFactor: 1 });
@@ -217,6 +241,16 @@ test('the files go precompressed as the browser accepts them, and the page is at
     total += got.bytes;
   }
   assert.ok(total <= 1.2 * 1024 * 1024, `the page is ${(total / 1048576).toFixed(2)} MiB gzipped`);
+  // Installable: the manifest names what a home screen needs, and its icons are there.
+  const manifest = JSON.parse(await readFile(path.join(pageDir, 'manifest.webmanifest'), 'utf8'));
+  assert.equal(manifest.display, 'fullscreen');
+  assert.equal(manifest.orientation, 'landscape');
+  assert.ok(manifest.name && manifest.short_name && manifest.theme_color && manifest.background_color);
+  assert.deepEqual(manifest.icons.map((i) => `${i.sizes} ${i.purpose}`).sort(), ['192x192 any', '512x512 any', '512x512 maskable']);
+  for (const icon of [...manifest.icons.map((i) => i.src), 'icons/apple-touch-icon.png']) {
+    const got = await fetchRaw(server.url + icon, '');
+    assert.ok(got.status === 200 && got.bytes > 1000, icon);
+  }
   console.log(`page: ${(total / 1048576).toFixed(3)} MiB gzipped, ringout.wasm ${(br.bytes / 1048576).toFixed(3)} MiB as brotli`);
 });
 

@@ -28,6 +28,7 @@ std::string UsageText() {
            "  --record FILE      record every input, frame by frame, into FILE\n"
            "  --replay FILE      play FILE back and check the state hash it recorded\n"
            "  --date YYYY-MM-DD  the day the game believes it is (the daily run's day)\n"
+           "  --log              show the developer log (always on in a debug build)\n"
            "  --help             show this text\n";
 }
 
@@ -45,6 +46,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--console") {
             o.console = o.headless = true;
+        } else if (a == "--log") {
+            o.log = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--script") {

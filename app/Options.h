@@ -22,6 +22,7 @@ struct Options {
     std::string record;      // every input, frame by frame, into this replay file
     std::string replay;      // plays this replay file back
     std::string date;        // the day the game believes it is (YYYY-MM-DD); empty: the clock's
+    bool log = false;        // the developer log on stderr (a release build keeps it off otherwise)
     bool help = false;
 };
 

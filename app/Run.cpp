@@ -132,10 +132,13 @@ void DrawFrame(WindowedGame& g) {
 }
 
 // One frame: events, the engine's step, the picture. False when the run is over.
-// A round is on and nothing has paused it (the pause panel, a pick screen, settings).
+// A round is on and nothing has paused it (the pause panel, a pick screen, settings) or
+// stands between it and the next (the upgrade screen, which leaves the game unpaused).
 bool Fighting() {
     const eng::Scene* scene = eng::Runtime::activeScene();
-    return scene && scene->name() == "PlayScene" && GameManager::GM && !GameManager::GM->isPaused;
+    const GameManager* gm = GameManager::GM;
+    if (!scene || scene->name() != "PlayScene" || !gm || gm->isPaused) return false;
+    return !(gm->WUUIObject && gm->WUUIObject->activeInHierarchy());
 }
 
 bool StepWindowed(WindowedGame& g, double dt) {
@@ -145,6 +148,7 @@ bool StepWindowed(WindowedGame& g, double dt) {
     const double step = g.driver.BeforeFrame(dt, g.events.TakePersonActed());
     eng::Engine::Frame(step);
     g.driver.AfterFrame(step);
+    if (g.storageNotice.empty()) g.storageNotice = Platform::TakeStorageNotice();
     if (!g.storageNotice.empty() && ToastMessageManager::TMM) {
         ToastMessageManager::SendToastMessage(std::exchange(g.storageNotice, {}));
     }
@@ -193,7 +197,6 @@ int RunWindowed(const Options& o, std::optional<autoplay::Replay> replay) {
     eng::Runtime::SwitchTo(std::make_unique<eng::Scene>("Empty"));
     eng::Scene::HandBackObjectIds(firstGameObjectId);
     OpenFirstScene();
-    game->storageNotice = Platform::TakeStorageNotice();
     Platform::ExposeConsole([game](const std::string& line) { return game->console.Handle(line); });
     Platform::RunFrameLoop([game](double dt) { return StepWindowed(*game, dt); });
     Platform::ExposeConsole(nullptr);

@@ -24,6 +24,8 @@ const char* PhaseName(eng::TouchPhase p) {
             return "move";
         case eng::TouchPhase::Ended:
             return "up";
+        case eng::TouchPhase::Cancelled:
+            return "cancel";
     }
     return "up";
 }
@@ -35,6 +37,8 @@ bool ParsePhase(const std::string& s, eng::TouchPhase& out) {
         out = eng::TouchPhase::Moved;
     else if (s == "up")
         out = eng::TouchPhase::Ended;
+    else if (s == "cancel")
+        out = eng::TouchPhase::Cancelled;
     else
         return false;
     return true;

@@ -74,9 +74,11 @@ Parsed Touch(const Args& a) {
     long long id = 0;
     double x = 0, y = 0;
     if (a.size() != 4 || !ParseInt(a[0], id) || !ParseFloat(a[2], x) || !ParseFloat(a[3], y))
-        return Parsed::Refuse("usage: touch ID down|move|up X Y");
-    eng::TouchPhase phase;
-    if (!ParsePhase(a[1], phase)) return Parsed::Refuse("touch phase must be down, move or up");
+        return Parsed::Refuse("usage: touch ID down|move|up|cancel X Y");
+    eng::TouchPhase phase = eng::TouchPhase::Cancelled;
+    // Only a finger can be taken by the system; the mouse has no cancel.
+    if (a[1] != "cancel" && !ParsePhase(a[1], phase))
+        return Parsed::Refuse("touch phase must be down, move, up or cancel");
     return Feeding({static_cast<int>(id), phase, {static_cast<float>(x), static_cast<float>(y)}});
 }
 
@@ -134,6 +136,29 @@ Parsed SetScreen(const std::string&, const std::string& v) {
         return Parsed::Refuse("screen takes WIDTHxHEIGHT in pixels, each 1 to 8192");
     return Parsed::Run([w = static_cast<int>(w), h = static_cast<int>(h)] {
         eng::Canvas::SetScreenSize(w, h);
+        return Reply::Ok();
+    });
+}
+
+// A phone's safe-area insets: "LEFT,TOP,RIGHT,BOTTOM" in pixels of the screen set now,
+// each at most a quarter of its side. The UI keeps clear of them; "0,0,0,0" removes them.
+Parsed SetInsets(const std::string&, const std::string& v) {
+    double inset[4] = {};
+    size_t from = 0;
+    for (int i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? v.find(',', from) : v.size();
+        if (comma == std::string::npos ||
+            !ParseFloatIn(v.substr(from, comma - from), 0, 8192, inset[i]))
+            return Parsed::Refuse("insets takes LEFT,TOP,RIGHT,BOTTOM in pixels, each 0 or more");
+        from = comma + 1;
+    }
+    return Parsed::Run([l = inset[0], t = inset[1], r = inset[2], b = inset[3]] {
+        const double w = eng::Canvas::screenWidth(), h = eng::Canvas::screenHeight();
+        const double most = eng::Canvas::kMostInset;
+        if (l > w * most || r > w * most || t > h * most || b > h * most)
+            return Reply::Error("an inset may take at most a quarter of the screen's side");
+        eng::Canvas::SetSafeArea({static_cast<float>(l / w), static_cast<float>(t / h),
+                                  static_cast<float>(r / w), static_cast<float>(b / h)});
         return Reply::Ok();
     });
 }
@@ -216,6 +241,7 @@ ConsoleRegistration core([] {
     RegisterCommand("screenshot", Screenshot);
     RegisterSetKey("timeScale", SetTimeScale);
     RegisterSetKey("screen", SetScreen);
+    RegisterSetKey("insets", SetInsets);
     eng::SceneManager::SetListener([](const std::string& name) { sceneEvents.push_back(name); });
 });
 

@@ -6,20 +6,30 @@
 namespace app {
 
 namespace {
-constexpr double kStep = 0.8;           // each step draws 0.64 of the pixels of the one above
-constexpr int kWindowFrames = 30;       // a verdict every half second or so
-constexpr double kHitchSeconds = 0.25;  // a scene loading, a picture drawn: not the fill
-constexpr double kSlowShare = 1.05;     // a window this much over the target is too slow
-constexpr double kOnTimeShare = 1.04;   // one within this is on time
-constexpr double kFirstUpDelay = 3;     // seconds on time before trying a step up
-constexpr double kLongestUpDelay = 60;  // a step up that keeps failing is tried this rarely
+constexpr double kStep = 0.8;             // each step draws 0.64 of the pixels of the one above
+constexpr size_t kWindowFrames = 60;      // a verdict every second or so
+constexpr double kHitchSeconds = 0.25;    // a scene loading, a picture drawn: not the fill
+constexpr double kSlowShare = 1.05;       // a window whose typical frame is this much over: slow
+constexpr double kSlowPercentile = 0.75;  // the typical frame: a quarter of them may hitch
+constexpr double kOnTimeShare = 1.04;     // on time: nearly every frame within this
+constexpr double kOnTimePercentile = 0.9;
+constexpr double kUpDelay = 3;       // seconds on time at a level before trying the next one up
+constexpr double kTrialSeconds = 6;  // a step up that keeps time this long has held
+
+// The frame time that the given share of the window's frames come within.
+double Percentile(std::vector<double> frames, double share) {
+    auto at = frames.begin() + static_cast<long>(std::floor(share * (frames.size() - 1)));
+    std::nth_element(frames.begin(), at, frames.end());
+    return *at;
+}
 }  // namespace
 
 ResolutionScale::ResolutionScale(double deviceRatio)
-    : deviceRatio_(deviceRatio > 0 ? deviceRatio : 1), upDelay_(kFirstUpDelay) {
+    : deviceRatio_(deviceRatio > 0 ? deviceRatio : 1) {
     levels_ = deviceRatio_ > 1
                   ? static_cast<int>(std::ceil(std::log(deviceRatio_) / -std::log(kStep)))
                   : 0;
+    window_.reserve(kWindowFrames);
 }
 
 double ResolutionScale::ratio() const {
@@ -28,7 +38,7 @@ double ResolutionScale::ratio() const {
 }
 
 void ResolutionScale::Change(int level) {
-    lastChangeWasUp_ = level < level_;
+    onTrial_ = level < level_;
     level_ = level;
     lastChangeAt_ = clock_;
 }
@@ -36,20 +46,26 @@ void ResolutionScale::Change(int level) {
 bool ResolutionScale::AddFrame(double seconds, double targetSeconds) {
     if (seconds <= 0 || seconds > kHitchSeconds || targetSeconds <= 0) return false;
     clock_ += seconds;
-    windowSeconds_ += seconds;
-    if (++windowFrames_ < kWindowFrames) return false;
-    const double mean = windowSeconds_ / windowFrames_;
-    windowSeconds_ = 0;
-    windowFrames_ = 0;
-    if (mean > targetSeconds * kSlowShare) {
+    window_.push_back(seconds);
+    if (window_.size() < kWindowFrames) return false;
+    const bool changed = Verdict(targetSeconds);
+    window_.clear();
+    return changed;
+}
+
+bool ResolutionScale::Verdict(double targetSeconds) {
+    // A whole number of seconds summed from frame times falls a hair short of itself.
+    const double sinceChange = clock_ - lastChangeAt_ + 1e-6;
+    if (Percentile(window_, kSlowPercentile) > targetSeconds * kSlowShare) {
         if (level_ == levels_) return false;
-        // A step up that could not keep time waits longer before it is tried again.
-        if (lastChangeWasUp_ && clock_ - lastChangeAt_ < 2 * upDelay_)
-            upDelay_ = std::min(upDelay_ * 2, kLongestUpDelay);
+        // This level could not keep time right after the step up to it: never again.
+        if (onTrial_) highest_ = level_ + 1;
         Change(level_ + 1);
         return true;
     }
-    if (mean <= targetSeconds * kOnTimeShare && level_ > 0 && clock_ - lastChangeAt_ >= upDelay_) {
+    if (Percentile(window_, kOnTimePercentile) > targetSeconds * kOnTimeShare) return false;
+    if (onTrial_ && sinceChange >= kTrialSeconds) onTrial_ = false;
+    if (level_ > highest_ && sinceChange >= kUpDelay) {
         Change(level_ - 1);
         return true;
     }

@@ -5,8 +5,16 @@
 // pixel per CSS pixel, the sharpness of a page's own text on an ordinary screen, so the
 // game's text stays as legible as the page around it.
 //
+// Verdicts come once a window of frames, from a percentile of its frame times: a single
+// slow frame (a picture drawn, a garbage collection) moves nothing, a sustained shortfall
+// steps down. A step up that cannot keep time is taken back and that level is not tried
+// again for the rest of the session: each try costs a slow frame and a visible change of
+// sharpness.
+//
 //   ResolutionScale scale(devicePixelRatio);
 //   if (scale.AddFrame(dt, 1.0 / 60)) ResizeCanvas(scale.ratio());
+#include <vector>
+
 namespace app {
 
 class ResolutionScale {
@@ -21,16 +29,17 @@ class ResolutionScale {
     bool AddFrame(double seconds, double targetSeconds);
 
   private:
+    bool Verdict(double targetSeconds);
     void Change(int level);
-    int levels_;     // steps from the device's ratio down to the floor
-    int level_ = 0;  // 0: the device's ratio
+
+    int levels_;       // steps from the device's ratio down to the floor
+    int level_ = 0;    // 0: the device's ratio
+    int highest_ = 0;  // the best level still worth trying: above it a step up has failed
     double deviceRatio_;
-    double clock_ = 0;          // seconds of counted frames
-    double windowSeconds_ = 0;  // the frames measured since the last verdict
-    int windowFrames_ = 0;
+    std::vector<double> window_;  // the frames measured since the last verdict
+    double clock_ = 0;            // seconds of counted frames
     double lastChangeAt_ = 0;
-    bool lastChangeWasUp_ = false;
-    double upDelay_;  // on time for this long at a level before trying the next one up
+    bool onTrial_ = false;  // the last change was a step up that has not yet kept time
 };
 
 }  // namespace app

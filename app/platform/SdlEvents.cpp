@@ -56,6 +56,11 @@ int SdlEvents::TouchIdFor(FingerKey key, bool begin) {
     return id;
 }
 
+void SdlEvents::MarkCancelled(SDL_FingerID finger) {
+    if (std::find(cancelled_.begin(), cancelled_.end(), finger) == cancelled_.end())
+        cancelled_.push_back(finger);
+}
+
 void SdlEvents::HandleFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
     FingerKey key{f.touchId, f.fingerId};
     int id = TouchIdFor(key, type == SDL_FINGERDOWN);
@@ -68,6 +73,13 @@ void SdlEvents::HandleFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
     touch.phase = type == SDL_FINGERDOWN ? eng::TouchPhase::Began
                   : type == SDL_FINGERUP ? eng::TouchPhase::Ended
                                          : eng::TouchPhase::Moved;
+    // SDL reports a cancelled touch as a lift; the platform said which lifts were cancels.
+    // A finger that comes down again starts afresh (browsers may reuse a touch's number).
+    auto cancel = std::find(cancelled_.begin(), cancelled_.end(), f.fingerId);
+    if (cancel != cancelled_.end() && type != SDL_FINGERMOTION) {
+        if (type == SDL_FINGERUP) touch.phase = eng::TouchPhase::Cancelled;
+        cancelled_.erase(cancel);
+    }
     eng::Input::FeedTouch(touch);
     if (type == SDL_FINGERUP)
         std::erase_if(fingers_, [&](const auto& entry) { return entry.first == key; });

@@ -30,6 +30,11 @@ class SdlEvents {
     // Without a window, positions are taken to be canvas pixels already (1280 x 720).
     explicit SdlEvents(SdlWindow* window = nullptr) : window_(window) {}
 
+    // The next lift of SDL finger `finger` is the system taking the touch, not a release.
+    // SDL2 reports no cancel of its own on the desktop; the page tells which of the lifts
+    // SDL makes of a browser's touchcancel are cancels (the finger is the touch's identifier).
+    static void MarkCancelled(SDL_FingerID finger);
+
     // Handles every waiting event.
     void Pump();
     void Handle(const SDL_Event& e);
@@ -51,6 +56,7 @@ class SdlEvents {
     SdlWindow* window_;
     SdlGamepad gamepad_;
     std::vector<std::pair<FingerKey, int>> fingers_;  // touches in progress and their ids
+    static inline std::vector<SDL_FingerID> cancelled_;
     eng::Vec2 mouse_;
     bool mouseLeft_ = false;
     bool quit_ = false;

@@ -32,9 +32,11 @@ eng::GameObject* BuildIntroPopup(eng::Scene& scene, eng::Transform* canvas) {
     auto* gold = rule->AddComponent<eng::Image>();
     gold->color = menu::kGold.withAlpha(0.8f);
     gold->raycastTarget = false;
+    // Under the top's middle (the weapon's plate): the lower corners are where the thumbs
+    // rest on the sticks.
     eng::GameObject* skip =
-        menu::Button(scene, "IntroSkip", extras->transform(), {1, 0}, {-130, 62}, {200, 76}, "SKIP",
-                     menu::Plate::Secondary, [intro] { intro->NowStartGame(); });
+        menu::Button(scene, "IntroSkip", extras->transform(), {0.5f, 1}, {0, -150}, {200, 76},
+                     "SKIP", menu::Plate::Secondary, [intro] { intro->NowStartGame(); });
     intro->OBjs[1] = extras;
 
     eng::GameObject* ready = menu::Stretch(scene, "Ready", story->transform());

@@ -10,13 +10,14 @@ Debug::Sink& CurrentSink() {
     return sink;
 }
 bool quietLog = false;
+bool infoShown = true;
 
 void Write(LogLevel level, std::string_view msg) {
     if (auto& sink = CurrentSink()) {
         sink(level, msg);
         return;
     }
-    if (quietLog) return;
+    if (quietLog || (level == LogLevel::Info && !infoShown)) return;
     const char* prefix = level == LogLevel::Info      ? ""
                          : level == LogLevel::Warning ? "warning: "
                                                       : "error: ";
@@ -42,6 +43,10 @@ Debug::Sink Debug::SetSink(Sink sink) {
 
 void Debug::SetQuiet(bool quiet) {
     quietLog = quiet;
+}
+
+void Debug::SetInfoShown(bool shown) {
+    infoShown = shown;
 }
 
 }  // namespace eng

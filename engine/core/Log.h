@@ -1,5 +1,7 @@
 #pragma once
-// Developer log in three levels. Goes to stderr; tests can capture or silence it.
+// Developer log in three levels. Goes to stderr; tests can capture or silence it. A release
+// build keeps the Info lines (the developer's trace) off unless asked for; warnings and
+// errors always reach stderr.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,7 +18,8 @@ struct Debug {
     using Sink = std::function<void(LogLevel, std::string_view)>;
     // Replaces where lines go (nullptr restores stderr). Returns the previous sink.
     static Sink SetSink(Sink sink);
-    static void SetQuiet(bool quiet);  // drops lines when no sink is set
+    static void SetQuiet(bool quiet);      // drops lines when no sink is set
+    static void SetInfoShown(bool shown);  // whether Info lines reach stderr (a sink gets all)
 };
 
 }  // namespace eng

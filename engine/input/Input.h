@@ -15,7 +15,9 @@
 
 namespace eng {
 
-enum class TouchPhase { Began, Moved, Ended };
+// Cancelled: the system took the touch (a notification shade, a call, an edge gesture).
+// Whatever it held lets go, as on Ended, but acts on nothing: no click, no attack.
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 // One touch event. `position` is in canvas reference pixels (1280x720, origin top left)
 // once the backend has mapped it; `screen` is in window pixels.

@@ -23,8 +23,11 @@ void Button::OnPointerDown(const PointerEventData&) {
 void Button::OnPointerUp(const PointerEventData& e) {
     if (presses_ > 0) --presses_;
     ApplyTint();
-    // Released over something that another handler owns (or over nothing): no click.
-    if (interactable && onClick && FindPointerHandler(e.pointerCurrent) == gameObject()) onClick();
+    // Released over something that another handler owns (or over nothing), or taken by the
+    // system: no click.
+    if (interactable && onClick && !e.cancelled &&
+        FindPointerHandler(e.pointerCurrent) == gameObject())
+        onClick();
 }
 
 void Button::ApplyTint() {

@@ -1,12 +1,25 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
+
 #include "engine/core/ProgramState.h"
 
 namespace eng {
 
 namespace {
-ResetHook hook([] { Canvas::SetScreenSize(1280, 720); });
+ResetHook hook([] {
+    Canvas::SetScreenSize(1280, 720);
+    Canvas::SetSafeArea({});
+});
+
+float Share(float inset) {
+    return std::isfinite(inset) ? std::clamp(inset, 0.0f, Canvas::kMostInset) : 0;
+}
 }  // namespace
+
+void Canvas::SetSafeArea(Insets shares) {
+    safe_ = {Share(shares.left), Share(shares.top), Share(shares.right), Share(shares.bottom)};
+}
 
 void Canvas::SetScreenSize(int width, int height) {
     // A minimised window reports zero; keep the layout finite.

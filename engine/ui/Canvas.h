@@ -8,12 +8,23 @@
 // are in canvas units, which the Transform's scale turns into world units, and
 // Camera::main shows it. Both kinds draw with the UI, over the world's sprites, unless
 // drawWithWorld puts them in among the sprites.
+//
+// A phone's notch, rounded corners and system bars take parts of the screen's edges: the
+// safe area is what is left. The screen overlay lays out in it (its root rect is the safe
+// area, and the reference canvas is scaled to fit there), so every element keeps clear of
+// the insets; the world, and canvas points (origin at the screen's top left), still span
+// the whole screen.
 #include <algorithm>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Rect.h"
 
 namespace eng {
+
+struct ScreenInsets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
 
 class Canvas final : public Component {
   public:
@@ -34,7 +45,21 @@ class Canvas final : public Component {
     static int screenHeight() { return screenHeight_; }
     static float scaleFactor() { return ScaleFactorFor(screenWidth_, screenHeight_); }
     static float ScaleFactorFor(float width, float height) {
-        return std::min(width / kReferenceWidth, height / kReferenceHeight);
+        return std::min(width * (1 - safe_.left - safe_.right) / kReferenceWidth,
+                        height * (1 - safe_.top - safe_.bottom) / kReferenceHeight);
+    }
+
+    // Each edge's inset as a share of the screen's width (left, right) or height (top,
+    // bottom); each is kept within 0..kMostInset. All zero: the whole screen is safe.
+    using Insets = ScreenInsets;
+    static constexpr float kMostInset = 0.25f;
+    static void SetSafeArea(Insets shares);
+    static Insets safeArea() { return safe_; }
+    // The safe area in canvas pixels (origin at the screen's top left, y down).
+    static Rect SafeRect() {
+        Vec2 size = canvasSize();
+        return {size.x * safe_.left, size.y * safe_.top, size.x * (1 - safe_.left - safe_.right),
+                size.y * (1 - safe_.top - safe_.bottom)};
     }
     static Vec2 canvasSize() {
         return Vec2{float(screenWidth_), float(screenHeight_)} / scaleFactor();
@@ -46,6 +71,7 @@ class Canvas final : public Component {
   private:
     static inline int screenWidth_ = 1280;
     static inline int screenHeight_ = 720;
+    static inline Insets safe_;
 };
 
 }  // namespace eng

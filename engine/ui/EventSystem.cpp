@@ -91,6 +91,7 @@ PointerEventData EventFor(const TouchEvent& e, const UIEventState::Press& press,
     data.pressPosition = press.pressPosition;
     data.pointerPress = press.handler.get();
     data.pointerCurrent = current;
+    data.cancelled = e.phase == TouchPhase::Cancelled;
     return data;
 }
 

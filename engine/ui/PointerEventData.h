@@ -15,6 +15,7 @@ struct PointerEventData {
     Vec2 pressPosition;                    // where the touch began
     GameObject* pointerPress = nullptr;    // the object that took the touch; gets all its events
     GameObject* pointerCurrent = nullptr;  // the topmost raycast target under `position` now
+    bool cancelled = false;  // an up because the system took the touch: let go, act on nothing
 };
 
 }  // namespace eng

@@ -10,7 +10,16 @@ namespace eng {
 UIPlacement CanvasPlacement() {
     Vec2 size = Canvas::canvasSize();
     // Local origin at the canvas centre (its pivot), y up.
-    return {{{1, 0}, {0, -1}, size * 0.5f}, {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}};
+    UIPlacement root{{{1, 0}, {0, -1}, size * 0.5f},
+                     {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y},
+                     std::nullopt};
+    const Canvas::Insets in = Canvas::safeArea();
+    if (in.left + in.top + in.right + in.bottom > 0) {
+        Rect safe = Canvas::SafeRect();
+        root.safe =
+            Rect{safe.x - size.x * 0.5f, size.y * 0.5f - safe.yMax(), safe.width, safe.height};
+    }
+    return root;
 }
 
 UIPlacement CanvasPlacement(const Canvas& canvas) {
@@ -18,7 +27,7 @@ UIPlacement CanvasPlacement(const Canvas& canvas) {
     const RectTransform* rt = canvas.GetComponent<RectTransform>();
     Vec2 size = rt ? rt->sizeDelta : Vec2{100, 100}, pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
     Rect rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-    if (!Camera::main) return {{{0, 0}, {0, 0}, {}}, rect};
+    if (!Camera::main) return {{{0, 0}, {0, 0}, {}}, rect, std::nullopt};
     // The camera's view is affine, so the whole map is: the canvas's x and y columns seen
     // through the view, and its origin's place on the screen.
     Affine world = canvas.transform()->localToWorld();
@@ -31,13 +40,23 @@ UIPlacement CanvasPlacement(const Canvas& canvas) {
     };
     return {
         {column(world.cx), column(world.cy), Canvas::ScreenToCanvasPoint(view.ToPixels(world.t))},
-        rect};
+        rect,
+        std::nullopt};
 }
 
 UIPlacement ChildPlacement(const UIPlacement& parent, const GameObject& child) {
     if (const Canvas* canvas = child.GetComponent<Canvas>()) return CanvasPlacement(*canvas);
     return LayoutInParent(parent, child, child.GetComponent<RectTransform>());
 }
+
+namespace {
+
+bool StretchedOverAll(const RectTransform* rt) {
+    return !rt || (rt->anchorMin == Vec2{0, 0} && rt->anchorMax == Vec2{1, 1} &&
+                   rt->sizeDelta == Vec2{0, 0} && rt->anchoredPosition == Vec2{0, 0});
+}
+
+}  // namespace
 
 UIPlacement LayoutInParent(const UIPlacement& parent, const GameObject& child,
                            const RectTransform* rt) {
@@ -52,7 +71,10 @@ UIPlacement LayoutInParent(const UIPlacement& parent, const GameObject& child,
         anchoredPosition = rt->anchoredPosition;
     }
 
-    const Rect& p = parent.rect;
+    // Inside a parent that keeps its children in the safe area, an element stretched over
+    // all of it covers the whole parent (the screen) and passes the safe area on.
+    const bool veil = parent.safe && StretchedOverAll(rt);
+    const Rect& p = parent.safe && !veil ? *parent.safe : parent.rect;
     Vec2 amin{p.x + anchorMin.x * p.width, p.y + anchorMin.y * p.height};
     Vec2 amax{p.x + anchorMax.x * p.width, p.y + anchorMax.y * p.height};
     Vec2 span = amax - amin;
@@ -71,7 +93,15 @@ UIPlacement LayoutInParent(const UIPlacement& parent, const GameObject& child,
     }
     local.t = pivotAt;
 
-    return {parent.toCanvas * local, {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}};
+    UIPlacement placement{parent.toCanvas * local,
+                          {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y},
+                          std::nullopt};
+    // The parent's safe area, seen from this element's pivot (one that its Transform
+    // scales or turns keeps its own layout).
+    if (veil && scale.x == 1 && scale.y == 1 && tr->localRotation() == Quat::identity())
+        placement.safe = Rect{parent.safe->x - pivotAt.x, parent.safe->y - pivotAt.y,
+                              parent.safe->width, parent.safe->height};
+    return placement;
 }
 
 UIPlacement PlacementOf(const GameObject& obj) {

@@ -116,7 +116,12 @@ void Joystick::HandleInput(float magnitude, eng::Vec2 normalised, eng::Vec2) {
     }
 }
 
-void Joystick::OnPointerUp(const eng::PointerEventData&) {
+void Joystick::OnPointerUp(const eng::PointerEventData& eventData) {
+    // The system took the touch (a call, the notification shade): no dash, no attack.
+    if (eventData.cancelled) {
+        Cancel();
+        return;
+    }
     input = {0, 0};
     if (handle) handle->anchoredPosition = {0, 0};
     Rotatezero();

@@ -85,7 +85,8 @@ class Joystick : public eng::Component {
     void OnPointerUp(const eng::PointerEventData& eventData) override;
 
     // Lets go without acting: the attack stick cancels its charge and does not attack, the
-    // move stick stops the character. For a controller unplugged or covered mid-press.
+    // move stick stops the character. For a controller unplugged or covered mid-press, and
+    // for a touch that the system takes.
     void Cancel();
 
     // Bound to the dodge and shield buttons.

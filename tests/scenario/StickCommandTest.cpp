@@ -49,3 +49,28 @@ TEST(StickCommand, EachStickTypeWalksAndAFingerComesUpAfterTheTypeChanges) {
         EXPECT_DOUBLE_EQ(r.Reply(11)["player"]["x"].get<double>(), walked) << "it stopped";
     }
 }
+
+// The console's `touch ID cancel`: the system takes a finger that aims the attack stick;
+// it lets go without the dash that a lift of the same finger makes.
+TEST(StickCommand, ATouchCancelledOnTheAttackStickDoesNotDash) {
+    const std::string setUp =
+        "scene PlayScene\nseconds 16.5\npress intro\nframes 2\nweapon 0\nset player.x 0\n"
+        "set player.y 0\nframes 1\n";
+    auto where = RunGame({"--headless", "--console", "--seed", "1"}, setUp + "locate attack\n");
+    ASSERT_EQ(where.exitStatus, 0) << where.stderrText;
+    auto stick = where.Reply(where.lines.size() - 1);
+    ASSERT_TRUE(stick["ok"].get<bool>());
+    const std::string at =
+        std::to_string(stick["x"].get<double>()) + " " + std::to_string(stick["y"].get<double>());
+    const std::string below = std::to_string(stick["x"].get<double>()) + " " +
+                              std::to_string(stick["y"].get<double>() + 50);
+    for (const char* end : {"cancel", "up"}) {
+        SCOPED_TRACE(end);
+        auto r = RunGame({"--headless", "--console", "--seed", "1"},
+                         setUp + "touch 5 down " + at + "\nframes 1\ntouch 5 move " + below +
+                             "\nframes 1\ntouch 5 " + end + " " + below + "\nframes 2\ndump\n");
+        ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
+        auto player = r.Reply(r.lines.size() - 1)["player"];
+        EXPECT_EQ(player["rolling"].get<bool>(), std::string(end) == "up");
+    }
+}

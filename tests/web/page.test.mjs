@@ -9,6 +9,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
   Fingers,
+  tapIntoPlay,
   consoleCommand,
   launchBrowser,
   locate,
@@ -35,38 +36,6 @@ after(async () => {
   await browser?.close();
   await server?.close();
 });
-
-const inPlay = (s) => s.scene === 'PlayScene' && s.player != null && !s.game.isPaused;
-
-// Taps through whatever stands before play (title, lobby, intro) as a player would,
-// with real touches on each screen's button; a screenshot of every screen on the way.
-async function tapIntoPlay(page, fingers, prefix = '') {
-  const seen = [];
-  let calm = 0; // dumps in a row that found play running: a new scene may pause at once
-  for (const end = Date.now() + 30000; Date.now() < end && calm < 3; ) {
-    const state = await consoleCommand(page, 'dump');
-    calm = inPlay(state) ? calm + 1 : 0;
-    let tapped = false;
-    for (const button of ['title', 'start', 'intro']) {
-      const at = await locate(page, button);
-      if (!at) continue;
-      seen.push(`${state.scene}:${button}`);
-      await page.screenshot({ path: path.join(shots, `${prefix}${seen.length}-${state.scene}-${button}.png`) });
-      await fingers.tap(1, at.x, at.y);
-      tapped = true;
-      // On once the button has gone (a new scene, a closed panel).
-      const gone = Date.now() + 4000;
-      while (Date.now() < gone && (await locate(page, button))) await page.waitForTimeout(50);
-      break;
-    }
-    if (tapped) continue;
-    // The intro's story runs for many seconds before its button: run those frames at once.
-    if (state.screens?.StartingScene) await consoleCommand(page, 'frames 120');
-    await page.waitForTimeout(100);
-  }
-  assert.ok(calm >= 3, `in play after ${seen.join(', ') || 'no screens'}`);
-  return seen;
-}
 
 describe('the page on a phone held sideways, pixel ratio 3', () => {
   let page;

@@ -73,6 +73,27 @@ TEST_F(Events, FingersBecomeTouchesInCanvasPixelsWithSmallIds) {
     EXPECT_EQ(Input::touches()[0].id, 0);
 }
 
+TEST_F(Events, ALiftThePlatformCalledACancelIsCancelledAndOnlyThatOne) {
+    app::SdlEvents events;
+    events.Handle(Finger(SDL_FINGERDOWN, 7, 41, 0.2f, 0.5f));
+    events.Handle(Finger(SDL_FINGERDOWN, 7, 42, 0.8f, 0.5f));
+    app::SdlEvents::MarkCancelled(41);
+    events.Handle(Finger(SDL_FINGERMOTION, 7, 41, 0.3f, 0.5f));
+    events.Handle(Finger(SDL_FINGERUP, 7, 41, 0.3f, 0.5f));
+    events.Handle(Finger(SDL_FINGERUP, 7, 42, 0.8f, 0.5f));
+    const auto& t = Frame();
+    ASSERT_EQ(t.size(), 5u);
+    EXPECT_EQ(t[2].phase, TouchPhase::Moved);
+    EXPECT_EQ(t[3].phase, TouchPhase::Cancelled);
+    EXPECT_EQ(t[4].phase, TouchPhase::Ended);
+    // A mark whose lift never came does not turn a later touch's release into a cancel.
+    app::SdlEvents::MarkCancelled(43);
+    events.Handle(Finger(SDL_FINGERDOWN, 7, 43, 0.5f, 0.5f));
+    events.Handle(Finger(SDL_FINGERUP, 7, 43, 0.5f, 0.5f));
+    ASSERT_EQ(Frame().size(), 2u);
+    EXPECT_EQ(Input::touches()[1].phase, TouchPhase::Ended);
+}
+
 TEST_F(Events, AMousePressCountsOnceAsATouch) {
     app::SdlEvents events;
     // SDL sends both the mouse press and its touch copy: only the touch is a touch.

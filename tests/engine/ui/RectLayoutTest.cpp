@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "UITest.h"
 #include "engine/render/Camera.h"
 
@@ -195,6 +197,50 @@ TEST_F(RectLayoutTest, AWorldSpaceCanvasFollowsItsObjectThroughTheCamera) {
     // Nothing shows it without a camera.
     cam->GetComponent<Camera>()->SetEnabled(false);
     EXPECT_EQ(UIRaycast({728, 252}), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A phone held sideways with a notch on the left and the home bar below: corner elements
+// keep clear of the insets, a panel stretched over everything covers the whole screen while
+// what it holds keeps clear, and the whole reference canvas still fits the safe area.
+TEST_F(RectLayoutTest, TheSafeAreaKeepsElementsClearOfTheInsets) {
+    Canvas::SetScreenSize(2532, 1170);
+    const Canvas::Insets insets{141.0f / 2532, 0, 141.0f / 2532, 63.0f / 1170};
+    Canvas::SetSafeArea(insets);
+    const float scale = Canvas::scaleFactor();
+    EXPECT_NEAR(scale, (1170.0f - 63) / 720, 1e-4f) << "the reference height fits the safe area";
+    const Rect safe = Canvas::SafeRect();
+    EXPECT_NEAR(safe.x * scale, 141, 1e-2f);
+    EXPECT_NEAR(safe.yMax() * scale, 1170 - 63, 1e-2f);
+    EXPECT_GE(safe.width, 1280);
+
+    GameObject* bottomLeft = Element("stick", {0, 0}, {200, 200}, {0, 0}, nullptr, {0, 0});
+    GameObject* topRight = Element("pause", {1, 1}, {80, 80}, {0, 0}, nullptr, {1, 1});
+    // A panel stretched over the whole canvas, its pivot at a corner, and a button in it.
+    GameObject* panel = Element("panel", {}, {}, {}, nullptr, {0, 0});
+    panel->GetComponent<RectTransform>()->anchorMax = {1, 1};
+    GameObject* button = Element("panel button", {1, 0}, {60, 60}, {}, panel, {1, 0});
+    ExpectRect(bottomLeft->GetComponent<RectTransform>()->CanvasRect(),
+               {safe.x, safe.yMax() - 200, 200, 200}, "bottom left");
+    ExpectRect(topRight->GetComponent<RectTransform>()->CanvasRect(),
+               {safe.xMax() - 80, safe.y, 80, 80}, "top right");
+    // The panel (a veil, a dimmer, a screen's backdrop) covers the insets too; what it
+    // holds keeps inside the safe area.
+    ExpectRect(panel->GetComponent<RectTransform>()->CanvasRect(),
+               {0, 0, Canvas::canvasSize().x, Canvas::canvasSize().y}, "a stretched panel");
+    ExpectRect(button->GetComponent<RectTransform>()->CanvasRect(),
+               {safe.xMax() - 60, safe.yMax() - 60, 60, 60}, "the panel's button");
+
+    // Bad or huge insets are kept within a quarter of a side; none again is the whole screen.
+    Canvas::SetSafeArea({-1, std::nanf(""), 0.9f, 0});
+    EXPECT_EQ(Canvas::safeArea().left, 0);
+    EXPECT_EQ(Canvas::safeArea().top, 0);
+    EXPECT_EQ(Canvas::safeArea().right, Canvas::kMostInset);
+    Canvas::SetSafeArea({});
+    ExpectRect(Canvas::SafeRect(), {0, 0, Canvas::canvasSize().x, Canvas::canvasSize().y}, "none");
 }
 
 }  // namespace

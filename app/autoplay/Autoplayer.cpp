@@ -22,7 +22,8 @@ constexpr int kShieldLockout = 12 * 60 + 2;
 constexpr int kMannerFrames = 150;      // how long one seeded manner lasts
 constexpr float kDodgeTravel = 4.0f;    // how far a dodge with the stick held carries
 constexpr float kArrived = 0.2f;
-constexpr float kDodgeNear = 2.0f;  // a strike from further off is a step's to avoid
+constexpr int kPatienceFrames = 15 * 60;  // this long without an attack, any safe dash will do
+constexpr float kDodgeNear = 3.3f;  // a strike from further off is a step's to avoid
 
 std::string Number(float v) {
     char text[32];
@@ -254,6 +255,7 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
 
     const Threats threats = ReadThreats(seen);
     const float safe = settings_.immortal ? kArenaRadius - 0.9f : SafeRadius(threats);
+    manner_.impatient = framesSinceAttack_ > kPatienceFrames;
     const AttackPlan plan = ChooseAttack(seen, threats, skill_, manner_, lastTarget_);
     if (plan.target) lastTarget_ = plan.target->id;
     const bool pinned = skill_.guardsFooting && Pinned(seen, threats);
@@ -264,8 +266,12 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
         std::fprintf(stderr, "\n");
     }
 
-    if (skill_.dodges && dodgeWait_ == 0 && me.stamina >= 1 && !counter) {
-        if (threats.strike && eng::Vec2::Distance(threats.strike->at, me.at) < kDodgeNear) {
+    // A dodge costs the stamina of an attack: it is worth it when a hit would cost health
+    // (the shield points are spent) or when the knock could carry the character off.
+    const bool hitCostly = me.shield == 0 || DistanceFromCentre(me.at) > safe - 0.5f;
+    if (skill_.dodges && dodgeWait_ == 0 && me.stamina >= 1 && !counter && hitCostly) {
+        if (threats.strike &&
+            eng::Vec2::Distance(threats.strike->at, me.at) < std::min(kDodgeNear, LungeReach(*threats.strike))) {
             const eng::Vec2 line = (me.at - threats.strike->at).normalized();
             const eng::Vec2 way = AcrossAndIn(me.at, line);
             if (OnFloor(me.at + way * kDodgeTravel, 0.8f)) return Dodge(way);

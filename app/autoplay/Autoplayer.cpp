@@ -186,6 +186,7 @@ void Autoplayer::Act(const Json& state) {
 }
 
 void Autoplayer::Menus(const Json& state) {
+    if (std::getenv("BOTTRACE") && MoveCharacter::MC) std::fprintf(stderr, "m%lld %s pos %.2f %.2f HP %d\n", frame_, At(state, "screens").dump().c_str(), MoveCharacter::MC->transform()->position().x, MoveCharacter::MC->transform()->position().y, MoveCharacter::MC->HP);
     const int seeds = Field(At(state, "prefs"), "seeds", 0);
     if (Shown(state, "ResultUI")) {
         // The last boss's fall shows the same screen on the way to the credits.
@@ -206,18 +207,22 @@ void Autoplayer::Menus(const Json& state) {
         Press("back");
         return;
     }
+    // The cards come in a moment after the round's last kill; until they can be taken the
+    // arena goes on around them, and so does the player.
     if (Shown(state, "WPG")) {
-        HandBack();
         const int card = ChooseCard(rng_);
-        if (card < 0 || !Press("pick" + std::to_string(card))) Press("pass");
-        return;
+        if ((card >= 0 && Press("pick" + std::to_string(card))) || Press("pass")) {
+            HandBack();
+            return;
+        }
     }
     if (Shown(state, "WUUI")) {
-        HandBack();
         const int slot = ChooseUpgrade(seeds);
         if (slot >= 0) Press("upgrade" + std::to_string(slot));
-        Press("upgradedone");
-        return;
+        if (Press("upgradedone")) {
+            HandBack();
+            return;
+        }
     }
     // A thumb on a stick under a screen would hold nothing: lift both first.
     if (Shown(state, "StartingScene")) {
@@ -251,7 +256,10 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
     const Me& me = seen.me;
     ++framesSinceAttack_;
     // A dash or a dodge under way, a stun or a frozen world: the sticks do nothing now.
-    if (me.dashing || me.dodging || me.stunned || seen.frozen) return;
+    if (me.dashing || me.dodging || me.stunned || seen.frozen) {
+        if (std::getenv("BOTTRACE")) std::fprintf(stderr, "b%lld me %.2f %.2f v %.2f %.2f dash%d dodge%d stun%d frozen%d\n", frame_, me.at.x, me.at.y, me.velocity.x, me.velocity.y, (int)me.dashing, (int)me.dodging, (int)me.stunned, (int)seen.frozen);
+        return;
+    }
 
     const Threats threats = ReadThreats(seen);
     const float safe = settings_.immortal ? kArenaRadius - 0.9f : SafeRadius(threats);

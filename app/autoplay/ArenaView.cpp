@@ -3,10 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/boss/Boss.h"
 #include "game/hazards/BadZone.h"
 #include "game/hazards/WindTrap.h"
+#include "game/hazards/lasertrap.h"
 #include "game/hazards/spikeTrap.h"
 #include "game/monsters/Mob.h"
 #include "game/player/Joystick.h"
@@ -114,6 +116,14 @@ std::optional<ArenaView> ArenaReader::Read() {
     for (FireBomb* b : scene->FindObjectsOfType<FireBomb>()) view.hazards.push_back({Position(*b), 1.6f});
     for (Explosion* e : scene->FindObjectsOfType<Explosion>()) view.hazards.push_back({Position(*e), 1.6f});
     for (spikeTrap* s : scene->FindObjectsOfType<spikeTrap>()) view.hazards.push_back({Position(*s), 1.0f});
+    for (lasertrap* trap : scene->FindObjectsOfType<lasertrap>()) {
+        if (!trap->Laser) continue;
+        const auto* box = trap->Laser->GetComponent<eng::BoxCollider2D>();
+        if (!box) continue;
+        eng::Transform* t = trap->Laser->transform();
+        const eng::Vec2 along = eng::Vec2(t->rotation() * eng::Vec3(1, 0, 0)).normalized();
+        view.beams.push_back({eng::Vec2(t->position()), along, box->size.x, box->size.y * 0.5f});
+    }
     last_ = std::move(now);
     return view;
 }

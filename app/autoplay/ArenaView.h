@@ -59,11 +59,18 @@ struct Spot {
     float radius = 1;
 };
 
+// A laser's line: it hurts along `length` from `from` the way `along` points.
+struct Beam {
+    eng::Vec2 from, along;
+    float length = 0, halfWidth = 0;
+};
+
 struct ArenaView {
     Me me;
     std::vector<Foe> foes;
     std::vector<Shot> shots;
     std::vector<Spot> hazards;  // holes, bombs, spikes: floor to stay off
+    std::vector<Beam> beams;    // where the laser traps aim, between shots too
     float wind = 0;
     bool frozen = false;  // the world stands still (a fall's pause)
 };

@@ -15,6 +15,7 @@ constexpr float kStep = 0.9f;          // how far ahead each step is judged
 constexpr float kReach = 3.25f;        // inside this a foe's gauge fills
 constexpr float kBodies = 1.0f;        // closer than this a foe stands in the way
 constexpr float kRoomWanted = 4.5f;    // keeping away: more room than this is worth no more
+constexpr float kBeamClearance = 0.8f;  // from a laser's edge
 
 float Score(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAway, long long target,
             eng::Vec2 at) {
@@ -37,6 +38,12 @@ float Score(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAw
     for (const Spot& s : view.hazards) {
         const float d = eng::Vec2::Distance(s.at, at);
         if (d < s.radius + 0.5f) score -= 6.0f * (s.radius + 0.5f - d);
+    }
+    for (const Beam& b : view.beams) {
+        const float t = std::clamp(eng::Vec2::Dot(at - b.from, b.along), 0.0f, b.length);
+        const float off = eng::Vec2::Distance(at, b.from + b.along * t);
+        const float clear = b.halfWidth + kBeamClearance;
+        if (off < clear) score -= 6.0f * (clear - off);
     }
     return score;
 }

@@ -22,9 +22,9 @@ struct Options {
     int rounds = 100;        // autoplay stops once a round past this one loads
     autoplay::Skill skill = autoplay::Skill::Good;  // how well the built-in player plays
     bool skillGiven = false;
-    std::string report;      // autoplay's JSON report
-    std::string record;      // every input, frame by frame, into this replay file
-    std::string replay;      // plays this replay file back
+    std::string report;  // autoplay's JSON report
+    std::string record;  // every input, frame by frame, into this replay file
+    std::string replay;  // plays this replay file back
     bool help = false;
 };
 

@@ -27,7 +27,6 @@ namespace {
 // A dash that strikes nothing carries the character this far per unit of the weapon's
 // dash factor: the impulse of 40 against the body's and the dash's own damping.
 constexpr float kDashPerRange = 3.25f;
-constexpr float kChargedDashFactor = 2.5f;  // a charged hammer's impulse of 100 against 40
 
 eng::Vec2 Position(const eng::Component& c) {
     return eng::Vec2(c.transform()->position());
@@ -44,7 +43,6 @@ Me ReadMe(const MoveCharacter& mc) {
     const MoveCharacter::WeaponStats stats = mc.weaponStats();
     const float bonus = GameManager::GM ? GameManager::GM->AtkRangeBonus + 1 : 1;
     me.dashLength = kDashPerRange * stats.RangePower * bonus;
-    me.chargedDashLength = me.dashLength * kChargedDashFactor;
     me.staminaPerAttack = stats.StaminaUsage;
     me.charges = mc.isChargable;
     me.charged = mc.ischarged;
@@ -112,10 +110,14 @@ std::optional<ArenaView> ArenaReader::Read() {
     for (bullet* b : scene->FindObjectsOfType<bullet>()) shot(*b);
     for (BulletType2* b : scene->FindObjectsOfType<BulletType2>()) shot(*b);
     for (Fireball* b : scene->FindObjectsOfType<Fireball>()) shot(*b);
-    for (BadZone* z : scene->FindObjectsOfType<BadZone>()) view.hazards.push_back({Position(*z), 1.3f});
-    for (FireBomb* b : scene->FindObjectsOfType<FireBomb>()) view.hazards.push_back({Position(*b), 1.6f});
-    for (Explosion* e : scene->FindObjectsOfType<Explosion>()) view.hazards.push_back({Position(*e), 1.6f});
-    for (spikeTrap* s : scene->FindObjectsOfType<spikeTrap>()) view.hazards.push_back({Position(*s), 1.0f});
+    for (BadZone* z : scene->FindObjectsOfType<BadZone>())
+        view.hazards.push_back({Position(*z), 1.3f});
+    for (FireBomb* b : scene->FindObjectsOfType<FireBomb>())
+        view.hazards.push_back({Position(*b), 1.6f});
+    for (Explosion* e : scene->FindObjectsOfType<Explosion>())
+        view.hazards.push_back({Position(*e), 1.6f});
+    for (spikeTrap* s : scene->FindObjectsOfType<spikeTrap>())
+        view.hazards.push_back({Position(*s), 1.0f});
     for (lasertrap* trap : scene->FindObjectsOfType<lasertrap>()) {
         if (!trap->Laser) continue;
         const auto* box = trap->Laser->GetComponent<eng::BoxCollider2D>();

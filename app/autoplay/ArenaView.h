@@ -25,7 +25,6 @@ struct Me {
     float stamina = 0;
     int weaponKind = 0;
     float dashLength = 0;  // how far a dash that strikes nothing carries the character
-    float chargedDashLength = 0;
     int staminaPerAttack = 1;
     bool charges = false;  // the weapon charges while the attack stick is held
     bool charged = false;

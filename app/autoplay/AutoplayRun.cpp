@@ -214,7 +214,8 @@ int RunHeadlessReplay(Replay replay) {
 WindowDriver::WindowDriver(const app::Options& o, std::optional<Replay> replay) : options_(o) {
     if (replay) replay_.emplace(std::move(*replay));
     if (o.autoplay)
-        bot_.emplace(Settings{.immortal = o.immortal, .rounds = o.rounds, .seed = o.seed, .skill = o.skill});
+        bot_.emplace(
+            Settings{.immortal = o.immortal, .rounds = o.rounds, .seed = o.seed, .skill = o.skill});
 }
 
 bool WindowDriver::Start(std::string& error) {

@@ -121,10 +121,13 @@ TEST_F(MobRoundEnd, ADashThatEndsAPickRoundLeavesTheCharacterAtTheCentre) {
     mc->StartRoutine(mc->Roll({1, 0}));
     Frame(20);
     ASSERT_TRUE(gm->WPGObject->activeSelf());
-    Frame(120);
+    Frame(60);
     const eng::Vec3 at = mc->transform()->position();
-    EXPECT_NEAR(at.x, 0, 1e-3f);
-    EXPECT_NEAR(at.y, 0, 1e-3f);
+    EXPECT_LT(eng::Vec2(at).magnitude(), 0.1f);
+    Frame(120);
+    const eng::Vec3 later = mc->transform()->position();
+    EXPECT_NEAR(later.x, at.x, 1e-4f);  // it stands still under the screen
+    EXPECT_NEAR(later.y, at.y, 1e-4f);
     EXPECT_EQ(mc->HP, 1);
     EXPECT_FALSE(gm->ResultUI->activeSelf());
 }

@@ -17,7 +17,8 @@ constexpr float kBossBody = 1.3f;
 constexpr float kMobContact = 0.9f;       // where a dash that strikes a monster stops, short of it
 constexpr float kStrikeEndMargin = 0.5f;  // and its recoil then carries the character back
 constexpr float kStandingReachMargin = 1.6f;
-constexpr int kSpitter = 1;  // the monster kind that stands and shoots
+constexpr float kStillSpeed = 1.0f;  // units a second: slower than this, a target stays put
+constexpr int kSpitter = 1;          // the monster kind that stands and shoots
 
 const Foe* Nearest(const ArenaView& view) {
     const Foe* best = nullptr;
@@ -90,8 +91,8 @@ AttackPlan DashPlan(const ArenaView& view, const Threats& threats, const SkillPr
     const bool inReach = distance < reach;
     // A dash that strikes stops at its target; one that misses runs its whole length. Only
     // a target that stands where it is (a standing kind, or one reeling from a blow) is sure
-    // to be struck.
-    const bool sureHit = t.standing || t.staggered;
+    // to be struck, and not while a shove still carries it off.
+    const bool sureHit = (t.standing || t.staggered) && t.velocity.magnitude() < kStillSpeed;
     const float travel =
         sureHit ? std::clamp(distance - kMobContact, 0.0f, me.dashLength) : me.dashLength;
     const bool endsOnFloor =

@@ -9,6 +9,7 @@ namespace {
 constexpr float kCalmMargin = 2.3f;     // from the rim with nobody close
 constexpr float kMarginPerFoe = 0.45f;  // more for each foe close by
 constexpr float kLeastSafeRadius = 2.5f;
+constexpr float kKnockSpare = 0.9f;  // beyond the furthest knock close by
 constexpr float kPinnedPast = 0.3f;  // this far past the safe radius a crowd inside pins
 
 eng::Vec2 Perpendicular(eng::Vec2 v) {
@@ -22,7 +23,8 @@ float DistanceFromCentre(eng::Vec2 at) {
 }
 
 float SafeRadius(const Threats& threats) {
-    const float margin = kCalmMargin + kMarginPerFoe * static_cast<float>(threats.crowd);
+    const float margin = std::max(kCalmMargin, threats.knock + kKnockSpare) +
+                         kMarginPerFoe * static_cast<float>(threats.crowd);
     return std::max(kLeastSafeRadius, kArenaRadius - margin);
 }
 

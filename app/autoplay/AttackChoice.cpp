@@ -149,8 +149,8 @@ AttackPlan GunPlan(const ArenaView& view, const Threats& threats, const SkillPro
 
 }  // namespace
 
-float StaminaReserve(const Me& me, const Threats& threats) {
-    return me.shield == 0 || threats.crowd >= 3 ? 1.0f : 0.0f;
+float StaminaReserve(const Me&, const Threats&) {
+    return 1.0f;
 }
 
 bool IsGun(int weaponKind) {

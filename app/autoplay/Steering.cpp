@@ -59,7 +59,7 @@ float Score(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAw
         const float t = std::clamp(eng::Vec2::Dot(at - b.from, b.along), 0.0f, b.length);
         const float off = eng::Vec2::Distance(at, b.from + b.along * t);
         const float clear = b.halfWidth + kBeamClearance;
-        if (off < clear) score -= 6.0f * (clear - off);
+        if (off < clear) score -= 20.0f * (clear - off);
     }
     return score;
 }

@@ -254,7 +254,10 @@ void MoveCharacter::DashHitMob(Strikable& mob, eng::Rigidbody2D* body) {
     rolling = false;
     mob.TakeHit(DashBlow(30), body);
     damagemultiplier = 1;
-    MyRb->AddForce(AttackingPos * -10.0f, eng::ForceMode2D::Impulse);
+    // The round's last kill may have opened the pick screen, which holds the character at
+    // the centre: a recoil now would drift it, undamped, off the floor under the screen.
+    const GameManager* gm = GameManager::GM;
+    if (!gm || !gm->isPaused) MyRb->AddForce(AttackingPos * -10.0f, eng::ForceMode2D::Impulse);
 }
 
 void MoveCharacter::DashHitBoss(Strikable& boss, eng::Rigidbody2D* body) {

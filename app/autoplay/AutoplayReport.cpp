@@ -50,6 +50,7 @@ nlohmann::ordered_json Report::ToJson() const {
             {"residentKbAtStart", residentKbAtStart},
             {"residentKbAtEnd", residentKbAtEnd},
             {"residentKbByRound", residentKbByRound},
+            {"frameByRound", frameByRound},
             {"heapKbByRound", heapKbByRound},
             {"picturesKbByRound", picturesKbByRound}};
 }

@@ -58,6 +58,11 @@ TEST_F(AutoplayReplay, ImmortalAutoplayReachesItsRoundAndReportsTheRun) {
     EXPECT_GT(report["frames"].get<long long>(), 60);
     EXPECT_GT(report["residentKbAtStart"].get<long>(), 0);
     EXPECT_GT(report["residentKbByRound"][2].get<long>(), 0);
+    // Rounds begin in order, each after the one before (round times come from these).
+    EXPECT_GT(report["frameByRound"][2].get<long long>(),
+              report["frameByRound"][1].get<long long>());
+    EXPECT_GT(report["frameByRound"][3].get<long long>(),
+              report["frameByRound"][2].get<long long>());
     EXPECT_GE(report["seedsEarned"].get<int>(), 1);  // it killed what it met
 }
 

@@ -3,57 +3,32 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
+
+#include "app/autoplay/Footing.h"
+#include "app/autoplay/MenuChoices.h"
+#include "app/autoplay/Steering.h"
+#include "app/autoplay/Threats.h"
+#include "game/player/MoveCharacter.h"
+#include "game/player/Joystick.h"
 
 namespace autoplay {
 
 namespace {
 
-struct Point {
-    float x = 0, y = 0;
-};
-Point operator-(Point a, Point b) {
-    return {a.x - b.x, a.y - b.y};
-}
-Point operator+(Point a, Point b) {
-    return {a.x + b.x, a.y + b.y};
-}
-Point operator*(Point a, float s) {
-    return {a.x * s, a.y * s};
-}
-float Length(Point a) {
-    return std::sqrt(a.x * a.x + a.y * a.y);
-}
-Point Unit(Point a) {
-    float l = Length(a);
-    return l > 1e-4f ? a * (1 / l) : Point{};
-}
-float Dot(Point a, Point b) {
-    return a.x * b.x + a.y * b.y;
-}
-
-// The character's floor is the circle of radius √47 around (0, 0.7); the bot keeps well
-// inside it, where a knock does not throw it off.
-constexpr Point kCentre{0, 0.7f};
-constexpr float kSafeRadius = 4.4f;
-// An immortal soak may go to the rim after what waits there: a fall only costs a reset.
-constexpr float kImmortalRadius = 5.9f;
-
-bool IsGun(int weaponKind) {
-    return weaponKind == 3 || weaponKind == 4 || weaponKind == 6 || weaponKind == 7;
-}
+constexpr int kDodgeLockout = 62;       // the dodge button's second, and a frame to spare
+constexpr int kShieldLockout = 12 * 60 + 2;
+constexpr int kMannerFrames = 150;      // how long one seeded manner lasts
+constexpr float kDodgeTravel = 4.0f;    // how far a dodge with the stick held carries
+constexpr float kArrived = 0.2f;
+constexpr float kDodgeNear = 2.0f;  // a strike from further off is a step's to avoid
 
 std::string Number(float v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", v);
     return text;
 }
-
-struct Target {
-    Point at;
-    bool rolling = false;
-    bool boss = false;
-};
 
 // j[key], or null where j is no object or has no such key (a section not filled yet).
 const nlohmann::ordered_json& At(const nlohmann::ordered_json& j, const char* key) {
@@ -79,33 +54,24 @@ bool Shown(const nlohmann::ordered_json& state, const char* screen) {
     return Field(At(state, "screens"), screen, false);
 }
 
-std::vector<Target> Targets(const nlohmann::ordered_json& state) {
-    std::vector<Target> out;
-    for (const char* list : {"mobs", "bosses"}) {
-        const auto& items = At(state, list);
-        if (!items.is_array()) continue;
-        bool boss = std::string(list) == "bosses";
-        for (const auto& m : items) {
-            if (Field(m, boss ? "isdead" : "isDead", false)) continue;
-            out.push_back(
-                {{Field(m, "x", 0.f), Field(m, "y", 0.f)}, Field(m, "rolling", false), boss});
-        }
-    }
-    return out;
+std::string LastHitBy() {
+    return MoveCharacter::MC ? MoveCharacter::MC->lastHitBy : std::string();
 }
 
-std::vector<Point> Holes(const nlohmann::ordered_json& state) {
-    std::vector<Point> out;
-    const auto& holes = At(state, "holes");
-    if (!holes.is_array()) return out;
-    for (const auto& h : holes) out.push_back({Field(h, "x", 0.f), Field(h, "y", 0.f)});
-    return out;
+// Of the two ways across `line`, the one that leans inwards.
+eng::Vec2 AcrossAndIn(eng::Vec2 at, eng::Vec2 line) {
+    eng::Vec2 across{-line.y, line.x};
+    const eng::Vec2 inward = (kArenaCentre - at).normalized();
+    if (eng::Vec2::Dot(across, inward) < 0) across = -across;
+    return (across + inward * 0.5f).normalized();
 }
 
 }  // namespace
 
 Autoplayer::Autoplayer(Settings settings)
-    : settings_(settings), rng_(static_cast<unsigned>(settings.seed * 2654435761u + 1)) {
+    : settings_(settings),
+      skill_(ProfileOf(settings.skill)),
+      rng_(static_cast<unsigned>(settings.seed * 2654435761u + 1)) {
     report_.residentKbAtStart = ResidentKb();
 }
 
@@ -115,7 +81,8 @@ std::string Autoplayer::Handle(const std::string& line) {
 }
 
 void Autoplayer::Send(const std::string& line) {
-    Handle(line);
+    const std::string reply = Handle(line);
+    if (std::getenv("BOTTRACE") && reply.find("false") != std::string::npos) std::fprintf(stderr, "  %s -> %s\n", line.c_str(), reply.c_str());
 }
 
 bool Autoplayer::Press(const std::string& button) {
@@ -128,9 +95,9 @@ void Autoplayer::End(std::string why) {
 }
 
 const console::DumpSections& Autoplayer::SectionsRead() {
-    // What Watch and Act read, and the events (taking them keeps their queues short).
-    static const console::DumpSections read = console::DumpSections::Only(
-        {"game", "player", "mobs", "bosses", "holes", "statics", "screens", "prefs", "events"});
+    // What Watch and the menus read, and the events (taking them keeps their queues short).
+    static const console::DumpSections read =
+        console::DumpSections::Only({"game", "statics", "screens", "prefs", "events"});
     return read;
 }
 
@@ -161,7 +128,6 @@ void Autoplayer::Watch(const Json& state) {
     }
     sawPlay_ = true;
     const Json& game = At(state, "game");
-    const Json& player = At(state, "player");
     int round = Field(game, "StageNum", 0);
     if (round != round_) {
         round_ = round;
@@ -186,18 +152,18 @@ void Autoplayer::Watch(const Json& state) {
     if (roundSeconds_ > settings_.stuckSeconds)
         return End("stuck in round " + std::to_string(round));
 
-    if (!player.is_object()) return;
+    const MoveCharacter* mc = MoveCharacter::MC;
+    if (!mc) return;
     // The character names what dealt each hit; a frame with several hits keeps the last name.
-    const int health = Field(player, "HP", 0) + Field(player, "SP", 0);
-    const int hits = Field(player, "hitsTaken", 0);
-    if (hits > hitsSeen_) {
+    const int health = mc->HP + mc->SP;
+    if (mc->hitsTaken > hitsSeen_) {
         const int lost = lastHealth_ >= 0 ? std::max(0, lastHealth_ - health) : 0;
-        report_.AddHit(round, frame_, lost, Field(player, "lastHitBy", std::string()));
+        report_.AddHit(round, frame_, lost, mc->lastHitBy);
     }
-    hitsSeen_ = hits;
+    hitsSeen_ = mc->hitsTaken;
     lastHealth_ = health;
-    if (settings_.immortal && Field(player, "HP", 0) < 20) {
-        lastHealth_ = 20 + Field(player, "SP", 0);
+    if (settings_.immortal && mc->HP < 20) {
+        lastHealth_ = 20 + mc->SP;
         Send("set player.HP 20");
     }
 }
@@ -225,9 +191,7 @@ void Autoplayer::Menus(const Json& state) {
     if (Shown(state, "ResultUI")) {
         // The last boss's fall shows the same screen on the way to the credits.
         const bool cleared = Field(At(state, "statics"), "isEnding", false);
-        if (!resultShown_ && !cleared)
-            report_.deaths.push_back(
-                {round_, frame_, Field(At(state, "player"), "lastHitBy", std::string())});
+        if (!resultShown_ && !cleared) report_.deaths.push_back({round_, frame_, LastHitBy()});
         resultShown_ = true;
         HandBack();
         if (seeds >= 30 && Press("continue")) {
@@ -245,122 +209,149 @@ void Autoplayer::Menus(const Json& state) {
     }
     if (Shown(state, "WPG")) {
         HandBack();
-        if (!Press("pick" + std::to_string(rng_() % 3))) Press("pass");
+        const int card = ChooseCard(rng_);
+        if (card < 0 || !Press("pick" + std::to_string(card))) Press("pass");
         return;
     }
     if (Shown(state, "WUUI")) {
         HandBack();
-        if (seeds >= 100) Press("upgrade" + std::to_string(rng_() % 2));
+        const int slot = ChooseUpgrade(seeds);
+        if (slot >= 0) Press("upgrade" + std::to_string(slot));
         Press("upgradedone");
         return;
     }
-    if (Shown(state, "StartingScene") && Press("intro")) return;
+    // A thumb on a stick under a screen would hold nothing: lift both first.
+    if (Shown(state, "StartingScene")) {
+        HandBack();
+        Press("intro");
+        return;
+    }
     if (Field(At(state, "game"), "isPaused", false)) {
+        HandBack();
         Press("resume");
         return;
     }
-    Fight(state);
+    Fight();
 }
 
-void Autoplayer::Fight(const Json& state) {
-    const Json& player = At(state, "player");
-    if (!player.is_object()) return;
-    const Point p{Field(player, "x", 0.f), Field(player, "y", 0.f)};
-    const int kind = Field(player, "code", 0) % 10;
-    const float stamina = Field(player, "ST", 0.f);
-    const std::vector<Target> targets = Targets(state);
-    if (dodgeCooldown_ > 0) --dodgeCooldown_;
-
-    const Target* nearest = nullptr;
-    for (const Target& t : targets) {
-        if (!nearest || Length(t.at - p) < Length(nearest->at - p)) nearest = &t;
+void Autoplayer::Fight() {
+    std::optional<ArenaView> now = reader_.Read();
+    if (!now) return;
+    if (dodgeWait_ > 0) --dodgeWait_;
+    if (shieldWait_ > 0) --shieldWait_;
+    if (++fightFrames_ % kMannerFrames == 1) {
+        manner_.standoff = std::uniform_real_distribution<float>(1.3f, 1.9f)(rng_);
+        manner_.side = rng_() % 2 ? 1 : -1;
     }
-    if (!nearest) {
-        Point home = kCentre - p;
-        if (Length(home) > 1.0f) {
-            Point d = Unit(home);
-            Send("stick move " + Number(d.x) + " " + Number(d.y));
-        } else {
-            Send("stick move up");
-        }
-        if (attackHeldFrames_ > 0) {
-            Send("stick attack up");
-            attackHeldFrames_ = 0;
-        }
-        return;
-    }
+    seen_.push_back(std::move(*now));
+    while (seen_.size() > static_cast<size_t>(skill_.lateFrames) + 1) seen_.pop_front();
+    FightSeen(seen_.front());
+}
 
-    const Point toTarget = nearest->at - p;
-    const float distance = Length(toTarget);
-    // A lunge or a rolling boss about to land on the character: step aside, while a dodge
-    // still leaves stamina for an attack (a crowd that draws every dodge would starve it).
-    for (const Target& t : targets) {
-        if (t.rolling && Length(t.at - p) < (t.boss ? 3.2f : 2.2f) && dodgeCooldown_ == 0 &&
-            stamina >= 2 && Press("dodge")) {
-            dodgeCooldown_ = 40;
-            break;
-        }
+void Autoplayer::FightSeen(const ArenaView& seen) {
+    const Me& me = seen.me;
+    ++framesSinceAttack_;
+    // A dash or a dodge under way, a stun or a frozen world: the sticks do nothing now.
+    if (me.dashing || me.dodging || me.stunned || seen.frozen) return;
+
+    const Threats threats = ReadThreats(seen);
+    const float safe = settings_.immortal ? kArenaRadius - 0.9f : SafeRadius(threats);
+    const AttackPlan plan = ChooseAttack(seen, threats, skill_, manner_, lastTarget_);
+    if (plan.target) lastTarget_ = plan.target->id;
+    const bool pinned = skill_.guardsFooting && Pinned(seen, threats);
+    const bool counter = plan.strike && plan.target == threats.strike && !IsGun(me.weaponKind);
+    if (std::getenv("BOTTRACE")) {
+        std::fprintf(stderr, "f%lld me %.2f %.2f r%.2f st%.2f hp%d+%d safe%.2f crowd%d pin%d strike%d shot%d plan(%.2f %.2f s%d)", frame_, me.at.x, me.at.y, DistanceFromCentre(me.at), me.stamina, me.hp, me.shield, safe, threats.crowd, (int)Pinned(seen, threats), threats.strike ? (int)threats.strike->id : -1, (int)threats.shotComing, plan.standAt.x, plan.standAt.y, (int)plan.strike);
+        for (const Foe& f : seen.foes) std::fprintf(stderr, " [%lld k%d %.2f %.2f d%.2f g%d/%d a%d r%d]", f.id, f.kind, f.at.x, f.at.y, eng::Vec2::Distance(f.at, me.at), f.gauge, f.gaugeFull, (int)f.attacking, (int)f.recovering);
+        std::fprintf(stderr, "\n");
     }
 
-    // Where to stand: guns keep their distance; blades stand between the target and the
-    // centre so that a dash shoves it towards the edge.
-    Point goal;
-    if (IsGun(kind)) {
-        goal = nearest->at + Unit(p - nearest->at) * 3.6f;
+    if (skill_.dodges && dodgeWait_ == 0 && me.stamina >= 1 && !counter) {
+        if (threats.strike && eng::Vec2::Distance(threats.strike->at, me.at) < kDodgeNear) {
+            const eng::Vec2 line = (me.at - threats.strike->at).normalized();
+            const eng::Vec2 way = AcrossAndIn(me.at, line);
+            if (OnFloor(me.at + way * kDodgeTravel, 0.8f)) return Dodge(way);
+        } else if (threats.shotComing && threats.shotSeconds < 0.3f) {
+            const eng::Vec2 way = AcrossAndIn(me.at, threats.shotHeading);
+            if (OnFloor(me.at + way * kDodgeTravel, 0.8f)) return Dodge(way);
+        } else if (pinned) {
+            // Through the crowd: nothing touches a dodging character.
+            return Dodge((kArenaCentre - me.at).normalized());
+        }
+    }
+    if (skill_.shields && shieldWait_ == 0) {
+        // A shield holds the character in place: against a shot's push, or a pin it cannot
+        // dodge out of.
+        const bool nearRim = DistanceFromCentre(me.at) > safe - 0.8f;
+        if ((threats.shotComing && threats.shotSeconds > 0.3f) ||
+            (nearRim && (pinned || threats.strike))) {
+            Press("shield");
+            shieldWait_ = kShieldLockout;
+        }
+    }
+
+    if (!skill_.guardsFooting) {
+        // Straight at the target; back to the middle only once the rim is close.
+        eng::Vec2 want = plan.standAt - me.at;
+        if (DistanceFromCentre(me.at) > kArenaRadius - 1.4f) want = kArenaCentre - me.at;
+        Move(want.magnitude() > kArrived ? want.normalized() : eng::Vec2{});
     } else {
-        goal = nearest->at + Unit(kCentre - nearest->at) * (nearest->boss ? 2.4f : 1.5f);
+        // Without the stamina for an attack, room from every foe is worth more than a target.
+        const bool keepAway =
+            !IsGun(me.weaponKind) && me.stamina < static_cast<float>(me.staminaPerAttack);
+        const eng::Vec2 step =
+            ChooseStep(seen, safe, plan.standAt, keepAway, keepAway || !plan.target ? -1 : plan.target->id);
+        if (std::getenv("BOTTRACE")) std::fprintf(stderr, "  step %.2f %.2f keep%d cursor %.2f %.2f stun %.2f roll %d avoid %d\n", step.x, step.y, (int)keepAway, MoveCharacter::MC->CursorPos.x, MoveCharacter::MC->CursorPos.y, Joystick::Stun, (int)MoveCharacter::MC->rolling, (int)MoveCharacter::MC->isAvoiding);
+        Move(step);
     }
-    const float safe = settings_.immortal ? kImmortalRadius : kSafeRadius;
-    if (Length(goal - kCentre) > safe) goal = kCentre + Unit(goal - kCentre) * safe;
-    Point move = goal - p;
-    if (Length(p - kCentre) > safe) move = kCentre - p;
-    // A hole opens under the character half a second after it appears: walk out of it.
-    Point away;
-    for (const Point& hole : Holes(state)) {
-        const Point out = p - hole;
-        if (Length(out) < 1.6f) away = away + (Length(out) > 1e-3f ? Unit(out) : Point{1, 0});
-    }
-    if (Length(away) > 1e-3f) move = away;
-    if (Length(move) > 0.25f) {
-        Point d = Unit(move);
-        Send("stick move " + Number(d.x) + " " + Number(d.y));
-    } else {
+    Attack(plan);
+}
+
+void Autoplayer::Move(eng::Vec2 direction) {
+    // A stick pressed while something covered it holds nothing: a person would lift the
+    // thumb and press again.
+    const bool heldInVain = moveHeld_ && !seen_.back().me.walking && ++framesInVain_ > 2;
+    if (direction.magnitude() < 1e-3f || heldInVain) {
         Send("stick move up");
-    }
-
-    const Point aim = Unit(toTarget);
-    if (attackHeldFrames_ > 0) {
-        Send("stick attack " + Number(aim.x) + " " + Number(aim.y));
-        // Charge weapons charge while held: let go once charged (or after a while: a knock
-        // can break the charge).
-        const bool charges = kind == 4 || kind == 2;
-        const bool charged = Field(player, "ischarged", false);
-        if (++attackHeldFrames_ > (charges ? 90 : 3) || (charges && charged)) {
-            Send("stick attack up");
-            attackHeldFrames_ = 0;
-        }
+        moveHeld_ = false;
+        framesInVain_ = 0;
         return;
     }
-    // Near the centre every way is out; further off, shove it towards the nearer rim.
-    const bool pushesOut =
-        Length(nearest->at - kCentre) < 2.5f || Dot(aim, Unit(nearest->at - kCentre)) > 0.3f;
-    // A dash that hits stops at its target: only the way up to it has to stay on the floor.
-    const float travel = IsGun(kind) ? 0.0f : std::min(2.5f, distance);
-    const bool dashStaysOn = settings_.immortal || Length(p + aim * travel - kCentre) < 6.0f;
-    const float reach = IsGun(kind) ? 6.0f : nearest->boss ? 3.4f : 2.6f;
-    const bool impatient = ++framesSinceAttack_ > 120;
-    if (stamina >= 1 && distance < reach && dashStaysOn &&
-        (IsGun(kind) || pushesOut || impatient)) {
-        Send("stick attack " + Number(aim.x * 0.9f) + " " + Number(aim.y * 0.9f));
-        attackHeldFrames_ = 1;
+    if (seen_.back().me.walking) framesInVain_ = 0;
+    Send("stick move " + Number(direction.x) + " " + Number(direction.y));
+    moveHeld_ = true;
+}
+
+void Autoplayer::Dodge(eng::Vec2 direction) {
+    if (std::getenv("BOTTRACE")) std::fprintf(stderr, "DODGE f%lld\n", frame_);
+    // The dodge carries the character the way the move stick points.
+    Move(direction);
+    if (Press("dodge")) dodgeWait_ = kDodgeLockout;
+}
+
+void Autoplayer::Attack(const AttackPlan& plan) {
+    if (!plan.target) {
+        if (attackHeld_) Send("stick attack up");
+        attackHeld_ = false;
+        return;
+    }
+    const std::string aim = Number(plan.aim.x * 0.9f) + " " + Number(plan.aim.y * 0.9f);
+    if (plan.charge || plan.strike) {
+        Send("stick attack " + aim);
+        attackHeld_ = true;
+    }
+    if (plan.strike) {
+        Send("stick attack up");
+        attackHeld_ = false;
         framesSinceAttack_ = 0;
     }
 }
 
 void Autoplayer::HandBack() {
     Send("stick move up");
-    if (attackHeldFrames_ > 0) Send("stick attack up");
-    attackHeldFrames_ = 0;
+    moveHeld_ = false;
+    if (attackHeld_) Send("stick attack up");
+    attackHeld_ = false;
 }
 
 void Autoplayer::Finish() {

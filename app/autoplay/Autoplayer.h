@@ -1,7 +1,8 @@
 #pragma once
-// The built-in player. Each frame it looks at the game as the console's dump shows it and
-// plays through the controls a person uses: the sticks and the buttons, tapped through the
-// UI by the console's own commands. It never reaches into components.
+// The built-in player. Each frame it looks at the round in play (ArenaView) and at the
+// screens as the console's dump shows them, and plays through the controls a person uses:
+// the sticks and the buttons, tapped through the UI by the console's own commands. It never
+// writes into components.
 //
 //   autoplay::Autoplayer bot({.immortal = false, .rounds = 100, .seed = 7});
 //   while (!bot.done()) {
@@ -11,8 +12,9 @@
 //   }
 //   bot.Finish();  // fills the report's closing figures
 //
-// It owns its console instance and its random generator (apart from the game's, so the
-// game's randomness is the same with and without it deciding).
+// It owns its console instance and its random generator, seeded from the run's seed apart
+// from the game's, so the game's randomness is the same with and without it deciding.
+#include <deque>
 #include <functional>
 #include <random>
 #include <string>
@@ -20,7 +22,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/autoplay/ArenaView.h"
+#include "app/autoplay/AttackChoice.h"
 #include "app/autoplay/AutoplayReport.h"
+#include "app/autoplay/Skill.h"
 #include "app/console/Console.h"
 
 namespace autoplay {
@@ -30,6 +35,7 @@ struct Settings {
     int rounds = 100;       // stop once a round past this one loads
     unsigned long long seed = 0;
     double stuckSeconds = 600;  // a round still running after this much game time is a hang
+    Skill skill = Skill::Good;
 };
 
 class Autoplayer {
@@ -47,7 +53,8 @@ class Autoplayer {
     bool done() const { return !report_.ending.empty(); }
     void Finish();
     const Report& report() const { return report_; }
-    // The sections of the dump it reads each frame (and the events, which it takes).
+    // The sections of the dump it reads each frame for the screens (and the events, which it
+    // takes); the arena itself it reads from the game objects.
     static const console::DumpSections& SectionsRead();
 
   private:
@@ -55,27 +62,40 @@ class Autoplayer {
 
     void Act(const Json& state);
     void Menus(const Json& state);
-    void Fight(const Json& state);
+    void Fight();
+    void FightSeen(const ArenaView& seen);
     void Watch(const Json& state);
+    void Move(eng::Vec2 direction);
+    void Dodge(eng::Vec2 direction);
+    void Attack(const AttackPlan& plan);
     bool Press(const std::string& button);
     void Send(const std::string& line);
     std::string Handle(const std::string& line);
     void End(std::string why);
 
     Settings settings_;
+    SkillProfile skill_;
     console::Console console_;
     std::function<void(const std::string&)> listener_;
     std::mt19937 rng_;
     Report report_;
+    ArenaReader reader_;
+    std::deque<ArenaView> seen_;  // the last views, oldest first: a late player acts on the oldest
+    Manner manner_;
     long long frame_ = 0;
+    long long fightFrames_ = 0;
     std::string scene_;
     int round_ = 0;
     double roundSeconds_ = 0;
     int lastHealth_ = -1;
     int hitsSeen_ = 0;
-    int attackHeldFrames_ = 0;  // >0 while the attack stick is held
-    int dodgeCooldown_ = 0;
-    int framesSinceAttack_ = 0;  // a long wait for the perfect shove ends in any shove
+    bool attackHeld_ = false;
+    bool moveHeld_ = false;
+    int framesInVain_ = 0;  // frames the move stick has been held without the character walking
+    int dodgeWait_ = 0;   // frames until the dodge button acts again
+    int shieldWait_ = 0;  // frames until the shield button acts again
+    int framesSinceAttack_ = 0;
+    long long lastTarget_ = -1;
     bool resultShown_ = false;
     bool lobbyShopping_ = true;
     bool sawPlay_ = false;

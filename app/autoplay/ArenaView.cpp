@@ -1,0 +1,121 @@
+#include "app/autoplay/ArenaView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/boss/Boss.h"
+#include "game/hazards/BadZone.h"
+#include "game/hazards/WindTrap.h"
+#include "game/hazards/spikeTrap.h"
+#include "game/monsters/Mob.h"
+#include "game/player/Joystick.h"
+#include "game/player/MoveCharacter.h"
+#include "game/projectiles/BulletType2.h"
+#include "game/projectiles/Explosion.h"
+#include "game/projectiles/FireBomb.h"
+#include "game/projectiles/Fireball.h"
+#include "game/projectiles/bullet.h"
+#include "game/rounds/GameManager.h"
+
+namespace autoplay {
+
+namespace {
+
+// A dash that strikes nothing carries the character this far per unit of the weapon's
+// dash factor: the impulse of 40 against the body's and the dash's own damping.
+constexpr float kDashPerRange = 3.25f;
+constexpr float kChargedDashFactor = 2.5f;  // a charged hammer's impulse of 100 against 40
+
+eng::Vec2 Position(const eng::Component& c) {
+    return eng::Vec2(c.transform()->position());
+}
+
+Me ReadMe(const MoveCharacter& mc) {
+    Me me;
+    me.at = Position(mc);
+    if (auto* body = mc.GetComponent<eng::Rigidbody2D>()) me.velocity = body->velocity();
+    me.hp = mc.HP;
+    me.shield = mc.SP;
+    me.stamina = mc.ST;
+    me.weaponKind = mc.code % 10;
+    const MoveCharacter::WeaponStats stats = mc.weaponStats();
+    const float bonus = GameManager::GM ? GameManager::GM->AtkRangeBonus + 1 : 1;
+    me.dashLength = kDashPerRange * stats.RangePower * bonus;
+    me.chargedDashLength = me.dashLength * kChargedDashFactor;
+    me.staminaPerAttack = stats.StaminaUsage;
+    me.charges = mc.isChargable;
+    me.charged = mc.ischarged;
+    me.walking = mc.CursorPos.sqrMagnitude() > 0;
+    me.dashing = mc.rolling;
+    me.dodging = mc.isAvoiding;
+    me.stunned = Joystick::Stun > 0;
+    me.outOfShots = mc.mybullet == 0;
+    me.hitsTaken = mc.hitsTaken;
+    me.lastHitBy = mc.lastHitBy;
+    return me;
+}
+
+}  // namespace
+
+std::optional<ArenaView> ArenaReader::Read() {
+    eng::Scene* scene = eng::Runtime::activeScene();
+    MoveCharacter* mc = MoveCharacter::MC;
+    if (!scene || scene->name() != "PlayScene" || !mc) return std::nullopt;
+
+    ArenaView view;
+    view.me = ReadMe(*mc);
+    view.wind = WindTrap::windXinfluence;
+    view.frozen = Mob::allstoptime > 0;
+
+    std::unordered_map<long long, eng::Vec2> now;
+    auto moved = [&](long long id, eng::Vec2 at) {
+        now[id] = at;
+        auto was = last_.find(id);
+        return was == last_.end() ? eng::Vec2{} : (at - was->second) * 60.0f;
+    };
+
+    for (Mob* mob : scene->FindObjectsOfType<Mob>()) {
+        const Mob::Inspect state = mob->inspect();
+        if (state.isDead) continue;
+        Foe f;
+        f.id = static_cast<long long>(mob->gameObject()->id());
+        f.at = Position(*mob);
+        f.velocity = moved(f.id, f.at);
+        f.kind = mob->MyCode;
+        f.attacking = mob->rolling;
+        f.gauge = mob->AttackGauge;
+        f.gaugeFull = state.AttackGaugeThreshold;
+        f.recovering = state.freezeMoment > 0;
+        f.staggered = mob->PauseTime > 0;
+        f.size = state.sizeconstant;
+        view.foes.push_back(f);
+    }
+    for (Boss* boss : scene->FindObjectsOfType<Boss>()) {
+        if (boss->isdead) continue;
+        Foe f;
+        f.id = static_cast<long long>(boss->gameObject()->id());
+        f.at = Position(*boss);
+        f.velocity = moved(f.id, f.at);
+        f.kind = boss->code;
+        f.boss = true;
+        f.attacking = boss->inspect().rolling;
+        view.foes.push_back(f);
+    }
+    auto shot = [&](const eng::Component& c) {
+        const long long id = static_cast<long long>(c.gameObject()->id());
+        const eng::Vec2 at = Position(c);
+        view.shots.push_back({at, moved(id, at)});
+    };
+    for (bullet* b : scene->FindObjectsOfType<bullet>()) shot(*b);
+    for (BulletType2* b : scene->FindObjectsOfType<BulletType2>()) shot(*b);
+    for (Fireball* b : scene->FindObjectsOfType<Fireball>()) shot(*b);
+    for (BadZone* z : scene->FindObjectsOfType<BadZone>()) view.hazards.push_back({Position(*z), 1.3f});
+    for (FireBomb* b : scene->FindObjectsOfType<FireBomb>()) view.hazards.push_back({Position(*b), 1.6f});
+    for (Explosion* e : scene->FindObjectsOfType<Explosion>()) view.hazards.push_back({Position(*e), 1.6f});
+    for (spikeTrap* s : scene->FindObjectsOfType<spikeTrap>()) view.hazards.push_back({Position(*s), 1.0f});
+    last_ = std::move(now);
+    return view;
+}
+
+}  // namespace autoplay

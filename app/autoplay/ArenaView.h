@@ -1,0 +1,81 @@
+#pragma once
+// What the built-in player sees of a round in play: the character, the monsters and bosses,
+// what flies at the character and the spots of floor that hurt. ArenaReader gathers it in one
+// pass over the scene each frame, reading the game objects directly; the player decides on
+// this copy and never keeps a pointer into the scene.
+//
+//   autoplay::ArenaReader reader;
+//   if (std::optional<autoplay::ArenaView> view = reader.Read()) Decide(*view);
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace autoplay {
+
+// The character's floor: the disc of radius √47 around (0, 0.7).
+inline constexpr eng::Vec2 kArenaCentre{0, 0.7f};
+inline constexpr float kArenaRadius = 6.856f;
+
+struct Me {
+    eng::Vec2 at, velocity;
+    int hp = 0, shield = 0;
+    float stamina = 0;
+    int weaponKind = 0;
+    float dashLength = 0;  // how far a dash that strikes nothing carries the character
+    float chargedDashLength = 0;
+    int staminaPerAttack = 1;
+    bool charges = false;  // the weapon charges while the attack stick is held
+    bool charged = false;
+    bool walking = false;  // the move stick steers the character
+    bool dashing = false;
+    bool dodging = false;
+    bool stunned = false;
+    bool outOfShots = false;  // a gun's magazine is empty and reloading
+    int hitsTaken = 0;
+    std::string lastHitBy;
+};
+
+struct Foe {
+    long long id = 0;
+    eng::Vec2 at, velocity;
+    int kind = 0;  // the monster's kind, or the boss's code
+    bool boss = false;
+    bool attacking = false;  // its attack is under way: its touch hurts
+    int gauge = 0, gaugeFull = 100;
+    bool recovering = false;  // it waits out the frames after an attack
+    bool staggered = false;
+    float size = 0.5f;  // height of its origin above its feet (the monster's rim test)
+};
+
+struct Shot {
+    eng::Vec2 at, velocity;
+};
+
+struct Spot {
+    eng::Vec2 at;
+    float radius = 1;
+};
+
+struct ArenaView {
+    Me me;
+    std::vector<Foe> foes;
+    std::vector<Shot> shots;
+    std::vector<Spot> hazards;  // holes, bombs, spikes: floor to stay off
+    float wind = 0;
+    bool frozen = false;  // the world stands still (a fall's pause)
+};
+
+class ArenaReader {
+  public:
+    // Nullopt outside a round in play (no character).
+    std::optional<ArenaView> Read();
+
+  private:
+    // Where each foe and shot was last frame: their velocities are the change.
+    std::unordered_map<long long, eng::Vec2> last_;
+};
+
+}  // namespace autoplay

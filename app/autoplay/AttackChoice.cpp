@@ -1,0 +1,138 @@
+#include "app/autoplay/AttackChoice.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/autoplay/Footing.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr float kGunDistance = 3.9f;  // guns stand this far from the nearest foe
+constexpr float kGunReach = 7.0f;
+constexpr float kBeamReach = 9.0f;
+constexpr float kDashEndMargin = 0.9f;  // a missed dash stops this far inside the rim
+constexpr float kMobBody = 0.5f;        // centre distance at which a dash meets a monster
+constexpr float kBossBody = 1.3f;
+
+const Foe* Nearest(const ArenaView& view) {
+    const Foe* best = nullptr;
+    float bestDistance = 1e9f;
+    for (const Foe& f : view.foes) {
+        const float d = eng::Vec2::Distance(f.at, view.me.at);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = &f;
+        }
+    }
+    return best;
+}
+
+// A dash target is worth more the nearer the rim it stands (a shove may finish it), the
+// nearer it is, and the more it is about to strike (a dash into it takes its gauge away).
+const Foe* BestDashTarget(const ArenaView& view, const Threats& threats, long long lastTarget) {
+    const Foe* best = nullptr;
+    float bestScore = -1e9f;
+    for (const Foe& f : view.foes) {
+        float score = DistanceFromCentre(f.at) * 0.7f - eng::Vec2::Distance(f.at, view.me.at);
+        if (&f == threats.strike) score += 1.5f;
+        if (f.id == lastTarget) score += 0.8f;
+        if (f.boss) score -= 1.0f;
+        if (score > bestScore) {
+            bestScore = score;
+            best = &f;
+        }
+    }
+    return best;
+}
+
+eng::Vec2 ClampInside(eng::Vec2 at, float radius) {
+    const eng::Vec2 out = at - kArenaCentre;
+    return out.magnitude() > radius ? kArenaCentre + out.normalized() * radius : at;
+}
+
+AttackPlan DashPlan(const ArenaView& view, const Threats& threats, const SkillProfile& skill,
+                    const Manner& manner, long long lastTarget) {
+    const Me& me = view.me;
+    AttackPlan plan;
+    plan.target = skill.picksTargets ? BestDashTarget(view, threats, lastTarget) : Nearest(view);
+    const Foe& t = *plan.target;
+    const eng::Vec2 to = t.at - me.at;
+    const float distance = to.magnitude();
+    plan.aim = to.normalized();
+    const bool enoughStamina = me.stamina >= static_cast<float>(me.staminaPerAttack);
+    if (!skill.picksTargets) {
+        plan.standAt = t.at;
+        plan.strike = enoughStamina && distance < me.dashLength;
+        return plan;
+    }
+    // A dash strikes once the bodies touch: about half a unit before the centres meet.
+    const float reach = me.dashLength + (t.boss ? kBossBody : kMobBody);
+    const float standoff = std::min(manner.standoff, reach * 0.75f) + (t.boss ? 0.8f : 0.0f);
+    plan.standAt = ClampInside(t.at + (kArenaCentre - t.at).normalized() * standoff,
+                               SafeRadius(threats));
+    // Keep a dodge in hand in a crowd, unless this dash is a counter or may finish it.
+    const float outFromCentre = DistanceFromCentre(t.at);
+    const bool finishing = outFromCentre > kArenaRadius - 2.5f;
+    const bool counter = &t == threats.strike;
+    const float reserve = threats.crowd >= 3 && !counter && !finishing ? 1.0f : 0.0f;
+    const bool outward =
+        outFromCentre < 1.2f || eng::Vec2::Dot(plan.aim, (t.at - kArenaCentre).normalized()) > 0.2f;
+    const bool inReach = distance < reach;
+    const bool endsOnFloor = OnFloor(me.at + plan.aim * me.dashLength, kDashEndMargin);
+    plan.strike = me.stamina >= static_cast<float>(me.staminaPerAttack) + reserve && inReach &&
+                  endsOnFloor && (outward || counter || t.boss);
+    if (std::getenv("BOTTRACE")) std::fprintf(stderr, "  dash t%lld d%.2f L%.2f reach%d floor%d out%d counter%d res%.1f\n", t.id, distance, me.dashLength, (int)inReach, (int)endsOnFloor, (int)outward, (int)counter, reserve);
+    return plan;
+}
+
+AttackPlan GunPlan(const ArenaView& view, const Threats& threats, const SkillProfile& skill) {
+    const Me& me = view.me;
+    AttackPlan plan;
+    const Foe* nearest = Nearest(view);
+    plan.target = nearest;
+    const eng::Vec2 to = nearest->at - me.at;
+    const float distance = to.magnitude();
+    plan.aim = to.normalized();
+    if (!skill.picksTargets) {
+        plan.standAt = distance > kGunDistance ? nearest->at : me.at;
+    } else {
+        // Back off from the nearest foe towards the middle, never past the safe radius.
+        const eng::Vec2 away = (me.at - nearest->at).normalized();
+        const eng::Vec2 home = (kArenaCentre - me.at) * 0.35f;
+        eng::Vec2 goal = me.at;
+        if (distance < kGunDistance) goal = me.at + away * (kGunDistance - distance) + home;
+        else if (distance > kGunDistance + 1.5f) goal = me.at + plan.aim * 0.8f + home;
+        else goal = me.at + home;
+        plan.standAt = ClampInside(goal, SafeRadius(threats));
+    }
+    const bool enoughStamina = me.stamina >= static_cast<float>(me.staminaPerAttack);
+    if (me.charges) {
+        plan.charge = true;
+        plan.strike = me.charged && distance < kBeamReach;
+    } else {
+        plan.strike = enoughStamina && !me.outOfShots && distance < kGunReach;
+    }
+    return plan;
+}
+
+}  // namespace
+
+bool IsGun(int weaponKind) {
+    return weaponKind == 3 || weaponKind == 4 || weaponKind == 6 || weaponKind == 7;
+}
+
+AttackPlan ChooseAttack(const ArenaView& view, const Threats& threats, const SkillProfile& skill,
+                        const Manner& manner, long long lastTarget) {
+    if (view.foes.empty()) {
+        AttackPlan idle;
+        idle.standAt = kArenaCentre;
+        return idle;
+    }
+    return IsGun(view.me.weaponKind) ? GunPlan(view, threats, skill)
+                                     : DashPlan(view, threats, skill, manner, lastTarget);
+}
+
+}  // namespace autoplay

@@ -1,0 +1,30 @@
+#pragma once
+// Choosing whom to go for, where to stand for it and when to let the attack go. Dash weapons
+// stand on the target's inner side so that the dash shoves it towards the nearest rim, and
+// dash only where a dash that misses still ends on the floor; guns keep their distance and
+// shoot what comes close.
+#include "app/autoplay/ArenaView.h"
+#include "app/autoplay/Skill.h"
+#include "app/autoplay/Threats.h"
+
+namespace autoplay {
+
+// The seeded part of a player's manner, drawn afresh now and then.
+struct Manner {
+    float standoff = 1.6f;  // how far short of a target it stops to dash
+    int side = 1;           // which way it steps around a crowd
+};
+
+struct AttackPlan {
+    const Foe* target = nullptr;
+    eng::Vec2 standAt;  // where to walk
+    eng::Vec2 aim;      // towards the target
+    bool strike = false;  // let the attack go now
+    bool charge = false;  // hold the attack stick to charge
+};
+
+bool IsGun(int weaponKind);
+AttackPlan ChooseAttack(const ArenaView& view, const Threats& threats, const SkillProfile& skill,
+                        const Manner& manner, long long lastTarget);
+
+}  // namespace autoplay

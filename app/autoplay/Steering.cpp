@@ -1,0 +1,65 @@
+#include "app/autoplay/Steering.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/autoplay/Footing.h"
+#include "app/autoplay/Threats.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr int kDirections = 24;
+constexpr float kStep = 0.9f;          // how far ahead each step is judged
+constexpr float kReach = 3.25f;        // inside this a foe's gauge fills
+constexpr float kBodies = 1.0f;        // closer than this a foe stands in the way
+constexpr float kRoomWanted = 4.5f;    // keeping away: more room than this is worth no more
+
+float Score(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAway, long long target,
+            eng::Vec2 at) {
+    const eng::Vec2 me = view.me.at;
+    float score = 0;
+    if (!keepAway) score += 2.0f * (eng::Vec2::Distance(goal, me) - eng::Vec2::Distance(goal, at));
+    float room = kRoomWanted;
+    for (const Foe& f : view.foes) {
+        const float d = eng::Vec2::Distance(f.at, at);
+        const float body = f.boss ? kBodies + 0.8f : kBodies;
+        if (d < body) score -= 4.0f * (body - d);
+        room = std::min(room, d - (f.boss ? 1.0f : 0.0f));
+        // A full gauge within reach is a strike about to land.
+        if (f.id != target && Charges(f) && d < kReach && (f.attacking || f.gauge >= f.gaugeFull * 3 / 4))
+            score -= 1.5f * (kReach - d);
+    }
+    if (keepAway) score += 1.5f * std::max(room, 0.0f);
+    const float r = DistanceFromCentre(at);
+    if (r > safeRadius) score -= 5.0f * (r - safeRadius);
+    for (const Spot& s : view.hazards) {
+        const float d = eng::Vec2::Distance(s.at, at);
+        if (d < s.radius + 0.5f) score -= 6.0f * (s.radius + 0.5f - d);
+    }
+    return score;
+}
+
+}  // namespace
+
+eng::Vec2 ChooseStep(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAway,
+                     long long target) {
+    const eng::Vec2 me = view.me.at;
+    // Wind carries the character sideways: each step is judged where it will end up.
+    const eng::Vec2 drift{view.wind * 0.4f, 0};
+    eng::Vec2 best;
+    float bestScore = Score(view, safeRadius, goal, keepAway, target, me + drift);
+    for (int k = 0; k < kDirections; ++k) {
+        const float a = static_cast<float>(k) * 6.2831853f / kDirections;
+        const eng::Vec2 dir{std::cos(a), std::sin(a)};
+        const float s = Score(view, safeRadius, goal, keepAway, target, me + dir * kStep + drift);
+        if (s > bestScore + 0.05f) {
+            bestScore = s;
+            best = dir;
+        }
+    }
+    return best;
+}
+
+}  // namespace autoplay

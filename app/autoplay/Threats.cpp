@@ -1,0 +1,63 @@
+#include "app/autoplay/Threats.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr float kCrowdReach = 2.6f;
+constexpr float kShotWarning = 0.8f;  // seconds ahead a shot counts as coming
+constexpr float kShotWidth = 0.75f;   // how close its line passes to count as a hit
+
+// A foe whose gauge fills within reach strikes when it is full: a few frames before is the
+// moment to act. Bosses give no gauge; their charge is their tell.
+bool AboutToStrike(const Foe& foe, float distance) {
+    if (foe.boss) {
+        const eng::Vec2 toward = foe.velocity;
+        return distance < 4.0f && (foe.attacking || toward.magnitude() > 5.0f);
+    }
+    if (!Charges(foe) || foe.staggered) return false;
+    if (foe.attacking) return distance < 3.0f;
+    return !foe.recovering && distance < 2.8f && foe.gauge >= foe.gaugeFull - 6;
+}
+
+}  // namespace
+
+bool Charges(const Foe& foe) {
+    return foe.boss || (foe.kind != 1 && foe.kind != 4 && foe.kind != 18);
+}
+
+Threats ReadThreats(const ArenaView& view) {
+    Threats t;
+    const eng::Vec2 me = view.me.at;
+    float strikeDistance = 1e9f;
+    eng::Vec2 crowdSum;
+    for (const Foe& f : view.foes) {
+        const float d = eng::Vec2::Distance(f.at, me);
+        if (d < kCrowdReach + (f.boss ? 1.0f : 0.0f)) {
+            ++t.crowd;
+            crowdSum += f.at;
+        }
+        if (AboutToStrike(f, d) && d < strikeDistance) {
+            strikeDistance = d;
+            t.strike = &f;
+        }
+    }
+    if (t.crowd > 0) t.crowdAt = crowdSum / static_cast<float>(t.crowd);
+
+    for (const Shot& s : view.shots) {
+        const float speed2 = s.velocity.sqrMagnitude();
+        if (speed2 < 0.25f) continue;
+        const eng::Vec2 d = me - s.at;
+        const float when = eng::Vec2::Dot(d, s.velocity) / speed2;
+        if (when < 0 || when > kShotWarning) continue;
+        if ((d - s.velocity * when).magnitude() > kShotWidth) continue;
+        if (!t.shotComing || when < t.shotSeconds) {
+            t.shotComing = true;
+            t.shotSeconds = when;
+            t.shotHeading = s.velocity.normalized();
+        }
+    }
+    return t;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,23 @@
+#pragma once
+// Reading the arena's tells: which foe is about to strike the character or is striking it,
+// what shot will reach it, and how thick the crowd around it is.
+#include "app/autoplay/ArenaView.h"
+
+namespace autoplay {
+
+struct Threats {
+    const Foe* strike = nullptr;  // the nearest foe whose attack is coming at the character
+    bool shotComing = false;      // a shot reaches the character soon
+    float shotSeconds = 0;        // when the nearest such shot arrives
+    eng::Vec2 shotHeading;        // which way it flies
+    int crowd = 0;                // foes close enough to shove the character
+    eng::Vec2 crowdAt;            // their middle (valid when crowd > 0)
+};
+
+Threats ReadThreats(const ArenaView& view);
+
+// Kinds whose attack is no charge at the character: the thrower stands and shoots, the
+// digger opens a hole, the totem only roars.
+bool Charges(const Foe& foe);
+
+}  // namespace autoplay

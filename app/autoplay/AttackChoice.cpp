@@ -83,7 +83,7 @@ AttackPlan DashPlan(const ArenaView& view, const Threats& threats, const SkillPr
     const bool inReach = distance < reach;
     const bool endsOnFloor = OnFloor(me.at + plan.aim * me.dashLength, kDashEndMargin);
     plan.strike = me.stamina >= static_cast<float>(me.staminaPerAttack) + reserve && inReach &&
-                  endsOnFloor && (outward || counter || t.boss);
+                  endsOnFloor && (outward || counter || t.boss || manner.impatient);
     if (std::getenv("BOTTRACE")) std::fprintf(stderr, "  dash t%lld d%.2f L%.2f reach%d floor%d out%d counter%d res%.1f\n", t.id, distance, me.dashLength, (int)inReach, (int)endsOnFloor, (int)outward, (int)counter, reserve);
     return plan;
 }

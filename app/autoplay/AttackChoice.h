@@ -13,6 +13,7 @@ namespace autoplay {
 struct Manner {
     float standoff = 1.6f;  // how far short of a target it stops to dash
     int side = 1;           // which way it steps around a crowd
+    bool impatient = false;  // no attack for long: any dash that stays on the floor
 };
 
 struct AttackPlan {

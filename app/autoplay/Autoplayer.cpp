@@ -22,7 +22,8 @@ constexpr int kShieldLockout = 12 * 60 + 2;
 constexpr int kMannerFrames = 150;      // how long one seeded manner lasts
 constexpr float kDodgeTravel = 4.0f;    // how far a dodge with the stick held carries
 constexpr float kArrived = 0.2f;
-constexpr float kDodgeNear = 2.0f;  // a strike from further off is a step's to avoid
+constexpr int kPatienceFrames = 15 * 60;  // this long without an attack, any safe dash will do
+constexpr float kDodgeNear = 3.3f;  // a strike from further off is a step's to avoid
 
 std::string Number(float v) {
     char text[32];
@@ -187,6 +188,7 @@ void Autoplayer::Act(const Json& state) {
 }
 
 void Autoplayer::Menus(const Json& state) {
+    if (std::getenv("BOTTRACE") && MoveCharacter::MC) std::fprintf(stderr, "m%lld %s pos %.2f %.2f HP %d\n", frame_, At(state, "screens").dump().c_str(), MoveCharacter::MC->transform()->position().x, MoveCharacter::MC->transform()->position().y, MoveCharacter::MC->HP);
     const int seeds = Field(At(state, "prefs"), "seeds", 0);
     if (Shown(state, "ResultUI")) {
         // The last boss's fall shows the same screen on the way to the credits.
@@ -207,18 +209,22 @@ void Autoplayer::Menus(const Json& state) {
         Press("back");
         return;
     }
+    // The cards come in a moment after the round's last kill; until they can be taken the
+    // arena goes on around them, and so does the player.
     if (Shown(state, "WPG")) {
-        HandBack();
         const int card = ChooseCard(rng_);
-        if (card < 0 || !Press("pick" + std::to_string(card))) Press("pass");
-        return;
+        if ((card >= 0 && Press("pick" + std::to_string(card))) || Press("pass")) {
+            HandBack();
+            return;
+        }
     }
     if (Shown(state, "WUUI")) {
-        HandBack();
         const int slot = ChooseUpgrade(seeds);
         if (slot >= 0) Press("upgrade" + std::to_string(slot));
-        Press("upgradedone");
-        return;
+        if (Press("upgradedone")) {
+            HandBack();
+            return;
+        }
     }
     // A thumb on a stick under a screen would hold nothing: lift both first.
     if (Shown(state, "StartingScene")) {
@@ -252,10 +258,14 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
     const Me& me = seen.me;
     ++framesSinceAttack_;
     // A dash or a dodge under way, a stun or a frozen world: the sticks do nothing now.
-    if (me.dashing || me.dodging || me.stunned || seen.frozen) return;
+    if (me.dashing || me.dodging || me.stunned || seen.frozen) {
+        if (std::getenv("BOTTRACE")) std::fprintf(stderr, "b%lld me %.2f %.2f v %.2f %.2f dash%d dodge%d stun%d frozen%d\n", frame_, me.at.x, me.at.y, me.velocity.x, me.velocity.y, (int)me.dashing, (int)me.dodging, (int)me.stunned, (int)seen.frozen);
+        return;
+    }
 
     const Threats threats = ReadThreats(seen);
     const float safe = settings_.immortal ? kArenaRadius - 0.9f : SafeRadius(threats);
+    manner_.impatient = framesSinceAttack_ > kPatienceFrames;
     const AttackPlan plan = ChooseAttack(seen, threats, skill_, manner_, lastTarget_);
     if (plan.target) lastTarget_ = plan.target->id;
     const bool pinned = skill_.guardsFooting && Pinned(seen, threats);
@@ -266,8 +276,12 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
         std::fprintf(stderr, "\n");
     }
 
-    if (skill_.dodges && dodgeWait_ == 0 && me.stamina >= 1 && !counter) {
-        if (threats.strike && eng::Vec2::Distance(threats.strike->at, me.at) < kDodgeNear) {
+    // A dodge costs the stamina of an attack: it is worth it when a hit would cost health
+    // (the shield points are spent) or when the knock could carry the character off.
+    const bool hitCostly = me.shield == 0 || DistanceFromCentre(me.at) > safe - 0.5f;
+    if (skill_.dodges && dodgeWait_ == 0 && me.stamina >= 1 && !counter && hitCostly) {
+        if (threats.strike &&
+            eng::Vec2::Distance(threats.strike->at, me.at) < std::min(kDodgeNear, LungeReach(*threats.strike))) {
             const eng::Vec2 line = (me.at - threats.strike->at).normalized();
             const eng::Vec2 way = AcrossAndIn(me.at, line);
             if (OnFloor(me.at + way * kDodgeTravel, 0.8f)) return Dodge(way);

@@ -5,6 +5,7 @@ namespace autoplay {
 namespace {
 
 constexpr float kCrowdReach = 2.6f;
+constexpr float kGaugeReach = 3.3f;  // a monster's gauge fills only this close
 constexpr float kShotWarning = 0.8f;  // seconds ahead a shot counts as coming
 constexpr float kShotWidth = 0.75f;   // how close its line passes to count as a hit
 
@@ -16,14 +17,23 @@ bool AboutToStrike(const Foe& foe, float distance) {
         return distance < 4.0f && (foe.attacking || toward.magnitude() > 5.0f);
     }
     if (!Charges(foe) || foe.staggered) return false;
-    if (foe.attacking) return distance < 3.0f;
-    return !foe.recovering && distance < 2.8f && foe.gauge >= foe.gaugeFull - 6;
+    if (foe.attacking) return distance < LungeReach(foe);
+    return !foe.recovering && distance < kGaugeReach && foe.gauge >= foe.gaugeFull - 6;
 }
 
 }  // namespace
 
 bool Charges(const Foe& foe) {
     return foe.boss || (foe.kind != 1 && foe.kind != 4 && foe.kind != 18);
+}
+
+float LungeReach(const Foe& foe) {
+    // The lunge's impulse by kind (step x strength x 400), and what it carries against the
+    // monster's damping: about a sixth of it, and the two bodies' half widths.
+    static constexpr float kLunge[20] = {8, 0, 16, 21, 0, 12, 12, 8, 8, 8, 20, 11.2f, 30, 24, 24, 24, 28.8f, 12, 0, 8};
+    if (foe.boss) return 4.0f;
+    const float impulse = foe.kind >= 0 && foe.kind < 20 ? kLunge[foe.kind] : 8;
+    return impulse / 6 + 0.8f;
 }
 
 Threats ReadThreats(const ArenaView& view) {

@@ -19,5 +19,7 @@ Threats ReadThreats(const ArenaView& view);
 // Kinds whose attack is no charge at the character: the thrower stands and shoots, the
 // digger opens a hole, the totem only roars.
 bool Charges(const Foe& foe);
+// How far a foe's lunge carries it: from where it starts it, its touch lands within this.
+float LungeReach(const Foe& foe);
 
 }  // namespace autoplay

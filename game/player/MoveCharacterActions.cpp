@@ -292,7 +292,9 @@ void MoveCharacter::DashHitMob(Mob& mob, eng::Rigidbody2D* body) {
                              (damageBonus + 1) * static_cast<float>(Damage * damagemultiplier));
     mob.RefreshHPBar(false);
     damagemultiplier = 1;
-    MyRb->AddForce(AttackingPos * -10.0f, eng::ForceMode2D::Impulse);
+    // The round's last kill may have opened the pick screen, which holds the character at
+    // the centre: a recoil now would drift it, undamped, off the floor under the screen.
+    if (!gm || !gm->isPaused) MyRb->AddForce(AttackingPos * -10.0f, eng::ForceMode2D::Impulse);
 }
 
 void MoveCharacter::DashHitBoss(Boss& boss, eng::Rigidbody2D* body) {

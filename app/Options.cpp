@@ -23,6 +23,7 @@ std::string UsageText() {
            "  --autoplay         the built-in player plays (in the window, or headless)\n"
            "  --immortal         with --autoplay: the character takes no damage (soak tests)\n"
            "  --rounds N         with --autoplay: stop once round N is done (default 100)\n"
+           "  --skill S          with --autoplay: good (default) or novice, a first-time player\n"
            "  --report FILE      with --autoplay: write a JSON report of the run to FILE\n"
            "  --record FILE      record every input, frame by frame, into FILE\n"
            "  --replay FILE      play FILE back and check the state hash it recorded\n"
@@ -69,6 +70,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v) || !ParseCount(v, n) || n < 1 || n > 100)
                 return {std::nullopt, "--rounds needs a number from 1 to 100"};
             o.rounds = static_cast<int>(n);
+        } else if (a == "--skill") {
+            std::optional<autoplay::Skill> skill;
+            if (!value(v) || !(skill = autoplay::ParseSkill(v)))
+                return {std::nullopt, "--skill needs good or novice"};
+            o.skill = *skill;
+            o.skillGiven = true;
         } else if (a == "--report") {
             if (!value(o.report)) return {std::nullopt, "--report needs a file"};
         } else if (a == "--record") {
@@ -80,8 +87,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (!o.screenshot.empty() && o.frames < 0) o.frames = 1;
-    if ((o.immortal || !o.report.empty()) && !o.autoplay)
-        return {std::nullopt, "--immortal and --report go with --autoplay"};
+    if ((o.immortal || !o.report.empty() || o.skillGiven) && !o.autoplay)
+        return {std::nullopt, "--immortal, --report and --skill go with --autoplay"};
     if (o.console && (o.autoplay || !o.record.empty() || !o.replay.empty()))
         return {std::nullopt, "--autoplay, --record and --replay do not mix with --console"};
     if (!o.replay.empty() && (o.autoplay || !o.record.empty()))

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/Skill.h"
+
 namespace app {
 
 struct Options {
@@ -18,9 +20,11 @@ struct Options {
     bool autoplay = false;   // the built-in player plays
     bool immortal = false;   // test set-up for autoplay soaks: the character takes no damage
     int rounds = 100;        // autoplay stops once a round past this one loads
-    std::string report;      // autoplay's JSON report
-    std::string record;      // every input, frame by frame, into this replay file
-    std::string replay;      // plays this replay file back
+    autoplay::Skill skill = autoplay::Skill::Good;  // how well the built-in player plays
+    bool skillGiven = false;
+    std::string report;  // autoplay's JSON report
+    std::string record;  // every input, frame by frame, into this replay file
+    std::string replay;  // plays this replay file back
     bool help = false;
 };
 

@@ -3,10 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/boss/Boss.h"
 #include "game/hazards/BadZone.h"
 #include "game/hazards/WindTrap.h"
+#include "game/hazards/lasertrap.h"
 #include "game/hazards/spikeTrap.h"
 #include "game/monsters/Mob.h"
 #include "game/player/Joystick.h"
@@ -25,7 +27,6 @@ namespace {
 // A dash that strikes nothing carries the character this far per unit of the weapon's
 // dash factor: the impulse of 40 against the body's and the dash's own damping.
 constexpr float kDashPerRange = 3.25f;
-constexpr float kChargedDashFactor = 2.5f;  // a charged hammer's impulse of 100 against 40
 
 eng::Vec2 Position(const eng::Component& c) {
     return eng::Vec2(c.transform()->position());
@@ -42,7 +43,6 @@ Me ReadMe(const MoveCharacter& mc) {
     const MoveCharacter::WeaponStats stats = mc.weaponStats();
     const float bonus = GameManager::GM ? GameManager::GM->AtkRangeBonus + 1 : 1;
     me.dashLength = kDashPerRange * stats.RangePower * bonus;
-    me.chargedDashLength = me.dashLength * kChargedDashFactor;
     me.staminaPerAttack = stats.StaminaUsage;
     me.charges = mc.isChargable;
     me.charged = mc.ischarged;
@@ -110,10 +110,22 @@ std::optional<ArenaView> ArenaReader::Read() {
     for (bullet* b : scene->FindObjectsOfType<bullet>()) shot(*b);
     for (BulletType2* b : scene->FindObjectsOfType<BulletType2>()) shot(*b);
     for (Fireball* b : scene->FindObjectsOfType<Fireball>()) shot(*b);
-    for (BadZone* z : scene->FindObjectsOfType<BadZone>()) view.hazards.push_back({Position(*z), 1.3f});
-    for (FireBomb* b : scene->FindObjectsOfType<FireBomb>()) view.hazards.push_back({Position(*b), 1.6f});
-    for (Explosion* e : scene->FindObjectsOfType<Explosion>()) view.hazards.push_back({Position(*e), 1.6f});
-    for (spikeTrap* s : scene->FindObjectsOfType<spikeTrap>()) view.hazards.push_back({Position(*s), 1.0f});
+    for (BadZone* z : scene->FindObjectsOfType<BadZone>())
+        view.hazards.push_back({Position(*z), 1.3f});
+    for (FireBomb* b : scene->FindObjectsOfType<FireBomb>())
+        view.hazards.push_back({Position(*b), 1.6f});
+    for (Explosion* e : scene->FindObjectsOfType<Explosion>())
+        view.hazards.push_back({Position(*e), 1.6f});
+    for (spikeTrap* s : scene->FindObjectsOfType<spikeTrap>())
+        view.hazards.push_back({Position(*s), 1.0f});
+    for (lasertrap* trap : scene->FindObjectsOfType<lasertrap>()) {
+        if (!trap->Laser) continue;
+        const auto* box = trap->Laser->GetComponent<eng::BoxCollider2D>();
+        if (!box) continue;
+        eng::Transform* t = trap->Laser->transform();
+        const eng::Vec2 along = eng::Vec2(t->rotation() * eng::Vec3(1, 0, 0)).normalized();
+        view.beams.push_back({eng::Vec2(t->position()), along, box->size.x, box->size.y * 0.5f});
+    }
     last_ = std::move(now);
     return view;
 }

@@ -25,7 +25,6 @@ struct Me {
     float stamina = 0;
     int weaponKind = 0;
     float dashLength = 0;  // how far a dash that strikes nothing carries the character
-    float chargedDashLength = 0;
     int staminaPerAttack = 1;
     bool charges = false;  // the weapon charges while the attack stick is held
     bool charged = false;
@@ -59,11 +58,18 @@ struct Spot {
     float radius = 1;
 };
 
+// A laser's line: it hurts along `length` from `from` the way `along` points.
+struct Beam {
+    eng::Vec2 from, along;
+    float length = 0, halfWidth = 0;
+};
+
 struct ArenaView {
     Me me;
     std::vector<Foe> foes;
     std::vector<Shot> shots;
     std::vector<Spot> hazards;  // holes, bombs, spikes: floor to stay off
+    std::vector<Beam> beams;    // where the laser traps aim, between shots too
     float wind = 0;
     bool frozen = false;  // the world stands still (a fall's pause)
 };

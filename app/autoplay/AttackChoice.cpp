@@ -1,8 +1,6 @@
 #include "app/autoplay/AttackChoice.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/autoplay/Footing.h"
 
@@ -71,8 +69,8 @@ AttackPlan DashPlan(const ArenaView& view, const Threats& threats, const SkillPr
     // A dash strikes once the bodies touch: about half a unit before the centres meet.
     const float reach = me.dashLength + (t.boss ? kBossBody : kMobBody);
     const float standoff = std::min(manner.standoff, reach * 0.75f) + (t.boss ? 0.8f : 0.0f);
-    plan.standAt = ClampInside(t.at + (kArenaCentre - t.at).normalized() * standoff,
-                               SafeRadius(threats));
+    plan.standAt =
+        ClampInside(t.at + (kArenaCentre - t.at).normalized() * standoff, SafeRadius(threats));
     // Keep a dodge in hand in a crowd, unless this dash is a counter or may finish it.
     const float outFromCentre = DistanceFromCentre(t.at);
     const bool finishing = outFromCentre > kArenaRadius - 2.5f;
@@ -84,7 +82,6 @@ AttackPlan DashPlan(const ArenaView& view, const Threats& threats, const SkillPr
     const bool endsOnFloor = OnFloor(me.at + plan.aim * me.dashLength, kDashEndMargin);
     plan.strike = me.stamina >= static_cast<float>(me.staminaPerAttack) + reserve && inReach &&
                   endsOnFloor && (outward || counter || t.boss || manner.impatient);
-    if (std::getenv("BOTTRACE")) std::fprintf(stderr, "  dash t%lld d%.2f L%.2f reach%d floor%d out%d counter%d res%.1f\n", t.id, distance, me.dashLength, (int)inReach, (int)endsOnFloor, (int)outward, (int)counter, reserve);
     return plan;
 }
 
@@ -103,9 +100,12 @@ AttackPlan GunPlan(const ArenaView& view, const Threats& threats, const SkillPro
         const eng::Vec2 away = (me.at - nearest->at).normalized();
         const eng::Vec2 home = (kArenaCentre - me.at) * 0.35f;
         eng::Vec2 goal = me.at;
-        if (distance < kGunDistance) goal = me.at + away * (kGunDistance - distance) + home;
-        else if (distance > kGunDistance + 1.5f) goal = me.at + plan.aim * 0.8f + home;
-        else goal = me.at + home;
+        if (distance < kGunDistance)
+            goal = me.at + away * (kGunDistance - distance) + home;
+        else if (distance > kGunDistance + 1.5f)
+            goal = me.at + plan.aim * 0.8f + home;
+        else
+            goal = me.at + home;
         plan.standAt = ClampInside(goal, SafeRadius(threats));
     }
     const bool enoughStamina = me.stamina >= static_cast<float>(me.staminaPerAttack);

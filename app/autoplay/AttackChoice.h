@@ -11,15 +11,15 @@ namespace autoplay {
 
 // The seeded part of a player's manner, drawn afresh now and then.
 struct Manner {
-    float standoff = 1.6f;  // how far short of a target it stops to dash
-    int side = 1;           // which way it steps around a crowd
+    float standoff = 1.6f;   // how far short of a target it stops to dash
+    int side = 1;            // which way it steps around a crowd
     bool impatient = false;  // no attack for long: any dash that stays on the floor
 };
 
 struct AttackPlan {
     const Foe* target = nullptr;
-    eng::Vec2 standAt;  // where to walk
-    eng::Vec2 aim;      // towards the target
+    eng::Vec2 standAt;    // where to walk
+    eng::Vec2 aim;        // towards the target
     bool strike = false;  // let the attack go now
     bool charge = false;  // hold the attack stick to charge
 };

@@ -161,7 +161,7 @@ std::optional<Replay> LoadReplay(const std::string& path, std::string& error) {
 }
 
 int RunHeadlessAutoplay(const app::Options& o, const std::function<void()>& openFirstScene) {
-    Autoplayer bot({o.immortal, o.rounds, o.seed});
+    Autoplayer bot({.immortal = o.immortal, .rounds = o.rounds, .seed = o.seed, .skill = o.skill});
     Recorder recorder;
     std::string error;
     if (!o.record.empty()) {
@@ -213,7 +213,9 @@ int RunHeadlessReplay(Replay replay) {
 
 WindowDriver::WindowDriver(const app::Options& o, std::optional<Replay> replay) : options_(o) {
     if (replay) replay_.emplace(std::move(*replay));
-    if (o.autoplay) bot_.emplace(Settings{o.immortal, o.rounds, o.seed});
+    if (o.autoplay)
+        bot_.emplace(
+            Settings{.immortal = o.immortal, .rounds = o.rounds, .seed = o.seed, .skill = o.skill});
 }
 
 bool WindowDriver::Start(std::string& error) {
@@ -237,7 +239,7 @@ double WindowDriver::BeforeFrame(double measuredDt, bool personActed) {
     }
     eng::Scene* scene = eng::Runtime::activeScene();
     if (!bot_ && idleSeconds_ >= kAttractAfter && scene && scene->name() == "Title") {
-        bot_.emplace(Settings{false, 100, options_.seed});
+        bot_.emplace(Settings{.seed = options_.seed});  // the title's attract mode plays well
         if (!options_.record.empty())
             bot_->SetCommandListener([this](const std::string& l) { recorder_.Command(l); });
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "app/autoplay/Footing.h"
@@ -11,19 +10,18 @@
 #include "app/autoplay/Steering.h"
 #include "app/autoplay/Threats.h"
 #include "game/player/MoveCharacter.h"
-#include "game/player/Joystick.h"
 
 namespace autoplay {
 
 namespace {
 
-constexpr int kDodgeLockout = 62;       // the dodge button's second, and a frame to spare
+constexpr int kDodgeLockout = 62;  // the dodge button's second, and a frame to spare
 constexpr int kShieldLockout = 12 * 60 + 2;
-constexpr int kMannerFrames = 150;      // how long one seeded manner lasts
-constexpr float kDodgeTravel = 4.0f;    // how far a dodge with the stick held carries
+constexpr int kMannerFrames = 150;    // how long one seeded manner lasts
+constexpr float kDodgeTravel = 4.0f;  // how far a dodge with the stick held carries
 constexpr float kArrived = 0.2f;
 constexpr int kPatienceFrames = 15 * 60;  // this long without an attack, any safe dash will do
-constexpr float kDodgeNear = 3.3f;  // a strike from further off is a step's to avoid
+constexpr float kDodgeNear = 3.3f;        // a strike from further off is a step's to avoid
 
 std::string Number(float v) {
     char text[32];
@@ -82,8 +80,7 @@ std::string Autoplayer::Handle(const std::string& line) {
 }
 
 void Autoplayer::Send(const std::string& line) {
-    const std::string reply = Handle(line);
-    if (std::getenv("BOTTRACE") && reply.find("false") != std::string::npos) std::fprintf(stderr, "  %s -> %s\n", line.c_str(), reply.c_str());
+    Handle(line);
 }
 
 bool Autoplayer::Press(const std::string& button) {
@@ -188,7 +185,6 @@ void Autoplayer::Act(const Json& state) {
 }
 
 void Autoplayer::Menus(const Json& state) {
-    if (std::getenv("BOTTRACE") && MoveCharacter::MC) std::fprintf(stderr, "m%lld %s pos %.2f %.2f HP %d\n", frame_, At(state, "screens").dump().c_str(), MoveCharacter::MC->transform()->position().x, MoveCharacter::MC->transform()->position().y, MoveCharacter::MC->HP);
     const int seeds = Field(At(state, "prefs"), "seeds", 0);
     if (Shown(state, "ResultUI")) {
         // The last boss's fall shows the same screen on the way to the credits.
@@ -258,10 +254,7 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
     const Me& me = seen.me;
     ++framesSinceAttack_;
     // A dash or a dodge under way, a stun or a frozen world: the sticks do nothing now.
-    if (me.dashing || me.dodging || me.stunned || seen.frozen) {
-        if (std::getenv("BOTTRACE")) std::fprintf(stderr, "b%lld me %.2f %.2f v %.2f %.2f dash%d dodge%d stun%d frozen%d\n", frame_, me.at.x, me.at.y, me.velocity.x, me.velocity.y, (int)me.dashing, (int)me.dodging, (int)me.stunned, (int)seen.frozen);
-        return;
-    }
+    if (me.dashing || me.dodging || me.stunned || seen.frozen) return;
 
     const Threats threats = ReadThreats(seen);
     const float safe = settings_.immortal ? kArenaRadius - 0.9f : SafeRadius(threats);
@@ -270,18 +263,13 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
     if (plan.target) lastTarget_ = plan.target->id;
     const bool pinned = skill_.guardsFooting && Pinned(seen, threats);
     const bool counter = plan.strike && plan.target == threats.strike && !IsGun(me.weaponKind);
-    if (std::getenv("BOTTRACE")) {
-        std::fprintf(stderr, "f%lld me %.2f %.2f r%.2f st%.2f hp%d+%d safe%.2f crowd%d pin%d strike%d shot%d plan(%.2f %.2f s%d)", frame_, me.at.x, me.at.y, DistanceFromCentre(me.at), me.stamina, me.hp, me.shield, safe, threats.crowd, (int)Pinned(seen, threats), threats.strike ? (int)threats.strike->id : -1, (int)threats.shotComing, plan.standAt.x, plan.standAt.y, (int)plan.strike);
-        for (const Foe& f : seen.foes) std::fprintf(stderr, " [%lld k%d %.2f %.2f d%.2f g%d/%d a%d r%d]", f.id, f.kind, f.at.x, f.at.y, eng::Vec2::Distance(f.at, me.at), f.gauge, f.gaugeFull, (int)f.attacking, (int)f.recovering);
-        std::fprintf(stderr, "\n");
-    }
 
     // A dodge costs the stamina of an attack: it is worth it when a hit would cost health
     // (the shield points are spent) or when the knock could carry the character off.
     const bool hitCostly = me.shield == 0 || DistanceFromCentre(me.at) > safe - 0.5f;
     if (skill_.dodges && dodgeWait_ == 0 && me.stamina >= 1 && !counter && hitCostly) {
-        if (threats.strike &&
-            eng::Vec2::Distance(threats.strike->at, me.at) < std::min(kDodgeNear, LungeReach(*threats.strike))) {
+        if (threats.strike && eng::Vec2::Distance(threats.strike->at, me.at) <
+                                  std::min(kDodgeNear, LungeReach(*threats.strike))) {
             const eng::Vec2 line = (me.at - threats.strike->at).normalized();
             const eng::Vec2 way = AcrossAndIn(me.at, line);
             if (OnFloor(me.at + way * kDodgeTravel, 0.8f)) return Dodge(way);
@@ -309,14 +297,15 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
         eng::Vec2 want = plan.standAt - me.at;
         if (DistanceFromCentre(me.at) > kArenaRadius - 1.4f) want = kArenaCentre - me.at;
         Move(want.magnitude() > kArrived ? want.normalized() : eng::Vec2{});
+    } else if (pinned) {
+        // No dodge in hand: step out sideways around the crowd, never into it.
+        Move(ChooseStep(seen, safe, me.at + BreakAway(seen, threats, manner_.side) * 2, false, -1));
     } else {
         // Without the stamina for an attack, room from every foe is worth more than a target.
         const bool keepAway =
             !IsGun(me.weaponKind) && me.stamina < static_cast<float>(me.staminaPerAttack);
-        const eng::Vec2 step =
-            ChooseStep(seen, safe, plan.standAt, keepAway, keepAway || !plan.target ? -1 : plan.target->id);
-        if (std::getenv("BOTTRACE")) std::fprintf(stderr, "  step %.2f %.2f keep%d cursor %.2f %.2f stun %.2f roll %d avoid %d\n", step.x, step.y, (int)keepAway, MoveCharacter::MC->CursorPos.x, MoveCharacter::MC->CursorPos.y, Joystick::Stun, (int)MoveCharacter::MC->rolling, (int)MoveCharacter::MC->isAvoiding);
-        Move(step);
+        const long long target = keepAway || !plan.target ? -1 : plan.target->id;
+        Move(ChooseStep(seen, safe, plan.standAt, keepAway, target));
     }
     Attack(plan);
 }
@@ -337,7 +326,6 @@ void Autoplayer::Move(eng::Vec2 direction) {
 }
 
 void Autoplayer::Dodge(eng::Vec2 direction) {
-    if (std::getenv("BOTTRACE")) std::fprintf(stderr, "DODGE f%lld\n", frame_);
     // The dodge carries the character the way the move stick points.
     Move(direction);
     if (Press("dodge")) dodgeWait_ = kDodgeLockout;

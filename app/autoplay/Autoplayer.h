@@ -92,8 +92,8 @@ class Autoplayer {
     bool attackHeld_ = false;
     bool moveHeld_ = false;
     int framesInVain_ = 0;  // frames the move stick has been held without the character walking
-    int dodgeWait_ = 0;   // frames until the dodge button acts again
-    int shieldWait_ = 0;  // frames until the shield button acts again
+    int dodgeWait_ = 0;     // frames until the dodge button acts again
+    int shieldWait_ = 0;    // frames until the shield button acts again
     int framesSinceAttack_ = 0;
     long long lastTarget_ = -1;
     bool resultShown_ = false;

@@ -6,7 +6,7 @@ namespace autoplay {
 
 namespace {
 
-constexpr float kCalmMargin = 2.3f;    // from the rim with nobody close
+constexpr float kCalmMargin = 2.3f;     // from the rim with nobody close
 constexpr float kMarginPerFoe = 0.45f;  // more for each foe close by
 constexpr float kLeastSafeRadius = 2.5f;
 constexpr float kPinnedPast = 0.3f;  // this far past the safe radius a crowd inside pins
@@ -28,7 +28,8 @@ float SafeRadius(const Threats& threats) {
 
 bool Pinned(const ArenaView& view, const Threats& threats) {
     const eng::Vec2 me = view.me.at;
-    if (threats.crowd == 0 || DistanceFromCentre(me) < SafeRadius(threats) + kPinnedPast) return false;
+    if (threats.crowd == 0 || DistanceFromCentre(me) < SafeRadius(threats) + kPinnedPast)
+        return false;
     const eng::Vec2 inward = (kArenaCentre - me).normalized();
     for (const Foe& f : view.foes) {
         const eng::Vec2 to = f.at - me;
@@ -44,8 +45,10 @@ eng::Vec2 BreakAway(const ArenaView& view, const Threats& threats, int side) {
     if (threats.crowd > 0) {
         // Step to the side the crowd is not on.
         const float lean = eng::Vec2::Dot(threats.crowdAt - me, across);
-        if (lean > 0.05f) across = -across;
-        else if (lean > -0.05f && side < 0) across = -across;
+        if (lean > 0.05f)
+            across = -across;
+        else if (lean > -0.05f && side < 0)
+            across = -across;
     } else if (side < 0) {
         across = -across;
     }
@@ -54,28 +57,6 @@ eng::Vec2 BreakAway(const ArenaView& view, const Threats& threats, int side) {
 
 bool OnFloor(eng::Vec2 at, float margin) {
     return DistanceFromCentre(at) < kArenaRadius - margin;
-}
-
-eng::Vec2 SafeStep(const ArenaView& view, float safeRadius, eng::Vec2 want) {
-    const eng::Vec2 me = view.me.at;
-    eng::Vec2 step = want.normalized();
-    const float r = DistanceFromCentre(me);
-    const eng::Vec2 inward = (kArenaCentre - me).normalized();
-    // Past the safe radius every step leans inwards, the more the further out.
-    if (r > safeRadius - 0.4f) {
-        const float out = eng::Vec2::Dot(step, -inward);
-        if (out > 0) step = step + inward * out;  // no step further out
-        step = step + inward * std::clamp((r - safeRadius + 0.4f) * 1.5f, 0.0f, 2.0f);
-    }
-    // Wind drifts the character sideways: lean against it near the rim.
-    if (view.wind != 0 && r > safeRadius - 1.5f) step = step + eng::Vec2{-view.wind * 0.6f, 0};
-    for (const Spot& s : view.hazards) {
-        const eng::Vec2 away = me - s.at;
-        const float d = away.magnitude();
-        if (d < s.radius + 0.6f)
-            step = step + (d > 1e-3f ? away / d : eng::Vec2{1, 0}) * (2.0f * (s.radius + 0.6f - d));
-    }
-    return step.magnitude() > 1e-3f ? step.normalized() : eng::Vec2{};
 }
 
 }  // namespace autoplay

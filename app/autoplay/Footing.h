@@ -18,7 +18,5 @@ bool Pinned(const ArenaView& view, const Threats& threats);
 eng::Vec2 BreakAway(const ArenaView& view, const Threats& threats, int side);
 // True while a point stays on the floor with `margin` to spare.
 bool OnFloor(eng::Vec2 at, float margin);
-// The walking direction `want` (any length), bent away from the rim and the hazards.
-eng::Vec2 SafeStep(const ArenaView& view, float safeRadius, eng::Vec2 want);
 
 }  // namespace autoplay

@@ -25,7 +25,8 @@ bool IsShortRange(int code) {
 }
 
 int WeaponWorth(int code) {
-    return code < 0 ? -1 : WeaponRank(code) * 10 + kKindLiking[static_cast<size_t>(WeaponKind(code))];
+    return code < 0 ? -1
+                    : WeaponRank(code) * 10 + kKindLiking[static_cast<size_t>(WeaponKind(code))];
 }
 
 int BestOf(const std::array<int, 3>& worth, std::mt19937& rng) {
@@ -55,7 +56,8 @@ int ChooseWeapon(const Weaponandperkget& wpg, const GameManager& gm, std::mt1993
         if (IsShortRange(code))
             worth[i] = WeaponWorth(code) > WeaponWorth(held) ? 100 + WeaponWorth(code) : -1;
         else
-            worth[i] = WeaponWorth(code) > WeaponWorth(gm.MyWeapon[1].weaponID) ? WeaponWorth(code) : -1;
+            worth[i] =
+                WeaponWorth(code) > WeaponWorth(gm.MyWeapon[1].weaponID) ? WeaponWorth(code) : -1;
     }
     return BestOf(worth, rng);
 }
@@ -64,7 +66,8 @@ int ChoosePerk(const Weaponandperkget& wpg, std::mt19937& rng) {
     std::array<int, 3> worth{-1, -1, -1};
     for (size_t i = 0; i < 3 && i < wpg.SelectablePerks.size(); ++i) {
         for (size_t rank = 0; rank < kPerkOrder.size(); ++rank)
-            if (kPerkOrder[rank] == wpg.SelectablePerks[i]) worth[i] = static_cast<int>(kPerkOrder.size() - rank);
+            if (kPerkOrder[rank] == wpg.SelectablePerks[i])
+                worth[i] = static_cast<int>(kPerkOrder.size() - rank);
     }
     return BestOf(worth, rng);
 }
@@ -84,7 +87,8 @@ int ChooseUpgrade(int seeds) {
     if (!gm) return -1;
     const int code = gm->MyWeapon[0].weaponID;
     if (code < 0 || WeaponRank(code) >= 2) return -1;
-    const int price = WeaponRank(code) == 0 ? WeaponUpgradeUI::UpgradePriceC : WeaponUpgradeUI::UpgradePriceB;
+    const int price =
+        WeaponRank(code) == 0 ? WeaponUpgradeUI::UpgradePriceC : WeaponUpgradeUI::UpgradePriceB;
     return seeds >= price + kContinuePrice ? 0 : -1;
 }
 

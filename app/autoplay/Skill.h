@@ -14,7 +14,7 @@ struct SkillProfile {
     int lateFrames = 0;  // it acts on what the arena looked like this many frames ago
     bool dodges = true;
     bool shields = true;
-    bool picksTargets = true;  // false: always the nearest monster
+    bool picksTargets = true;   // false: always the nearest monster
     bool guardsFooting = true;  // false: back to the middle only near the rim
 };
 

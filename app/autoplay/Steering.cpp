@@ -11,13 +11,14 @@ namespace autoplay {
 namespace {
 
 constexpr int kDirections = 24;
-constexpr float kStep = 0.9f;          // how far ahead each step is judged
-constexpr float kReach = 3.25f;        // inside this a foe's gauge fills
-constexpr float kBodies = 1.0f;        // closer than this a foe stands in the way
-constexpr float kRoomWanted = 4.5f;    // keeping away: more room than this is worth no more
+constexpr float kStep = 0.9f;           // how far ahead each step is judged
+constexpr float kReach = 3.25f;         // inside this a foe's gauge fills
+constexpr float kBodies = 1.0f;         // closer than this a foe stands in the way
+constexpr float kRoomWanted = 4.5f;     // keeping away: more room than this is worth no more
+constexpr float kBeamClearance = 0.8f;  // from a laser's edge
 
-float Score(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAway, long long target,
-            eng::Vec2 at) {
+float Score(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAway,
+            long long target, eng::Vec2 at) {
     const eng::Vec2 me = view.me.at;
     float score = 0;
     if (!keepAway) score += 2.0f * (eng::Vec2::Distance(goal, me) - eng::Vec2::Distance(goal, at));
@@ -28,7 +29,8 @@ float Score(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAw
         if (d < body) score -= 4.0f * (body - d);
         room = std::min(room, d - (f.boss ? 1.0f : 0.0f));
         // A full gauge within reach is a strike about to land.
-        if (f.id != target && Charges(f) && d < kReach && (f.attacking || f.gauge >= f.gaugeFull * 3 / 4))
+        if (f.id != target && Charges(f) && d < kReach &&
+            (f.attacking || f.gauge >= f.gaugeFull * 3 / 4))
             score -= 1.5f * (kReach - d);
     }
     if (keepAway) score += 1.5f * std::max(room, 0.0f);
@@ -37,6 +39,12 @@ float Score(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAw
     for (const Spot& s : view.hazards) {
         const float d = eng::Vec2::Distance(s.at, at);
         if (d < s.radius + 0.5f) score -= 6.0f * (s.radius + 0.5f - d);
+    }
+    for (const Beam& b : view.beams) {
+        const float t = std::clamp(eng::Vec2::Dot(at - b.from, b.along), 0.0f, b.length);
+        const float off = eng::Vec2::Distance(at, b.from + b.along * t);
+        const float clear = b.halfWidth + kBeamClearance;
+        if (off < clear) score -= 6.0f * (clear - off);
     }
     return score;
 }

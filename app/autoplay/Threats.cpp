@@ -5,7 +5,7 @@ namespace autoplay {
 namespace {
 
 constexpr float kCrowdReach = 2.6f;
-constexpr float kGaugeReach = 3.3f;  // a monster's gauge fills only this close
+constexpr float kGaugeReach = 3.3f;   // a monster's gauge fills only this close
 constexpr float kShotWarning = 0.8f;  // seconds ahead a shot counts as coming
 constexpr float kShotWidth = 0.75f;   // how close its line passes to count as a hit
 
@@ -30,7 +30,8 @@ bool Charges(const Foe& foe) {
 float LungeReach(const Foe& foe) {
     // The lunge's impulse by kind (step x strength x 400), and what it carries against the
     // monster's damping: about a sixth of it, and the two bodies' half widths.
-    static constexpr float kLunge[20] = {8, 0, 16, 21, 0, 12, 12, 8, 8, 8, 20, 11.2f, 30, 24, 24, 24, 28.8f, 12, 0, 8};
+    static constexpr float kLunge[20] = {8,  0,     16, 21, 0,  12, 12,    8,  8, 8,
+                                         20, 11.2f, 30, 24, 24, 24, 28.8f, 12, 0, 8};
     if (foe.boss) return 4.0f;
     const float impulse = foe.kind >= 0 && foe.kind < 20 ? kLunge[foe.kind] : 8;
     return impulse / 6 + 0.8f;

@@ -88,6 +88,7 @@ std::optional<ArenaView> ArenaReader::Read() {
         f.gaugeFull = state.AttackGaugeThreshold;
         f.recovering = state.freezeMoment > 0;
         f.staggered = mob->PauseTime > 0;
+        f.standing = !state.isMoving;
         f.size = state.sizeconstant;
         view.foes.push_back(f);
     }

@@ -46,7 +46,8 @@ struct Foe {
     int gauge = 0, gaugeFull = 100;
     bool recovering = false;  // it waits out the frames after an attack
     bool staggered = false;
-    float size = 0.5f;  // height of its origin above its feet (the monster's rim test)
+    bool standing = false;  // a kind that never walks
+    float size = 0.5f;      // height of its origin above its feet (the monster's rim test)
 };
 
 struct Shot {

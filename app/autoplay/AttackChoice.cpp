@@ -14,6 +14,10 @@ constexpr float kBeamReach = 9.0f;
 constexpr float kDashEndMargin = 0.9f;  // a missed dash stops this far inside the rim
 constexpr float kMobBody = 0.5f;        // centre distance at which a dash meets a monster
 constexpr float kBossBody = 1.3f;
+constexpr float kMobContact = 0.9f;       // where a dash that strikes a monster stops, short of it
+constexpr float kStrikeEndMargin = 0.5f;  // and its recoil then carries the character back
+constexpr float kStandingReachMargin = 1.6f;
+constexpr int kSpitter = 1;  // the monster kind that stands and shoots
 
 const Foe* Nearest(const ArenaView& view) {
     const Foe* best = nullptr;
@@ -38,6 +42,7 @@ const Foe* BestDashTarget(const ArenaView& view, const Threats& threats, long lo
         if (&f == threats.strike) score += 1.5f;
         if (f.id == lastTarget) score += 0.8f;
         if (f.boss) score -= 1.0f;
+        if (f.kind == kSpitter && !f.boss) score += 2.0f;  // it shoots for as long as it stands
         if (score > bestScore) {
             bestScore = score;
             best = &f;
@@ -69,8 +74,12 @@ AttackPlan DashPlan(const ArenaView& view, const Threats& threats, const SkillPr
     // A dash strikes once the bodies touch: about half a unit before the centres meet.
     const float reach = me.dashLength + (t.boss ? kBossBody : kMobBody);
     const float standoff = std::min(manner.standoff, reach * 0.75f) + (t.boss ? 0.8f : 0.0f);
-    plan.standAt =
-        ClampInside(t.at + (kArenaCentre - t.at).normalized() * standoff, SafeRadius(threats));
+    // A foe that stands still by the rim is only reached from near it: with nobody else
+    // close, the character may go that far for it.
+    const float limit = t.standing && threats.crowd <= 1 ? kArenaRadius - kStandingReachMargin
+                                                         : SafeRadius(threats);
+    plan.standAt = ClampInside(t.at + (kArenaCentre - t.at).normalized() * standoff, limit);
+    plan.roam = limit;
     // Keep a dodge in hand in a crowd, unless this dash is a counter or may finish it.
     const float outFromCentre = DistanceFromCentre(t.at);
     const bool finishing = outFromCentre > kArenaRadius - 2.5f;
@@ -79,7 +88,14 @@ AttackPlan DashPlan(const ArenaView& view, const Threats& threats, const SkillPr
     const bool outward =
         outFromCentre < 1.2f || eng::Vec2::Dot(plan.aim, (t.at - kArenaCentre).normalized()) > 0.2f;
     const bool inReach = distance < reach;
-    const bool endsOnFloor = OnFloor(me.at + plan.aim * me.dashLength, kDashEndMargin);
+    // A dash that strikes stops at its target; one that misses runs its whole length. Only
+    // a target that stands where it is (a standing kind, or one reeling from a blow) is sure
+    // to be struck.
+    const bool sureHit = t.standing || t.staggered;
+    const float travel =
+        sureHit ? std::clamp(distance - kMobContact, 0.0f, me.dashLength) : me.dashLength;
+    const bool endsOnFloor =
+        OnFloor(me.at + plan.aim * travel, sureHit ? kStrikeEndMargin : kDashEndMargin);
     plan.strike = me.stamina >= static_cast<float>(me.staminaPerAttack) + reserve && inReach &&
                   endsOnFloor && (outward || counter || t.boss || manner.impatient);
     return plan;

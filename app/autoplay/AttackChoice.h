@@ -19,6 +19,7 @@ struct Manner {
 struct AttackPlan {
     const Foe* target = nullptr;
     eng::Vec2 standAt;    // where to walk
+    float roam = 0;       // how far out the plan may take the character (0: the safe radius)
     eng::Vec2 aim;        // towards the target
     bool strike = false;  // let the attack go now
     bool charge = false;  // hold the attack stick to charge

@@ -305,7 +305,7 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
         const bool keepAway =
             !IsGun(me.weaponKind) && me.stamina < static_cast<float>(me.staminaPerAttack);
         const long long target = keepAway || !plan.target ? -1 : plan.target->id;
-        Move(ChooseStep(seen, safe, plan.standAt, keepAway, target));
+        Move(ChooseStep(seen, std::max(safe, plan.roam), plan.standAt, keepAway, target));
     }
     Attack(plan);
 }

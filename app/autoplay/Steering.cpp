@@ -16,6 +16,8 @@ constexpr float kReach = 3.25f;         // inside this a foe's gauge fills
 constexpr float kBodies = 1.0f;         // closer than this a foe stands in the way
 constexpr float kRoomWanted = 4.5f;     // keeping away: more room than this is worth no more
 constexpr float kBeamClearance = 0.8f;  // from a laser's edge
+constexpr float kShotLookAhead = 0.7f;  // seconds of a shot's flight worth stepping out of
+constexpr float kShotClearance = 0.8f;
 
 float Score(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAway,
             long long target, eng::Vec2 at) {
@@ -39,6 +41,16 @@ float Score(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAw
     for (const Spot& s : view.hazards) {
         const float d = eng::Vec2::Distance(s.at, at);
         if (d < s.radius + 0.5f) score -= 6.0f * (s.radius + 0.5f - d);
+    }
+    // A shot's path over the next moment: a step off it saves a hit and a stamina point.
+    for (const Shot& shot : view.shots) {
+        const float speed = shot.velocity.magnitude();
+        if (speed < 0.5f) continue;
+        const eng::Vec2 along = shot.velocity / speed;
+        const float ahead = eng::Vec2::Dot(at - shot.at, along);
+        if (ahead < 0 || ahead > speed * kShotLookAhead) continue;
+        const float off = eng::Vec2::Distance(at, shot.at + along * ahead);
+        if (off < kShotClearance) score -= 3.0f * (kShotClearance - off);
     }
     for (const Beam& b : view.beams) {
         const float t = std::clamp(eng::Vec2::Dot(at - b.from, b.along), 0.0f, b.length);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -82,6 +83,20 @@ TEST_F(AutoplayReplay, OneSeedPlaysTheSameRunTwice) {
         reports[i] = j.dump();
     }
     EXPECT_EQ(reports[0], reports[1]);
+}
+
+TEST_F(AutoplayReplay, EachSeedPlaysARunOfItsOwn) {
+    // The player's own choices come from the seed as well as the game's: four seeds, four
+    // different first rounds.
+    std::set<long long> frames;
+    for (const char* seed : {"1", "2", "3", "4"}) {
+        const std::string path = Path("seed.json");
+        auto r = RunGame(
+            {"--headless", "--autoplay", "--rounds", "1", "--seed", seed, "--report", path}, "");
+        ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
+        frames.insert(nlohmann::json::parse(Read(path))["frames"].get<long long>());
+    }
+    EXPECT_EQ(frames.size(), 4u);
 }
 
 TEST_F(AutoplayReplay, ARecordingPlaysBackToTheSameHashAndATamperedOneDiverges) {

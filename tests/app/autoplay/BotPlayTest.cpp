@@ -1,0 +1,127 @@
+// The built-in player in a round set up through the console: a crowd that pins the
+// character against the rim does not carry it over, and of the two skills only `good`
+// dodges a strike it sees coming.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/autoplay/Autoplayer.h"
+#include "app/console/Console.h"
+#include "content/Content.h"
+#include "engine/core/Random.h"
+#include "engine/frame/Engine.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+class BotPlay : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        eng::Random::InitState(4);
+        eng::Engine::Init();
+        static const bool contentReady = (content::Init(), true);
+        (void)contentReady;
+        eng::Files::SetDataDir(testing::TempDir() + "ringout-bot-play-" + std::to_string(getpid()));
+        eng::Prefs::DeleteAll();
+        for (const char* line : {"scene PlayScene", "seconds 16.5", "press intro", "frames 2",
+                                 "kill mobs", "frames 2"})
+            Send(line);
+    }
+
+    void Send(const std::string& line) {
+        auto reply = nlohmann::json::parse(console_.Handle(line));
+        ASSERT_TRUE(reply.value("ok", false)) << line << ": " << reply.dump();
+    }
+
+    // Plays `seconds` with the bot; every line it sends is kept in `sent`.
+    autoplay::Report Play(autoplay::Skill skill, double seconds) {
+        autoplay::Autoplayer bot({.seed = 3, .skill = skill});
+        bot.SetCommandListener([this](const std::string& line) { sent.push_back(line); });
+        for (int frame = 0; frame < seconds * 60 && !bot.done(); ++frame) {
+            bot.BeforeFrame();
+            eng::Engine::Frame(1.0 / 60.0);
+            bot.AfterFrame(1.0 / 60.0);
+        }
+        bot.Finish();
+        return bot.report();
+    }
+
+    bool Pressed(const std::string& button) const {
+        return std::find(sent.begin(), sent.end(), "press " + button) != sent.end();
+    }
+
+    console::Console console_;
+    std::vector<std::string> sent;
+};
+
+struct PinCase {
+    const char* name;
+    int kind;
+    float x, y;      // where the character stands, near the rim
+    float inX, inY;  // a unit step towards the centre: the crowd stands there
+};
+
+class BotPinned : public BotPlay, public testing::WithParamInterface<PinCase> {};
+
+TEST_P(BotPinned, ACrowdOnItsInnerSideDoesNotCarryItOverTheRim) {
+    const PinCase& c = GetParam();
+    Send("set player.HP 20");  // it lives through the hits; only the rim is in question
+    Send("set player.x " + std::to_string(c.x));
+    Send("set player.y " + std::to_string(c.y));
+    const float across[2] = {-c.inY, c.inX};
+    for (int i = 0; i < 4; ++i) {
+        const float in = 1.3f + 0.5f * static_cast<float>(i % 2);
+        const float side = (static_cast<float>(i) - 1.5f) * 0.9f;
+        Send("spawn mob " + std::to_string(c.kind) + " " +
+             std::to_string(c.x + c.inX * in + across[0] * side) + " " +
+             std::to_string(c.y + c.inY * in + across[1] * side));
+    }
+    const autoplay::Report r = Play(autoplay::Skill::Good, 15);
+    for (const auto& hit : r.hits) EXPECT_NE(r.CauseOf(hit), "rim") << "frame " << hit.frame;
+    EXPECT_TRUE(r.deaths.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Crowds, BotPinned,
+                         testing::Values(PinCase{"SlimesBelowTheTopRim", 0, 0, 6.0f, 0, -1},
+                                         PinCase{"MitesInsideTheLeftRim", 12, -5.3f, 0.7f, 1, 0},
+                                         PinCase{"RamsInsideTheRightRim", 9, 5.3f, 0.7f, -1, 0}),
+                         [](const testing::TestParamInfo<PinCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct SkillCase {
+    autoplay::Skill skill;
+    bool dodges;
+};
+
+class BotSkill : public BotPlay, public testing::WithParamInterface<SkillCase> {};
+
+TEST_P(BotSkill, OnlyTheGoodPlayerDodgesAStrikeItSeesComing) {
+    // No shield points: every hit costs health, so a strike is worth a dodge. A mite's lunge
+    // reaches further than a step takes the character.
+    Send("set player.SP 0");
+    Send("set player.HP 20");
+    Send("spawn mob 12 2.2 0.7");
+    Play(GetParam().skill, 4);
+    EXPECT_EQ(Pressed("dodge"), GetParam().dodges);
+    if (!GetParam().dodges) {
+        EXPECT_FALSE(Pressed("shield"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, BotSkill,
+                         testing::Values(SkillCase{autoplay::Skill::Good, true},
+                                         SkillCase{autoplay::Skill::Novice, false}),
+                         [](const testing::TestParamInfo<SkillCase>& info) {
+                             return std::string(autoplay::SkillName(info.param.skill));
+                         });
+
+}  // namespace

@@ -1,5 +1,7 @@
 """docs/BALANCE.md from the runs and the targets' verdicts."""
 
+import re
+
 from figures import (BOSS_ROUNDS, block_of, boss_fights, deaths_by_block, deaths_by_cause,
                      median, quantile, reached, seconds_by_round)
 
@@ -36,20 +38,25 @@ def _rounds_reached(groups):
                    "highest", "continues bought", "endings"], rows)
 
 
-def _deaths(groups):
+def _deaths(groups, kind_names):
+    def named(cause):
+        # "bullet of monster 1" -> "bullet of monster 1 (spitter)"
+        match = re.search(r"monster (\d+)$", cause)
+        return f"{cause} ({kind_names[match.group(1)]})" if match and \
+            match.group(1) in kind_names else cause
+
     lines = []
     for name, runs in groups:
         by_cause = deaths_by_cause(runs)
         total = sum(by_cause.values())
-        lines += ["", f"**{name}**: {total} deaths" +
-                  (" — " + ", ".join(f"{c} {n}" for c, n in by_cause.items()) if total else "")]
+        lines += ["", f"**{name}**: {total} deaths"]
         by_block = deaths_by_block(runs)
         if not by_block:
             continue
-        causes = list(by_cause)
-        rows = [[block] + [row.get(c, 0) for c in causes] + [sum(row.values())]
-                for block, row in by_block.items()]
-        lines += [""] + _table(["rounds"] + causes + ["all"], rows)
+        blocks = list(by_block)
+        rows = [[named(cause)] + [by_block[b].get(cause, "") for b in blocks] + [count]
+                for cause, count in by_cause.items()]
+        lines += [""] + _table(["cause, by rounds"] + blocks + ["all"], rows)
     return lines
 
 
@@ -82,7 +89,8 @@ def _boss_times(groups):
     return _table(["boss round"] + [name for name, _ in groups], rows)
 
 
-def write(path, command, commit, groups, verdicts, missing_skills, failures, png_name):
+def write(path, command, commit, groups, verdicts, missing_skills, failures, png_name,
+          kind_names):
     lines = [
         "# Balance",
         "",
@@ -107,7 +115,7 @@ def write(path, command, commit, groups, verdicts, missing_skills, failures, png
     lines += ["", "## Rounds reached", ""] + _rounds_reached(groups)
     lines += ["", "## Survival", "", f"![Share of runs alive at the start of each round]"
               f"({png_name})"]
-    lines += ["", "## Deaths by cause and by block of rounds"] + _deaths(groups)
+    lines += ["", "## Deaths by cause and by block of rounds"] + _deaths(groups, kind_names)
     lines += ["", "## Time per round", "", "Median seconds over the runs that won the round."]
     lines += [""] + _round_times(groups)
     lines += ["", "## Boss fights", "",

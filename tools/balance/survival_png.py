@@ -127,8 +127,8 @@ def text_width(words, scale=2):
 
 def survival_png(curves, last_round, title):
     """curves: list of (label, [share alive at the start of round r for r = 1..last_round])."""
-    width, height = 960, 580
-    left, right, top, bottom = 110, 30, 60, 110
+    width, height = 960, 600
+    left, right, top, bottom = 110, 30, 60, 130
     c = Canvas(width, height)
     plot_w, plot_h = width - left - right, height - top - bottom
 
@@ -165,13 +165,13 @@ def survival_png(curves, last_round, title):
             c.line(x0, y0, x1, y0, colour, 3)
             c.line(x1, y0, x1, y1, colour, 3)
 
-    # The legend: one row under the axis, clear of every curve.
+    # The legend: two entries a row under the axis, clear of every curve.
     entries = [(label, colour) for (label, _), colour in zip(curves, LINE_COLOURS)]
-    row = sum(40 + text_width(label) + 30 for label, _ in entries) - 30
-    x = left + (plot_w - row) // 2
-    y = height - 34
-    for label, colour in entries:
+    column = 40 + max((text_width(label) for label, _ in entries), default=0) + 40
+    x0 = left + (plot_w - 2 * column) // 2
+    for i, (label, colour) in enumerate(entries):
+        x = x0 + (i % 2) * column
+        y = top + plot_h + 62 + (i // 2) * 24
         c.rect(x, y + 5, x + 30, y + 8, colour)
         c.text(x + 40, y, label)
-        x += 40 + text_width(label) + 30
     return c.png()

@@ -27,6 +27,9 @@ namespace {
 // A dash that strikes nothing carries the character this far per unit of the weapon's
 // dash factor: the impulse of 40 against the body's and the dash's own damping.
 constexpr float kDashPerRange = 3.25f;
+// A monster struck by a dash slides about this far per unit of the impulse on a body of
+// mass 1, against its damping and the heavier damping of the knock.
+constexpr float kShovePerImpulse = 0.105f;
 
 eng::Vec2 Position(const eng::Component& c) {
     return eng::Vec2(c.transform()->position());
@@ -41,8 +44,11 @@ Me ReadMe(const MoveCharacter& mc) {
     me.stamina = mc.ST;
     me.weaponKind = mc.code % 10;
     const MoveCharacter::WeaponStats stats = mc.weaponStats();
-    const float bonus = GameManager::GM ? GameManager::GM->AtkRangeBonus + 1 : 1;
-    me.dashLength = kDashPerRange * stats.RangePower * bonus;
+    const GameManager* gm = GameManager::GM;
+    me.dashLength = kDashPerRange * stats.RangePower * (gm ? gm->AtkRangeBonus + 1 : 1);
+    me.dashDamage =
+        static_cast<float>(stats.Damage * stats.damagemultiplier) * (gm ? gm->DamageBonus + 1 : 1);
+    me.shove = kShovePerImpulse * 30 * stats.pullpower * (gm ? gm->PushBonus + 1 : 1);
     me.staminaPerAttack = stats.StaminaUsage;
     me.charges = mc.isChargable;
     me.charged = mc.ischarged;
@@ -85,6 +91,8 @@ std::optional<ArenaView> ArenaReader::Read() {
         f.kind = mob->MyCode;
         f.attacking = mob->rolling;
         f.gauge = mob->AttackGauge;
+        f.hp = mob->HP;
+        if (auto* body = mob->GetComponent<eng::Rigidbody2D>()) f.mass = body->mass;
         f.gaugeFull = state.AttackGaugeThreshold;
         f.recovering = state.freezeMoment > 0;
         f.staggered = mob->PauseTime > 0;

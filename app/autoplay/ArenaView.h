@@ -26,6 +26,8 @@ struct Me {
     int weaponKind = 0;
     float dashLength = 0;  // how far a dash that strikes nothing carries the character
     int staminaPerAttack = 1;
+    float dashDamage = 0;  // what a dash takes off a monster's health
+    float shove = 0;       // how far a dash throws a monster of mass 1
     bool charges = false;  // the weapon charges while the attack stick is held
     bool charged = false;
     bool walking = false;  // the move stick steers the character
@@ -44,6 +46,8 @@ struct Foe {
     bool boss = false;
     bool attacking = false;  // its attack is under way: its touch hurts
     int gauge = 0, gaugeFull = 100;
+    int hp = 0;
+    float mass = 1;
     bool recovering = false;  // it waits out the frames after an attack
     bool staggered = false;
     bool standing = false;  // a kind that never walks

@@ -17,7 +17,9 @@ constexpr float kBossBody = 1.3f;
 constexpr float kMobContact = 0.9f;       // where a dash that strikes a monster stops, short of it
 constexpr float kStrikeEndMargin = 0.5f;  // and its recoil then carries the character back
 constexpr float kStandingReachMargin = 1.6f;
-constexpr int kSpitter = 1;  // the monster kind that stands and shoots
+constexpr float kFinishSpare = 0.3f;  // a throw that lands this close to the rim is a fall
+constexpr float kStillSpeed = 1.0f;   // units a second: slower than this, a target stays put
+constexpr int kSpitter = 1;           // the monster kind that stands and shoots
 
 const Foe* Nearest(const ArenaView& view) {
     const Foe* best = nullptr;
@@ -56,6 +58,14 @@ eng::Vec2 ClampInside(eng::Vec2 at, float radius) {
     return out.magnitude() > radius ? kArenaCentre + out.normalized() * radius : at;
 }
 
+// The blow takes the last of its health, or throws it past the rim (a monster's feet are
+// `size` below its middle, and it falls once they leave the disc around the origin).
+bool Finishes(const Me& me, const Foe& t, eng::Vec2 aim) {
+    if (static_cast<float>(t.hp) <= me.dashDamage) return true;
+    const eng::Vec2 landing = t.at + aim * (me.shove / std::max(t.mass, 0.5f));
+    return (landing - eng::Vec2{0, t.size}).magnitude() > kArenaRadius - kFinishSpare;
+}
+
 AttackPlan DashPlan(const ArenaView& view, const Threats& threats, const SkillProfile& skill,
                     const Manner& manner, long long lastTarget) {
     const Me& me = view.me;
@@ -82,22 +92,25 @@ AttackPlan DashPlan(const ArenaView& view, const Threats& threats, const SkillPr
     plan.roam = limit;
     // Keep a dodge in hand in a crowd, unless this dash is a counter or may finish it.
     const float outFromCentre = DistanceFromCentre(t.at);
-    const bool finishing = outFromCentre > kArenaRadius - 2.5f;
+    const bool finishing = !t.boss && Finishes(me, t, plan.aim);
     const bool counter = &t == threats.strike;
-    const float reserve = threats.crowd >= 3 && !counter && !finishing ? 1.0f : 0.0f;
+    const float reserve = !counter && !finishing ? StaminaReserve(me, threats) : 0.0f;
     const bool outward =
         outFromCentre < 1.2f || eng::Vec2::Dot(plan.aim, (t.at - kArenaCentre).normalized()) > 0.2f;
     const bool inReach = distance < reach;
     // A dash that strikes stops at its target; one that misses runs its whole length. Only
     // a target that stands where it is (a standing kind, or one reeling from a blow) is sure
-    // to be struck.
-    const bool sureHit = t.standing || t.staggered;
+    // to be struck, and not while a shove still carries it off.
+    const bool sureHit = (t.standing || t.staggered) && t.velocity.magnitude() < kStillSpeed;
     const float travel =
         sureHit ? std::clamp(distance - kMobContact, 0.0f, me.dashLength) : me.dashLength;
     const bool endsOnFloor =
         OnFloor(me.at + plan.aim * travel, sureHit ? kStrikeEndMargin : kDashEndMargin);
+    // A blow that shoves outwards (or finishes the foe, or meets its strike, or lands on a
+    // boss) is worth its stamina.
+    const bool worth = outward || finishing || counter || t.boss || manner.impatient;
     plan.strike = me.stamina >= static_cast<float>(me.staminaPerAttack) + reserve && inReach &&
-                  endsOnFloor && (outward || counter || t.boss || manner.impatient);
+                  endsOnFloor && worth;
     return plan;
 }
 
@@ -135,6 +148,10 @@ AttackPlan GunPlan(const ArenaView& view, const Threats& threats, const SkillPro
 }
 
 }  // namespace
+
+float StaminaReserve(const Me&, const Threats&) {
+    return 1.0f;
+}
 
 bool IsGun(int weaponKind) {
     return weaponKind == 3 || weaponKind == 4 || weaponKind == 6 || weaponKind == 7;

@@ -26,6 +26,9 @@ struct AttackPlan {
 };
 
 bool IsGun(int weaponKind);
+// The stamina kept back for a dodge: once the shield points are spent a hit costs health, and
+// in a thick crowd one is always coming.
+float StaminaReserve(const Me& me, const Threats& threats);
 AttackPlan ChooseAttack(const ArenaView& view, const Threats& threats, const SkillProfile& skill,
                         const Manner& manner, long long lastTarget);
 

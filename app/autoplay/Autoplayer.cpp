@@ -266,7 +266,7 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
 
     // A dodge costs the stamina of an attack: it is worth it when a hit would cost health
     // (the shield points are spent) or when the knock could carry the character off.
-    const bool hitCostly = me.shield == 0 || DistanceFromCentre(me.at) > safe - 0.5f;
+    const bool hitCostly = HitCostly(me, threats);
     if (skill_.dodges && dodgeWait_ == 0 && me.stamina >= 1 && !counter && hitCostly) {
         if (threats.strike && eng::Vec2::Distance(threats.strike->at, me.at) <
                                   std::min(kDodgeNear, LungeReach(*threats.strike))) {
@@ -303,7 +303,8 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
     } else {
         // Without the stamina for an attack, room from every foe is worth more than a target.
         const bool keepAway =
-            !IsGun(me.weaponKind) && me.stamina < static_cast<float>(me.staminaPerAttack);
+            !IsGun(me.weaponKind) &&
+            me.stamina < static_cast<float>(me.staminaPerAttack) + StaminaReserve(me, threats);
         const long long target = keepAway || !plan.target ? -1 : plan.target->id;
         Move(ChooseStep(seen, std::max(safe, plan.roam), plan.standAt, keepAway, target));
     }

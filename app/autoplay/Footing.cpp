@@ -9,7 +9,9 @@ namespace {
 constexpr float kCalmMargin = 2.3f;     // from the rim with nobody close
 constexpr float kMarginPerFoe = 0.45f;  // more for each foe close by
 constexpr float kLeastSafeRadius = 2.5f;
-constexpr float kPinnedPast = 0.3f;  // this far past the safe radius a crowd inside pins
+constexpr float kKnockSpare = 0.9f;    // beyond the furthest knock close by
+constexpr float kCostlyInside = 0.5f;  // this near the safe radius a knock is dangerous
+constexpr float kPinnedPast = 0.3f;    // this far past the safe radius a crowd inside pins
 
 eng::Vec2 Perpendicular(eng::Vec2 v) {
     return {-v.y, v.x};
@@ -22,7 +24,8 @@ float DistanceFromCentre(eng::Vec2 at) {
 }
 
 float SafeRadius(const Threats& threats) {
-    const float margin = kCalmMargin + kMarginPerFoe * static_cast<float>(threats.crowd);
+    const float margin = std::max(kCalmMargin, threats.knock + kKnockSpare) +
+                         kMarginPerFoe * static_cast<float>(threats.crowd);
     return std::max(kLeastSafeRadius, kArenaRadius - margin);
 }
 
@@ -53,6 +56,10 @@ eng::Vec2 BreakAway(const ArenaView& view, const Threats& threats, int side) {
         across = -across;
     }
     return (across + inward * 0.6f).normalized();
+}
+
+bool HitCostly(const Me& me, const Threats& threats) {
+    return me.shield == 0 || DistanceFromCentre(me.at) > SafeRadius(threats) - kCostlyInside;
 }
 
 bool OnFloor(eng::Vec2 at, float margin) {

@@ -16,6 +16,9 @@ bool Pinned(const ArenaView& view, const Threats& threats);
 // The way out of a pin around the crowd: sideways, on the side the crowd leaves open, and
 // inwards. `side` (+1 or -1) breaks a tie.
 eng::Vec2 BreakAway(const ArenaView& view, const Threats& threats, int side);
+// A hit now would cost more than a shield point: the shield points are spent, or the knock
+// could carry the character to the rim.
+bool HitCostly(const Me& me, const Threats& threats);
 // True while a point stays on the floor with `margin` to spare.
 bool OnFloor(eng::Vec2 at, float margin);
 

@@ -33,7 +33,7 @@ float Score(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAw
         // A full gauge within reach is a strike about to land.
         if (f.id != target && Charges(f) && d < kReach &&
             (f.attacking || f.gauge >= f.gaugeFull * 3 / 4))
-            score -= 1.5f * (kReach - d);
+            score -= 3.0f * (kReach - d);
     }
     if (keepAway) score += 1.5f * std::max(room, 0.0f);
     const float r = DistanceFromCentre(at);

@@ -1,11 +1,14 @@
 #include "app/autoplay/Threats.h"
 
+#include <algorithm>
+
 namespace autoplay {
 
 namespace {
 
 constexpr float kCrowdReach = 2.6f;
 constexpr float kGaugeReach = 3.3f;   // a monster's gauge fills only this close
+constexpr float kKnockWatch = 4.5f;   // foes this close may reach the character soon
 constexpr float kShotWarning = 0.8f;  // seconds ahead a shot counts as coming
 constexpr float kShotWidth = 0.75f;   // how close its line passes to count as a hit
 
@@ -19,6 +22,21 @@ bool AboutToStrike(const Foe& foe, float distance) {
     if (!Charges(foe) || foe.staggered) return false;
     if (foe.attacking) return distance < LungeReach(foe);
     return !foe.recovering && distance < kGaugeReach && foe.gauge >= foe.gaugeFull - 6;
+}
+
+// How far a foe's touch throws the character: most knock it about a unit; the burster's
+// pop throws it twice as far with no brake, and the ram's blow stuns it where it lands.
+float KnockOf(const Foe& foe) {
+    if (foe.boss) return 2.5f;
+    switch (foe.kind) {
+        case 11:
+            return 2.3f;
+        case 9:
+        case 15:
+            return 1.8f;
+        default:
+            return 1.1f;
+    }
 }
 
 }  // namespace
@@ -48,6 +66,7 @@ Threats ReadThreats(const ArenaView& view) {
             ++t.crowd;
             crowdSum += f.at;
         }
+        if (d < kKnockWatch) t.knock = std::max(t.knock, KnockOf(f));
         if (AboutToStrike(f, d) && d < strikeDistance) {
             strikeDistance = d;
             t.strike = &f;

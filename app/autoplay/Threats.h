@@ -12,6 +12,7 @@ struct Threats {
     eng::Vec2 shotHeading;        // which way it flies
     int crowd = 0;                // foes close enough to shove the character
     eng::Vec2 crowdAt;            // their middle (valid when crowd > 0)
+    float knock = 0;              // the furthest a foe close by can throw the character
 };
 
 Threats ReadThreats(const ArenaView& view);

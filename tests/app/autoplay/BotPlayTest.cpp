@@ -76,10 +76,11 @@ TEST_P(BotPinned, ACrowdOnItsInnerSideDoesNotCarryItOverTheRim) {
     Send("set player.HP 20");  // it lives through the hits; only the rim is in question
     Send("set player.x " + std::to_string(c.x));
     Send("set player.y " + std::to_string(c.y));
+    Send("set player.ST 0");  // no dash and no dodge to start with: it must step out
     const float across[2] = {-c.inY, c.inX};
-    for (int i = 0; i < 4; ++i) {
-        const float in = 1.3f + 0.5f * static_cast<float>(i % 2);
-        const float side = (static_cast<float>(i) - 1.5f) * 0.9f;
+    for (int i = 0; i < 5; ++i) {
+        const float in = 0.95f + 0.35f * static_cast<float>(i % 2);
+        const float side = (static_cast<float>(i) - 2.0f) * 0.8f;
         Send("spawn mob " + std::to_string(c.kind) + " " +
              std::to_string(c.x + c.inX * in + across[0] * side) + " " +
              std::to_string(c.y + c.inY * in + across[1] * side));
@@ -90,9 +91,9 @@ TEST_P(BotPinned, ACrowdOnItsInnerSideDoesNotCarryItOverTheRim) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Crowds, BotPinned,
-                         testing::Values(PinCase{"SlimesBelowTheTopRim", 0, 0, 6.0f, 0, -1},
-                                         PinCase{"MitesInsideTheLeftRim", 12, -5.3f, 0.7f, 1, 0},
-                                         PinCase{"RamsInsideTheRightRim", 9, 5.3f, 0.7f, -1, 0}),
+                         testing::Values(PinCase{"SlimesBelowTheTopRim", 0, 0, 7.0f, 0, -1},
+                                         PinCase{"MitesInsideTheLeftRim", 12, -6.3f, 0.7f, 1, 0},
+                                         PinCase{"RamsInsideTheRightRim", 9, 6.3f, 0.7f, -1, 0}),
                          [](const testing::TestParamInfo<PinCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -105,11 +106,14 @@ struct SkillCase {
 class BotSkill : public BotPlay, public testing::WithParamInterface<SkillCase> {};
 
 TEST_P(BotSkill, OnlyTheGoodPlayerDodgesAStrikeItSeesComing) {
-    // No shield points: every hit costs health, so a strike is worth a dodge. A mite's lunge
-    // reaches further than a step takes the character.
+    // No shield points: every hit costs health, so a strike is worth a dodge. The mite
+    // stands between the character and the rim, where a dash at it could run off the floor,
+    // and its lunge reaches further than a step takes the character.
     Send("set player.SP 0");
     Send("set player.HP 20");
-    Send("spawn mob 12 2.2 0.7");
+    Send("set player.x 0");
+    Send("set player.y 4.8");
+    Send("spawn mob 12 0 6.3");
     Play(GetParam().skill, 4);
     EXPECT_EQ(Pressed("dodge"), GetParam().dodges);
     if (!GetParam().dodges) {

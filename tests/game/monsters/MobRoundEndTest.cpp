@@ -106,6 +106,32 @@ TEST_F(MobRoundEnd, PickAndUpgradeRoundsOpenTheirScreenAndWait) {
     }
 }
 
+TEST_F(MobRoundEnd, ADashThatEndsAPickRoundLeavesTheCharacterAtTheCentre) {
+    // The pick screen puts the character at the centre and holds the game; the dash's
+    // recoil, which comes after the kill, must not set it drifting, undamped, off the floor.
+    GameManager* gm = Round(9);
+    MoveCharacter* mc = MoveCharacter::MC;
+    mc->HP = 1;  // a fall now would end the run
+    mc->transform()->SetPosition({-1.5f, 0, 0});
+    Mob* last = Spawn(0, {0, 0.1f});
+    last->HP = 1;
+    Frame();
+    mc->ST = 3;
+    mc->AttackPos = {1, 0};
+    mc->StartRoutine(mc->Roll({1, 0}));
+    Frame(20);
+    ASSERT_TRUE(gm->WPGObject->activeSelf());
+    Frame(60);
+    const eng::Vec3 at = mc->transform()->position();
+    EXPECT_LT(eng::Vec2(at).magnitude(), 0.1f);
+    Frame(120);
+    const eng::Vec3 later = mc->transform()->position();
+    EXPECT_NEAR(later.x, at.x, 1e-4f);  // it stands still under the screen
+    EXPECT_NEAR(later.y, at.y, 1e-4f);
+    EXPECT_EQ(mc->HP, 1);
+    EXPECT_FALSE(gm->ResultUI->activeSelf());
+}
+
 TEST_F(MobRoundEnd, OnlyTheLastKillEndsTheRoundAndItRaisesTheBestRound) {
     GameManager* gm = Round(7);
     gm->monsterIkilledThisStage = 4;

@@ -87,12 +87,12 @@ TEST_F(AutoplayReplay, OneSeedPlaysTheSameRunTwice) {
 
 TEST_F(AutoplayReplay, EachSeedPlaysARunOfItsOwn) {
     // The player's own choices come from the seed as well as the game's: four seeds, four
-    // different first two rounds (round 1's lone slimes leave it few choices to make).
+    // different first three rounds (the lone slimes of rounds 1 and 2 leave it few choices).
     std::set<long long> frames;
     for (const char* seed : {"1", "2", "3", "4"}) {
         const std::string path = Path("seed.json");
         auto r = RunGame(
-            {"--headless", "--autoplay", "--rounds", "2", "--seed", seed, "--report", path}, "");
+            {"--headless", "--autoplay", "--rounds", "3", "--seed", seed, "--report", path}, "");
         ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
         frames.insert(nlohmann::json::parse(Read(path))["frames"].get<long long>());
     }

@@ -51,10 +51,11 @@ TEST(PlayRounds, ScriptedSticksFightThroughTheFirstRounds) {
         int round = d["game"]["StageNum"], kills = d["game"]["monsterIkilled"];
         EXPECT_GE(round, lastRound);  // rounds only grow, one at a time
         EXPECT_LE(round, lastRound + 1);
-        EXPECT_GE(kills, lastKills);
         // The kinds of rounds 1 to 14 pay one seed as each is counted. A stick tap that
-        // lands on the upgrade screen's NEXT ROUND after round 14 takes the fight further.
+        // lands on the upgrade screen's NEXT ROUND after round 14 takes the fight further,
+        // to round 15's splitters, whose split takes three off the count.
         if (round <= 14) {
+            EXPECT_GE(kills, lastKills);
             EXPECT_EQ(d["prefs"]["seeds"], kills);
         }
         int best = d["prefs"]["best"];  // raised as each round ends

@@ -1,5 +1,6 @@
 #include "app/autoplay/ArenaView.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -129,6 +130,10 @@ std::optional<ArenaView> ArenaReader::Read() {
         view.hazards.push_back({Position(*s), 1.0f});
     for (lasertrap* trap : scene->FindObjectsOfType<lasertrap>()) {
         if (!trap->Laser) continue;
+        // Its line is a danger from the caution mark to the flash; between shots it is floor.
+        const auto* caution = trap->Beam ? trap->Beam->GetComponent<eng::Animator>() : nullptr;
+        const bool warned = caution && caution->currentStateName() == "Caution";
+        if (!warned && !trap->Laser->activeSelf()) continue;
         const auto* box = trap->Laser->GetComponent<eng::BoxCollider2D>();
         if (!box) continue;
         eng::Transform* t = trap->Laser->transform();

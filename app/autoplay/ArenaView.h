@@ -74,7 +74,7 @@ struct ArenaView {
     std::vector<Foe> foes;
     std::vector<Shot> shots;
     std::vector<Spot> hazards;  // holes, bombs, spikes: floor to stay off
-    std::vector<Beam> beams;    // where the laser traps aim, between shots too
+    std::vector<Beam> beams;    // where the laser traps aim, while they warn and fire
     float wind = 0;
     bool frozen = false;  // the world stands still (a fall's pause)
 };

@@ -16,6 +16,7 @@ constexpr float kReach = 3.25f;         // inside this a foe's gauge fills
 constexpr float kBodies = 1.0f;         // closer than this a foe stands in the way
 constexpr float kRoomWanted = 4.5f;     // keeping away: more room than this is worth no more
 constexpr float kBeamClearance = 0.8f;  // from a laser's edge
+constexpr float kRimNoGo = 1.0f;        // from the rim
 constexpr float kShotLookAhead = 0.7f;  // seconds of a shot's flight worth stepping out of
 constexpr float kShotClearance = 0.8f;
 
@@ -38,6 +39,8 @@ float Score(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAw
     if (keepAway) score += 1.5f * std::max(room, 0.0f);
     const float r = DistanceFromCentre(at);
     if (r > safeRadius) score -= 5.0f * (r - safeRadius);
+    // Nothing is worth a step this close to the rim: no foe's reach, no shot.
+    if (r > kArenaRadius - kRimNoGo) score -= 60.0f * (r - kArenaRadius + kRimNoGo);
     for (const Spot& s : view.hazards) {
         const float d = eng::Vec2::Distance(s.at, at);
         if (d < s.radius + 0.5f) score -= 6.0f * (s.radius + 0.5f - d);
@@ -56,7 +59,7 @@ float Score(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAw
         const float t = std::clamp(eng::Vec2::Dot(at - b.from, b.along), 0.0f, b.length);
         const float off = eng::Vec2::Distance(at, b.from + b.along * t);
         const float clear = b.halfWidth + kBeamClearance;
-        if (off < clear) score -= 6.0f * (clear - off);
+        if (off < clear) score -= 20.0f * (clear - off);
     }
     return score;
 }

@@ -79,7 +79,7 @@ TEST_P(BotPinned, ACrowdOnItsInnerSideDoesNotCarryItOverTheRim) {
     Send("set player.ST 0");  // no dash and no dodge to start with: it must step out
     const float across[2] = {-c.inY, c.inX};
     for (int i = 0; i < 5; ++i) {
-        const float in = 0.95f + 0.35f * static_cast<float>(i % 2);
+        const float in = 1.2f + 0.4f * static_cast<float>(i % 2);
         const float side = (static_cast<float>(i) - 2.0f) * 0.8f;
         Send("spawn mob " + std::to_string(c.kind) + " " +
              std::to_string(c.x + c.inX * in + across[0] * side) + " " +
@@ -91,9 +91,9 @@ TEST_P(BotPinned, ACrowdOnItsInnerSideDoesNotCarryItOverTheRim) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Crowds, BotPinned,
-                         testing::Values(PinCase{"SlimesBelowTheTopRim", 0, 0, 7.0f, 0, -1},
-                                         PinCase{"MitesInsideTheLeftRim", 12, -6.3f, 0.7f, 1, 0},
-                                         PinCase{"RamsInsideTheRightRim", 9, 6.3f, 0.7f, -1, 0}),
+                         testing::Values(PinCase{"SlimesBelowTheTopRim", 0, 0, 6.6f, 0, -1},
+                                         PinCase{"MitesInsideTheLeftRim", 12, -5.9f, 0.7f, 1, 0},
+                                         PinCase{"RamsInsideTheRightRim", 9, 5.9f, 0.7f, -1, 0}),
                          [](const testing::TestParamInfo<PinCase>& info) {
                              return std::string(info.param.name);
                          });

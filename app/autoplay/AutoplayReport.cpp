@@ -114,6 +114,7 @@ void Report::Write(std::ostream& out) const {
         report.Field("residentKbAtStart", residentKbAtStart);
         report.Field("residentKbAtEnd", residentKbAtEnd);
         report.NumberList("residentKbByRound", residentKbByRound);
+        report.NumberList("frameByRound", frameByRound);
         report.NumberList("heapKbByRound", heapKbByRound);
         report.NumberList("picturesKbByRound", picturesKbByRound);
     }

@@ -39,6 +39,7 @@ struct Report {
     long residentKbAtStart = 0;
     long residentKbAtEnd = 0;
     std::vector<long> residentKbByRound;  // [n]: when round n began (0 where not reached)
+    std::vector<long long> frameByRound;  // the same moments, the run's frame count
     std::vector<long> heapKbByRound;      // the same moments, HeapKb()
     std::vector<long> picturesKbByRound;  // the same moments, PicturesKb()
 

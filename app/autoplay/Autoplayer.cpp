@@ -138,7 +138,9 @@ void Autoplayer::Watch(const Json& state) {
                 report_.residentKbByRound.resize(round + 1, 0);
                 report_.heapKbByRound.resize(round + 1, 0);
                 report_.picturesKbByRound.resize(round + 1, 0);
+                report_.frameByRound.resize(round + 1, 0);
             }
+            report_.frameByRound[round] = frame_;
             report_.residentKbByRound[round] = ResidentKb();
             report_.heapKbByRound[round] = HeapKb();
             report_.picturesKbByRound[round] = PicturesKb();

@@ -59,6 +59,11 @@ TEST_F(AutoplayReplay, ImmortalAutoplayReachesItsRoundAndReportsTheRun) {
     EXPECT_GT(report["frames"].get<long long>(), 60);
     EXPECT_GT(report["residentKbAtStart"].get<long>(), 0);
     EXPECT_GT(report["residentKbByRound"][2].get<long>(), 0);
+    // Rounds begin in order, each after the one before (round times come from these).
+    EXPECT_GT(report["frameByRound"][2].get<long long>(),
+              report["frameByRound"][1].get<long long>());
+    EXPECT_GT(report["frameByRound"][3].get<long long>(),
+              report["frameByRound"][2].get<long long>());
     EXPECT_GE(report["seedsEarned"].get<int>(), 1);  // it killed what it met
 }
 
@@ -82,12 +87,12 @@ TEST_F(AutoplayReplay, OneSeedPlaysTheSameRunTwice) {
 
 TEST_F(AutoplayReplay, EachSeedPlaysARunOfItsOwn) {
     // The player's own choices come from the seed as well as the game's: four seeds, four
-    // different first two rounds.
+    // different first three rounds (the lone slimes of rounds 1 and 2 leave it few choices).
     std::set<long long> frames;
     for (const char* seed : {"1", "2", "3", "4"}) {
         const std::string path = Path("seed.json");
         auto r = RunGame(
-            {"--headless", "--autoplay", "--rounds", "2", "--seed", seed, "--report", path}, "");
+            {"--headless", "--autoplay", "--rounds", "3", "--seed", seed, "--report", path}, "");
         ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
         frames.insert(nlohmann::json::parse(Read(path))["frames"].get<long long>());
     }

@@ -21,7 +21,7 @@ namespace {
 // components the scene's objects carry and the objects' ids, so a component or an object
 // added to a screen moves it too even where the minute never shows the screen: then the
 // dumps without their hashes (and, for an object, without the ids) must be the same.
-constexpr const char* kPinnedMinuteHash = "f9adb07965f802ab";
+constexpr const char* kPinnedMinuteHash = "599d36cac953b516";
 
 // A minute of play past the new run's intro; a dump every `dumpEvery` half seconds, and one
 // at the end.

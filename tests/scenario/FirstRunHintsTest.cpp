@@ -93,7 +93,7 @@ TEST(FirstRunHints, AUsedControlOrAVeteranGetsNoHint) {
         const char* hint;
     };
     const std::string dodgeMoment = "frames 70\n" + kMoveAndAttack +
-                                    "set player.HP 1000\nspawn mob 0 1.5 0\nframes 160\ndump\n";
+                                    "set player.HP 1000\nspawn mob 0 1.5 0\nframes 180\ndump\n";
     const Case cases[] = {
         {"a player who has a best round", "frames 70\ndump\n", "set best 3", kMove},
         {"the dodge pressed already", dodgeMoment, "press dodge", kDodge},

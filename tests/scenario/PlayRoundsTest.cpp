@@ -11,9 +11,10 @@ using scenario::RunGame;
 
 TEST(PlayRounds, PlaySceneOpensOnRoundOne) {
     auto r =
-        RunGame({"--headless", "--console"}, "scene PlayScene\nframes 1\ndump\nspawn boss 99\n");
+        RunGame({"--headless", "--console"},
+                "scene PlayScene\nframes 1\ndump\nspawn boss 99\npress skip\nseconds 3.1\ndump\n");
     ASSERT_EQ(r.exitStatus, 0) << r.stderrText;
-    ASSERT_EQ(r.lines.size(), 4u);
+    ASSERT_EQ(r.lines.size(), 7u);
     EXPECT_EQ(r.Reply(3)["error"], "no boss template 99");
     auto d = r.Reply(2);
     EXPECT_EQ(d["scene"], "PlayScene");
@@ -21,7 +22,8 @@ TEST(PlayRounds, PlaySceneOpensOnRoundOne) {
     EXPECT_EQ(d["texts"]["RoundTXT"], "ROUND 1");
     EXPECT_EQ(d["events"]["scenes"], nlohmann::ordered_json::array({"PlayScene"}));
     EXPECT_EQ(d["player"]["HP"], d["player"]["MaxHP"]);
-    EXPECT_GE(d["mobs"].size(), 1u);  // the first record spawns at time 0
+    EXPECT_EQ(d["mobs"].size(), 0u);  // the first slime comes a few seconds into the round
+    EXPECT_GE(r.Reply(6)["mobs"].size(), 1u);
 }
 
 // Dashes in eight directions from the centre, over and over, with health held high: the
@@ -49,10 +51,11 @@ TEST(PlayRounds, ScriptedSticksFightThroughTheFirstRounds) {
         int round = d["game"]["StageNum"], kills = d["game"]["monsterIkilled"];
         EXPECT_GE(round, lastRound);  // rounds only grow, one at a time
         EXPECT_LE(round, lastRound + 1);
-        EXPECT_GE(kills, lastKills);
         // The kinds of rounds 1 to 14 pay one seed as each is counted. A stick tap that
-        // lands on the upgrade screen's NEXT ROUND after round 14 takes the fight further.
+        // lands on the upgrade screen's NEXT ROUND after round 14 takes the fight further,
+        // to round 15's splitters, whose split takes three off the count.
         if (round <= 14) {
+            EXPECT_GE(kills, lastKills);
             EXPECT_EQ(d["prefs"]["seeds"], kills);
         }
         int best = d["prefs"]["best"];  // raised as each round ends

@@ -41,9 +41,9 @@ TEST_F(ManagerOpsTest, TheBestRoundOnlyRises) {
 }
 
 TEST_F(ManagerOpsTest, AContinueRestartsTheRoundInPlace) {
-    GameManager& gm = Open();
+    GameManager& gm = Play();
     gm.StageNum = 57;
-    Step(90);
+    Step(240);  // the round's first monster is in
     const int mobs = MobCount();
     ASSERT_GT(mobs, 0);
     MoveCharacter* mc = MoveCharacter::MC;

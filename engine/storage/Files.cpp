@@ -69,18 +69,6 @@ std::string DirectoryOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-bool WriteFully(int fd, std::string_view text) {
-    while (!text.empty()) {
-        ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        text.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
 // Reads errno before anything else can change it.
 Files::Problem Failure(LogLevel level, std::string_view what, const std::string& path) {
     int err = errno;
@@ -355,6 +343,18 @@ int Files::RemoveStaleTemporaries(const std::string& dir) {
 
 void Files::SetChangeObserver(ChangeObserver observer) {
     changeObserver = observer;
+}
+
+bool WriteFully(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
 }
 
 }  // namespace eng

@@ -82,4 +82,8 @@ struct Files {
     static void SetChangeObserver(ChangeObserver observer);
 };
 
+// Writes every byte to the open file `fd`, going on after an interrupted or short write;
+// false when the system refuses (a full disk).
+bool WriteFully(int fd, std::string_view bytes);
+
 }  // namespace eng

@@ -22,7 +22,8 @@ void Visit(GameObject& obj, const UIPlacement& placement, float unitScale, const
         const RectTransform* rt = nullptr;
         bool ownCanvas = false;
         for (const auto& c : child.components()) {
-            const std::type_info& type = typeid(*c);
+            const Component& component = *c;
+            const std::type_info& type = typeid(component);
             if (!rt && type == typeid(RectTransform))
                 rt = static_cast<const RectTransform*>(c.get());
             ownCanvas = ownCanvas || type == typeid(Canvas);

@@ -31,6 +31,8 @@ constexpr float kDashPerRange = 3.25f;
 // A monster struck by a dash slides about this far per unit of the impulse on a body of
 // mass 1, against its damping and the heavier damping of the knock.
 constexpr float kShovePerImpulse = 0.105f;
+// The boss that never walks: shoved to the edge, it stays there until beaten down.
+constexpr int kStandingBoss = 5;
 
 eng::Vec2 Position(const eng::Component& c) {
     return eng::Vec2(c.transform()->position());
@@ -109,6 +111,8 @@ std::optional<ArenaView> ArenaReader::Read() {
         f.velocity = moved(f.id, f.at);
         f.kind = boss->code;
         f.boss = true;
+        f.hp = boss->HP;
+        f.standing = boss->code == kStandingBoss;
         f.attacking = boss->inspect().rolling;
         view.foes.push_back(f);
     }

@@ -22,6 +22,10 @@ constexpr float kDodgeTravel = 4.0f;  // how far a dodge with the stick held car
 constexpr float kArrived = 0.2f;
 constexpr int kPatienceFrames = 15 * 60;  // this long without an attack, any safe dash will do
 constexpr float kDodgeNear = 3.3f;        // a strike from further off is a step's to avoid
+// This long with no foe hurt, any dash that stays on the floor will do; this long, and the
+// player stops holding stamina back for dodges it does not need to stay on the floor.
+constexpr int kStallImpatient = 6 * 60;
+constexpr int kStallBold = 12 * 60;
 
 std::string Number(float v) {
     char text[32];
@@ -132,6 +136,7 @@ void Autoplayer::Watch(const Json& state) {
     if (round != round_) {
         round_ = round;
         roundSeconds_ = 0;
+        progress_.Restart();
         report_.roundsReached = std::max(report_.roundsReached, round);
         if (round >= 0 && round <= 1000) {
             if (report_.residentKbByRound.size() <= static_cast<size_t>(round)) {
@@ -247,6 +252,7 @@ void Autoplayer::Fight() {
         manner_.standoff = std::uniform_real_distribution<float>(1.3f, 1.9f)(rng_);
         manner_.side = rng_() % 2 ? 1 : -1;
     }
+    progress_.See(*now);
     seen_.push_back(std::move(*now));
     while (seen_.size() > static_cast<size_t>(skill_.lateFrames) + 1) seen_.pop_front();
     FightSeen(seen_.front());
@@ -260,15 +266,22 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
 
     const Threats threats = ReadThreats(seen);
     const float safe = settings_.immortal ? kArenaRadius - 0.9f : SafeRadius(threats);
-    manner_.impatient = framesSinceAttack_ > kPatienceFrames;
+    const int stalled = progress_.stalledFrames();
+    manner_.impatient = framesSinceAttack_ > kPatienceFrames || stalled > kStallImpatient;
+    manner_.bold = stalled > kStallBold;
     const AttackPlan plan = ChooseAttack(seen, threats, skill_, manner_, lastTarget_);
     if (plan.target) lastTarget_ = plan.target->id;
     const bool pinned = skill_.guardsFooting && Pinned(seen, threats);
     const bool counter = plan.strike && plan.target == threats.strike && !IsGun(me.weaponKind);
+    if (getenv("BOTDBG") && frame_ % 120 == 0) {
+        fprintf(stderr, "f%lld r%d me(%.2f,%.2f) st%.2f w%d dl%.2f dmg%.1f sh%.2f strike%d tgt%lld safe%.2f pinned%d\n", frame_, round_, me.at.x, me.at.y, me.stamina, me.weaponKind, me.dashLength, me.dashDamage, me.shove, plan.strike, plan.target ? plan.target->id : -1, safe, pinned);
+        for (auto& f : seen.foes) fprintf(stderr, "   foe %lld k%d b%d hp%d at(%.2f,%.2f) v%.2f st%d m%.2f g%d/%d att%d\n", f.id, f.kind, f.boss, f.hp, f.at.x, f.at.y, f.velocity.magnitude(), f.standing, f.mass, f.gauge, f.gaugeFull, f.attacking);
+    }
 
     // A dodge costs the stamina of an attack: it is worth it when a hit would cost health
     // (the shield points are spent) or when the knock could carry the character off.
-    const bool hitCostly = HitCostly(me, threats);
+    const bool hitCostly =
+        manner_.bold ? KnockReachesRim(me, threats) : HitCostly(me, threats);
     if (skill_.dodges && dodgeWait_ == 0 && me.stamina >= 1 && !counter && hitCostly) {
         if (threats.strike && eng::Vec2::Distance(threats.strike->at, me.at) <
                                   std::min(kDodgeNear, LungeReach(*threats.strike))) {
@@ -306,7 +319,7 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
         // Without the stamina for an attack, room from every foe is worth more than a target.
         const bool keepAway =
             !IsGun(me.weaponKind) &&
-            me.stamina < static_cast<float>(me.staminaPerAttack) + StaminaReserve(me, threats);
+            me.stamina < static_cast<float>(me.staminaPerAttack) + plan.reserve;
         const long long target = keepAway || !plan.target ? -1 : plan.target->id;
         Move(ChooseStep(seen, std::max(safe, plan.roam), plan.standAt, keepAway, target));
     }

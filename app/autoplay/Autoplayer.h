@@ -25,6 +25,7 @@
 #include "app/autoplay/ArenaView.h"
 #include "app/autoplay/AttackChoice.h"
 #include "app/autoplay/AutoplayReport.h"
+#include "app/autoplay/Progress.h"
 #include "app/autoplay/Skill.h"
 #include "app/console/Console.h"
 #include "game/hints/HintBook.h"
@@ -84,6 +85,7 @@ class Autoplayer {
     ArenaReader reader_;
     std::deque<ArenaView> seen_;  // the last views, oldest first: a late player acts on the oldest
     Manner manner_;
+    Progress progress_;
     long long frame_ = 0;
     long long fightFrames_ = 0;
     std::string scene_;

@@ -19,6 +19,8 @@ eng::Vec2 BreakAway(const ArenaView& view, const Threats& threats, int side);
 // A hit now would cost more than a shield point: the shield points are spent, or the knock
 // could carry the character to the rim.
 bool HitCostly(const Me& me, const Threats& threats);
+// The knock of a hit now could carry the character to the rim.
+bool KnockReachesRim(const Me& me, const Threats& threats);
 // True while a point stays on the floor with `margin` to spare.
 bool OnFloor(eng::Vec2 at, float margin);
 

@@ -87,7 +87,11 @@ AttackPlan DashPlan(const ArenaView& view, const Threats& threats, const SkillPr
     const float standoff = std::min(manner.standoff, reach * 0.75f) + (t.boss ? 0.8f : 0.0f);
     // A foe that stands still by the rim is only reached from near it: with nobody else
     // close, the character may go that far for it.
-    const float limit = t.standing && threats.crowd <= 1 ? kArenaRadius - kStandingReachMargin
+    // In a round that drags, one that merely keeps still counts as standing: most of the time
+    // it is still there when the dash arrives.
+    const bool still = t.velocity.magnitude() < kStillSpeed && !t.attacking;
+    const bool stays = t.standing || (manner.bold && still);
+    const float limit = stays && threats.crowd <= 1 ? kArenaRadius - kStandingReachMargin
                                                          : SafeRadius(threats);
     plan.standAt = ClampInside(t.at + (kArenaCentre - t.at).normalized() * standoff, limit);
     plan.roam = limit;
@@ -104,7 +108,7 @@ AttackPlan DashPlan(const ArenaView& view, const Threats& threats, const SkillPr
     // A dash that strikes stops at its target; one that misses runs its whole length. Only
     // a target that stands where it is (a standing kind, or one reeling from a blow) is sure
     // to be struck, and not while a shove still carries it off.
-    const bool sureHit = (t.standing || t.staggered) && t.velocity.magnitude() < kStillSpeed;
+    const bool sureHit = (stays || t.staggered) && t.velocity.magnitude() < kStillSpeed;
     const float contact = t.boss ? kBossContact : kMobContact;
     const float travel =
         sureHit ? std::clamp(distance - contact, 0.0f, me.dashLength) : me.dashLength;

@@ -26,6 +26,8 @@ constexpr float kDodgeNear = 3.3f;        // a strike from further off is a step
 // player stops holding stamina back for dodges it does not need to stay on the floor.
 constexpr int kStallImpatient = 6 * 60;
 constexpr int kStallBold = 12 * 60;
+// A round that lasts this long drags however many blows land: the player hurries too.
+constexpr double kLongRoundSeconds = 60;
 
 std::string Number(float v) {
     char text[32];
@@ -262,27 +264,31 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
     const Me& me = seen.me;
     ++framesSinceAttack_;
     // A dash or a dodge under way, a stun or a frozen world: the sticks do nothing now.
+    if (getenv("BOTDBG") && frame_ % atoi(getenv("BOTDBG")) == 0) fprintf(stderr, "f%lld dash%d dodge%d stun%d frozen%d st%.2f\n", frame_, me.dashing, me.dodging, me.stunned, seen.frozen, me.stamina);
     if (me.dashing || me.dodging || me.stunned || seen.frozen) return;
 
     const Threats threats = ReadThreats(seen);
     const float safe = settings_.immortal ? kArenaRadius - 0.9f : SafeRadius(threats);
     const int stalled = progress_.stalledFrames();
     manner_.impatient = framesSinceAttack_ > kPatienceFrames || stalled > kStallImpatient;
-    manner_.bold = stalled > kStallBold;
+    manner_.bold = stalled > kStallBold || roundSeconds_ > kLongRoundSeconds;
     const AttackPlan plan = ChooseAttack(seen, threats, skill_, manner_, lastTarget_);
     if (plan.target) lastTarget_ = plan.target->id;
     const bool pinned = skill_.guardsFooting && Pinned(seen, threats);
     const bool counter = plan.strike && plan.target == threats.strike && !IsGun(me.weaponKind);
-    if (getenv("BOTDBG") && frame_ % 120 == 0) {
-        fprintf(stderr, "f%lld r%d me(%.2f,%.2f) st%.2f w%d dl%.2f dmg%.1f sh%.2f strike%d tgt%lld safe%.2f pinned%d\n", frame_, round_, me.at.x, me.at.y, me.stamina, me.weaponKind, me.dashLength, me.dashDamage, me.shove, plan.strike, plan.target ? plan.target->id : -1, safe, pinned);
-        for (auto& f : seen.foes) fprintf(stderr, "   foe %lld k%d b%d hp%d at(%.2f,%.2f) v%.2f st%d m%.2f g%d/%d att%d\n", f.id, f.kind, f.boss, f.hp, f.at.x, f.at.y, f.velocity.magnitude(), f.standing, f.mass, f.gauge, f.gaugeFull, f.attacking);
-    }
 
     // A dodge costs the stamina of an attack: it is worth it when a hit would cost health
     // (the shield points are spent) or when the knock could carry the character off.
     const bool hitCostly =
-        manner_.bold ? KnockReachesRim(me, threats) : HitCostly(me, threats);
-    if (skill_.dodges && dodgeWait_ == 0 && me.stamina >= 1 && !counter && hitCostly) {
+        manner_.bold ? KnockThrowsOff(me, threats) : HitCostly(me, threats);
+    if (getenv("BOTDBG") && frame_ % atoi(getenv("BOTDBG")) == 0) {
+        fprintf(stderr, "f%lld r%d me(%.2f,%.2f) st%.2f w%d dl%.2f dmg%.1f sh%.2f strike%d tgt%lld safe%.2f pinned%d stall%d hc%d\n", frame_, round_, me.at.x, me.at.y, me.stamina, me.weaponKind, me.dashLength, me.dashDamage, me.shove, plan.strike, plan.target ? plan.target->id : -1, safe, pinned, progress_.stalledFrames(), hitCostly);
+        for (auto& f : seen.foes) fprintf(stderr, "   foe %lld k%d b%d hp%d at(%.2f,%.2f) v%.2f st%d m%.2f g%d/%d att%d\n", f.id, f.kind, f.boss, f.hp, f.at.x, f.at.y, f.velocity.magnitude(), f.standing, f.mass, f.gauge, f.gaugeFull, f.attacking);
+    }
+    // In a hurry, a blow in hand goes before a dodge.
+    const bool blowFirst = manner_.bold && plan.strike && !IsGun(me.weaponKind);
+    if (skill_.dodges && dodgeWait_ == 0 && me.stamina >= 1 && !counter && !blowFirst &&
+        hitCostly) {
         if (threats.strike && eng::Vec2::Distance(threats.strike->at, me.at) <
                                   std::min(kDodgeNear, LungeReach(*threats.strike))) {
             const eng::Vec2 line = (me.at - threats.strike->at).normalized();

@@ -59,11 +59,11 @@ eng::Vec2 BreakAway(const ArenaView& view, const Threats& threats, int side) {
 }
 
 bool HitCostly(const Me& me, const Threats& threats) {
-    return me.shield == 0 || KnockReachesRim(me, threats);
+    return me.shield == 0 || DistanceFromCentre(me.at) > SafeRadius(threats) - kCostlyInside;
 }
 
-bool KnockReachesRim(const Me& me, const Threats& threats) {
-    return DistanceFromCentre(me.at) > SafeRadius(threats) - kCostlyInside;
+bool KnockThrowsOff(const Me& me, const Threats& threats) {
+    return DistanceFromCentre(me.at) + threats.knock > kArenaRadius - kKnockSpare;
 }
 
 bool OnFloor(eng::Vec2 at, float margin) {

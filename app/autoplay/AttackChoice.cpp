@@ -91,8 +91,8 @@ AttackPlan DashPlan(const ArenaView& view, const Threats& threats, const SkillPr
     // it is still there when the dash arrives.
     const bool still = t.velocity.magnitude() < kStillSpeed && !t.attacking;
     const bool stays = t.standing || (manner.bold && still);
-    const float limit = stays && threats.crowd <= 1 ? kArenaRadius - kStandingReachMargin
-                                                         : SafeRadius(threats);
+    const float limit =
+        stays && threats.crowd <= 1 ? kArenaRadius - kStandingReachMargin : SafeRadius(threats);
     plan.standAt = ClampInside(t.at + (kArenaCentre - t.at).normalized() * standoff, limit);
     plan.roam = limit;
     // Keep a dodge in hand in a crowd, unless this dash is a counter or may finish it.

@@ -264,7 +264,6 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
     const Me& me = seen.me;
     ++framesSinceAttack_;
     // A dash or a dodge under way, a stun or a frozen world: the sticks do nothing now.
-    if (getenv("BOTDBG") && frame_ % atoi(getenv("BOTDBG")) == 0) fprintf(stderr, "f%lld dash%d dodge%d stun%d frozen%d st%.2f\n", frame_, me.dashing, me.dodging, me.stunned, seen.frozen, me.stamina);
     if (me.dashing || me.dodging || me.stunned || seen.frozen) return;
 
     const Threats threats = ReadThreats(seen);
@@ -279,12 +278,7 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
 
     // A dodge costs the stamina of an attack: it is worth it when a hit would cost health
     // (the shield points are spent) or when the knock could carry the character off.
-    const bool hitCostly =
-        manner_.bold ? KnockThrowsOff(me, threats) : HitCostly(me, threats);
-    if (getenv("BOTDBG") && frame_ % atoi(getenv("BOTDBG")) == 0) {
-        fprintf(stderr, "f%lld r%d me(%.2f,%.2f) st%.2f w%d dl%.2f dmg%.1f sh%.2f strike%d tgt%lld safe%.2f pinned%d stall%d hc%d\n", frame_, round_, me.at.x, me.at.y, me.stamina, me.weaponKind, me.dashLength, me.dashDamage, me.shove, plan.strike, plan.target ? plan.target->id : -1, safe, pinned, progress_.stalledFrames(), hitCostly);
-        for (auto& f : seen.foes) fprintf(stderr, "   foe %lld k%d b%d hp%d at(%.2f,%.2f) v%.2f st%d m%.2f g%d/%d att%d\n", f.id, f.kind, f.boss, f.hp, f.at.x, f.at.y, f.velocity.magnitude(), f.standing, f.mass, f.gauge, f.gaugeFull, f.attacking);
-    }
+    const bool hitCostly = manner_.bold ? KnockThrowsOff(me, threats) : HitCostly(me, threats);
     // In a hurry, a blow in hand goes before a dodge.
     const bool blowFirst = manner_.bold && plan.strike && !IsGun(me.weaponKind);
     if (skill_.dodges && dodgeWait_ == 0 && me.stamina >= 1 && !counter && !blowFirst &&
@@ -323,9 +317,8 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
         Move(ChooseStep(seen, safe, me.at + BreakAway(seen, threats, manner_.side) * 2, false, -1));
     } else {
         // Without the stamina for an attack, room from every foe is worth more than a target.
-        const bool keepAway =
-            !IsGun(me.weaponKind) &&
-            me.stamina < static_cast<float>(me.staminaPerAttack) + plan.reserve;
+        const bool keepAway = !IsGun(me.weaponKind) &&
+                              me.stamina < static_cast<float>(me.staminaPerAttack) + plan.reserve;
         const long long target = keepAway || !plan.target ? -1 : plan.target->id;
         Move(ChooseStep(seen, std::max(safe, plan.roam), plan.standAt, keepAway, target));
     }

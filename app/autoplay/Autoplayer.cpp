@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "app/autoplay/Footing.h"
 #include "app/autoplay/MenuChoices.h"
 #include "app/autoplay/Steering.h"
@@ -33,30 +35,6 @@ std::string Number(float v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", v);
     return text;
-}
-
-// j[key], or null where j is no object or has no such key (a section not filled yet).
-const nlohmann::ordered_json& At(const nlohmann::ordered_json& j, const char* key) {
-    static const nlohmann::ordered_json none;
-    if (!j.is_object()) return none;
-    auto it = j.find(key);
-    return it == j.end() ? none : *it;
-}
-
-template <class T>
-T Field(const nlohmann::ordered_json& j, const char* key, T fallback) {
-    if (!j.is_object()) return fallback;
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return fallback;
-    try {
-        return it->template get<T>();
-    } catch (const nlohmann::json::exception&) {
-        return fallback;
-    }
-}
-
-bool Shown(const nlohmann::ordered_json& state, const char* screen) {
-    return Field(At(state, "screens"), screen, false);
 }
 
 std::string LastHitBy() {
@@ -98,19 +76,12 @@ void Autoplayer::End(std::string why) {
     if (report_.ending.empty()) report_.ending = std::move(why);
 }
 
-const console::DumpSections& Autoplayer::SectionsRead() {
-    // What Watch and the menus read, and the events (taking them keeps their queues short).
-    static const console::DumpSections read =
-        console::DumpSections::Only({"game", "statics", "screens", "prefs", "events"});
-    return read;
-}
-
 void Autoplayer::BeforeFrame() {
     if (done()) return;
     ++frame_;
-    Json state = console::BuildDump(SectionsRead());
-    Watch(state);
-    if (!done()) Act(state);
+    const ScreenView screens = ReadScreens();
+    Watch(screens);
+    if (!done()) Act(screens);
 }
 
 void Autoplayer::AfterFrame(double frameSeconds) {
@@ -120,10 +91,9 @@ void Autoplayer::AfterFrame(double frameSeconds) {
         report_.longestFrameMs = std::max(report_.longestFrameMs, frameSeconds * 1000.0);
 }
 
-void Autoplayer::Watch(const Json& state) {
-    scene_ = At(state, "scene").is_string() ? At(state, "scene").get<std::string>() : std::string();
-    const Json& prefs = At(state, "prefs");
-    int seeds = Field(prefs, "seeds", 0);
+void Autoplayer::Watch(const ScreenView& screens) {
+    scene_ = screens.scene;
+    const int seeds = screens.seeds;
     if (report_.seedsAtStart < 0) report_.seedsAtStart = seeds;
     report_.seedsAtEnd = seeds;
 
@@ -133,8 +103,7 @@ void Autoplayer::Watch(const Json& state) {
         return;
     }
     sawPlay_ = true;
-    const Json& game = At(state, "game");
-    int round = Field(game, "StageNum", 0);
+    const int round = screens.round;
     if (round != round_) {
         round_ = round;
         roundSeconds_ = 0;
@@ -154,8 +123,7 @@ void Autoplayer::Watch(const Json& state) {
         }
         if (round > settings_.rounds) return End("rounds reached");
     }
-    if (!Field(game, "isPaused", false))
-        roundSeconds_ += 1.0 / 60.0 * Field(state, "timeScale", 1.0);
+    if (!screens.paused) roundSeconds_ += 1.0 / 60.0 * screens.timeScale;
     if (roundSeconds_ > settings_.stuckSeconds)
         return End("stuck in round " + std::to_string(round));
 
@@ -175,11 +143,11 @@ void Autoplayer::Watch(const Json& state) {
     }
 }
 
-void Autoplayer::Act(const Json& state) {
+void Autoplayer::Act(const ScreenView& screens) {
     if (scene_ == "Title") {
         Press("title");
     } else if (scene_ == "Setting") {
-        if (Shown(state, "CheckBox")) {
+        if (screens.dialog) {
             Press("yes");
         } else if (lobbyShopping_) {
             // Spend what the last runs earned on the stats, cheapest first by trying each.
@@ -189,15 +157,15 @@ void Autoplayer::Act(const Json& state) {
             Press("start");
         }
     } else if (scene_ == "PlayScene") {
-        Menus(state);
+        Menus(screens);
     }
 }
 
-void Autoplayer::Menus(const Json& state) {
-    const int seeds = Field(At(state, "prefs"), "seeds", 0);
-    if (Shown(state, "ResultUI")) {
+void Autoplayer::Menus(const ScreenView& screens) {
+    const int seeds = screens.seeds;
+    if (screens.result) {
         // The last boss's fall shows the same screen on the way to the credits.
-        const bool cleared = Field(At(state, "statics"), "isEnding", false);
+        const bool cleared = screens.ending;
         if (!resultShown_ && !cleared) report_.deaths.push_back({round_, frame_, LastHitBy()});
         resultShown_ = true;
         HandBack();
@@ -210,20 +178,20 @@ void Autoplayer::Menus(const Json& state) {
         return;
     }
     resultShown_ = false;
-    if (Shown(state, "ForceQuitUI")) {
+    if (screens.forceQuit) {
         Press("back");
         return;
     }
     // The cards come in a moment after the round's last kill; until they can be taken the
     // arena goes on around them, and so does the player.
-    if (Shown(state, "WPG")) {
+    if (screens.cards) {
         const int card = ChooseCard(rng_);
         if ((card >= 0 && Press("pick" + std::to_string(card))) || Press("pass")) {
             HandBack();
             return;
         }
     }
-    if (Shown(state, "WUUI")) {
+    if (screens.upgrades) {
         const int slot = ChooseUpgrade(seeds);
         if (slot >= 0) Press("upgrade" + std::to_string(slot));
         if (Press("upgradedone")) {
@@ -232,12 +200,12 @@ void Autoplayer::Menus(const Json& state) {
         }
     }
     // A thumb on a stick under a screen would hold nothing: lift both first.
-    if (Shown(state, "StartingScene")) {
+    if (screens.intro) {
         HandBack();
         Press("intro");
         return;
     }
-    if (Field(At(state, "game"), "isPaused", false)) {
+    if (screens.paused) {
         HandBack();
         Press("resume");
         return;

@@ -24,8 +24,9 @@ constexpr float kDodgeTravel = 4.0f;  // how far a dodge with the stick held car
 constexpr float kArrived = 0.2f;
 constexpr int kPatienceFrames = 15 * 60;  // this long without an attack, any safe dash will do
 constexpr float kDodgeNear = 3.3f;        // a strike from further off is a step's to avoid
-// This long with no foe hurt, any dash that stays on the floor will do; this long, and the
-// player stops holding stamina back for dodges it does not need to stay on the floor.
+// Frames with no foe hurt or gone: after the first count any dash that stays on the floor
+// will do; after the second the player keeps no stamina back, and dodges only a knock that
+// could throw it off.
 constexpr int kStallImpatient = 6 * 60;
 constexpr int kStallBold = 12 * 60;
 // A round that lasts this long drags however many blows land: the player hurries too.

@@ -1,5 +1,7 @@
 #include "app/autoplay/ArenaView.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -31,6 +33,8 @@ constexpr float kDashPerRange = 3.25f;
 // A monster struck by a dash slides about this far per unit of the impulse on a body of
 // mass 1, against its damping and the heavier damping of the knock.
 constexpr float kShovePerImpulse = 0.105f;
+// The boss that never walks: shoved to the edge, it stays there until beaten down.
+constexpr int kStandingBoss = 5;
 
 eng::Vec2 Position(const eng::Component& c) {
     return eng::Vec2(c.transform()->position());
@@ -109,6 +113,8 @@ std::optional<ArenaView> ArenaReader::Read() {
         f.velocity = moved(f.id, f.at);
         f.kind = boss->code;
         f.boss = true;
+        f.hp = boss->HP;
+        f.standing = boss->code == kStandingBoss;
         f.attacking = boss->inspect().rolling;
         view.foes.push_back(f);
     }
@@ -122,8 +128,14 @@ std::optional<ArenaView> ArenaReader::Read() {
     for (Fireball* b : scene->FindObjectsOfType<Fireball>()) shot(*b);
     for (BadZone* z : scene->FindObjectsOfType<BadZone>())
         view.hazards.push_back({Position(*z), 1.3f});
-    for (FireBomb* b : scene->FindObjectsOfType<FireBomb>())
-        view.hazards.push_back({Position(*b), 1.6f});
+    // A gas bomb is only floor until a fireball passes it or a boss lands on it from a leap;
+    // kept off for good, it could wall off a foe that stands beside it.
+    const bool bombsLive = scene->CountObjectsOfType<Fireball>() > 0 ||
+                           std::any_of(view.foes.begin(), view.foes.end(),
+                                       [](const Foe& f) { return f.boss && !f.standing; });
+    if (bombsLive)
+        for (FireBomb* b : scene->FindObjectsOfType<FireBomb>())
+            view.hazards.push_back({Position(*b), 1.6f});
     for (Explosion* e : scene->FindObjectsOfType<Explosion>())
         view.hazards.push_back({Position(*e), 1.6f});
     for (spikeTrap* s : scene->FindObjectsOfType<spikeTrap>())

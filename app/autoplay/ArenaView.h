@@ -50,7 +50,7 @@ struct Foe {
     float mass = 1;
     bool recovering = false;  // it waits out the frames after an attack
     bool staggered = false;
-    bool standing = false;  // a kind that never walks
+    bool standing = false;  // a kind (or a boss) that never walks
     float size = 0.5f;      // height of its origin above its feet (the monster's rim test)
 };
 

@@ -15,6 +15,7 @@ constexpr float kDashEndMargin = 0.9f;  // a missed dash stops this far inside t
 constexpr float kMobBody = 0.5f;        // centre distance at which a dash meets a monster
 constexpr float kBossBody = 1.3f;
 constexpr float kMobContact = 0.9f;       // where a dash that strikes a monster stops, short of it
+constexpr float kBossContact = 1.2f;      // and a boss
 constexpr float kStrikeEndMargin = 0.5f;  // and its recoil then carries the character back
 constexpr float kStandingReachMargin = 1.6f;
 constexpr float kFinishSpare = 0.3f;  // a throw that lands this close to the rim is a fall
@@ -86,24 +87,31 @@ AttackPlan DashPlan(const ArenaView& view, const Threats& threats, const SkillPr
     const float standoff = std::min(manner.standoff, reach * 0.75f) + (t.boss ? 0.8f : 0.0f);
     // A foe that stands still by the rim is only reached from near it: with nobody else
     // close, the character may go that far for it.
-    const float limit = t.standing && threats.crowd <= 1 ? kArenaRadius - kStandingReachMargin
-                                                         : SafeRadius(threats);
+    // In a round that drags, one that merely keeps still counts as standing: most of the time
+    // it is still there when the dash arrives.
+    const bool still = t.velocity.magnitude() < kStillSpeed && !t.attacking;
+    const bool stays = t.standing || (manner.bold && still);
+    const float limit =
+        stays && threats.crowd <= 1 ? kArenaRadius - kStandingReachMargin : SafeRadius(threats);
     plan.standAt = ClampInside(t.at + (kArenaCentre - t.at).normalized() * standoff, limit);
     plan.roam = limit;
     // Keep a dodge in hand in a crowd, unless this dash is a counter or may finish it.
     const float outFromCentre = DistanceFromCentre(t.at);
     const bool finishing = !t.boss && Finishes(me, t, plan.aim);
     const bool counter = &t == threats.strike;
-    const float reserve = !counter && !finishing ? StaminaReserve(me, threats) : 0.0f;
+    const float reserve =
+        !counter && !finishing && !manner.bold ? StaminaReserve(me, threats) : 0.0f;
+    plan.reserve = reserve;
     const bool outward =
         outFromCentre < 1.2f || eng::Vec2::Dot(plan.aim, (t.at - kArenaCentre).normalized()) > 0.2f;
     const bool inReach = distance < reach;
     // A dash that strikes stops at its target; one that misses runs its whole length. Only
     // a target that stands where it is (a standing kind, or one reeling from a blow) is sure
     // to be struck, and not while a shove still carries it off.
-    const bool sureHit = (t.standing || t.staggered) && t.velocity.magnitude() < kStillSpeed;
+    const bool sureHit = (stays || t.staggered) && t.velocity.magnitude() < kStillSpeed;
+    const float contact = t.boss ? kBossContact : kMobContact;
     const float travel =
-        sureHit ? std::clamp(distance - kMobContact, 0.0f, me.dashLength) : me.dashLength;
+        sureHit ? std::clamp(distance - contact, 0.0f, me.dashLength) : me.dashLength;
     const bool endsOnFloor =
         OnFloor(me.at + plan.aim * travel, sureHit ? kStrikeEndMargin : kDashEndMargin);
     // A blow that shoves outwards (or finishes the foe, or meets its strike, or lands on a

@@ -14,12 +14,14 @@ struct Manner {
     float standoff = 1.6f;   // how far short of a target it stops to dash
     int side = 1;            // which way it steps around a crowd
     bool impatient = false;  // no attack for long: any dash that stays on the floor
+    bool bold = false;       // the round drags: no stamina held back, dodges only near the rim
 };
 
 struct AttackPlan {
     const Foe* target = nullptr;
     eng::Vec2 standAt;    // where to walk
     float roam = 0;       // how far out the plan may take the character (0: the safe radius)
+    float reserve = 0;    // the stamina this plan keeps back beyond the attack's own
     eng::Vec2 aim;        // towards the target
     bool strike = false;  // let the attack go now
     bool charge = false;  // hold the attack stick to charge

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "app/autoplay/Footing.h"
 #include "app/autoplay/MenuChoices.h"
 #include "app/autoplay/Steering.h"
@@ -22,35 +24,18 @@ constexpr float kDodgeTravel = 4.0f;  // how far a dodge with the stick held car
 constexpr float kArrived = 0.2f;
 constexpr int kPatienceFrames = 15 * 60;  // this long without an attack, any safe dash will do
 constexpr float kDodgeNear = 3.3f;        // a strike from further off is a step's to avoid
+// Frames with no foe hurt or gone: after the first count any dash that stays on the floor
+// will do; after the second the player keeps no stamina back, and dodges only a knock that
+// could throw it off.
+constexpr int kStallImpatient = 6 * 60;
+constexpr int kStallBold = 12 * 60;
+// A round that lasts this long drags however many blows land: the player hurries too.
+constexpr double kLongRoundSeconds = 60;
 
 std::string Number(float v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", v);
     return text;
-}
-
-// j[key], or null where j is no object or has no such key (a section not filled yet).
-const nlohmann::ordered_json& At(const nlohmann::ordered_json& j, const char* key) {
-    static const nlohmann::ordered_json none;
-    if (!j.is_object()) return none;
-    auto it = j.find(key);
-    return it == j.end() ? none : *it;
-}
-
-template <class T>
-T Field(const nlohmann::ordered_json& j, const char* key, T fallback) {
-    if (!j.is_object()) return fallback;
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return fallback;
-    try {
-        return it->template get<T>();
-    } catch (const nlohmann::json::exception&) {
-        return fallback;
-    }
-}
-
-bool Shown(const nlohmann::ordered_json& state, const char* screen) {
-    return Field(At(state, "screens"), screen, false);
 }
 
 std::string LastHitBy() {
@@ -92,19 +77,12 @@ void Autoplayer::End(std::string why) {
     if (report_.ending.empty()) report_.ending = std::move(why);
 }
 
-const console::DumpSections& Autoplayer::SectionsRead() {
-    // What Watch and the menus read, and the events (taking them keeps their queues short).
-    static const console::DumpSections read =
-        console::DumpSections::Only({"game", "statics", "screens", "prefs", "events"});
-    return read;
-}
-
 void Autoplayer::BeforeFrame() {
     if (done()) return;
     ++frame_;
-    Json state = console::BuildDump(SectionsRead());
-    Watch(state);
-    if (!done()) Act(state);
+    const ScreenView screens = ReadScreens();
+    Watch(screens);
+    if (!done()) Act(screens);
 }
 
 void Autoplayer::AfterFrame(double frameSeconds) {
@@ -114,10 +92,9 @@ void Autoplayer::AfterFrame(double frameSeconds) {
         report_.longestFrameMs = std::max(report_.longestFrameMs, frameSeconds * 1000.0);
 }
 
-void Autoplayer::Watch(const Json& state) {
-    scene_ = At(state, "scene").is_string() ? At(state, "scene").get<std::string>() : std::string();
-    const Json& prefs = At(state, "prefs");
-    int seeds = Field(prefs, "seeds", 0);
+void Autoplayer::Watch(const ScreenView& screens) {
+    scene_ = screens.scene;
+    const int seeds = screens.seeds;
     if (report_.seedsAtStart < 0) report_.seedsAtStart = seeds;
     report_.seedsAtEnd = seeds;
 
@@ -127,11 +104,11 @@ void Autoplayer::Watch(const Json& state) {
         return;
     }
     sawPlay_ = true;
-    const Json& game = At(state, "game");
-    int round = Field(game, "StageNum", 0);
+    const int round = screens.round;
     if (round != round_) {
         round_ = round;
         roundSeconds_ = 0;
+        progress_.Restart();
         report_.roundsReached = std::max(report_.roundsReached, round);
         if (round >= 0 && round <= 1000) {
             if (report_.residentKbByRound.size() <= static_cast<size_t>(round)) {
@@ -147,8 +124,7 @@ void Autoplayer::Watch(const Json& state) {
         }
         if (round > settings_.rounds) return End("rounds reached");
     }
-    if (!Field(game, "isPaused", false))
-        roundSeconds_ += 1.0 / 60.0 * Field(state, "timeScale", 1.0);
+    if (!screens.paused) roundSeconds_ += 1.0 / 60.0 * screens.timeScale;
     if (roundSeconds_ > settings_.stuckSeconds)
         return End("stuck in round " + std::to_string(round));
 
@@ -168,11 +144,11 @@ void Autoplayer::Watch(const Json& state) {
     }
 }
 
-void Autoplayer::Act(const Json& state) {
+void Autoplayer::Act(const ScreenView& screens) {
     if (scene_ == "Title") {
         Press("title");
     } else if (scene_ == "Setting") {
-        if (Shown(state, "CheckBox")) {
+        if (screens.dialog) {
             Press("yes");
         } else if (lobbyShopping_) {
             // Spend what the last runs earned on the stats, cheapest first by trying each.
@@ -182,15 +158,15 @@ void Autoplayer::Act(const Json& state) {
             Press("start");
         }
     } else if (scene_ == "PlayScene") {
-        Menus(state);
+        Menus(screens);
     }
 }
 
-void Autoplayer::Menus(const Json& state) {
-    const int seeds = Field(At(state, "prefs"), "seeds", 0);
-    if (Shown(state, "ResultUI")) {
+void Autoplayer::Menus(const ScreenView& screens) {
+    const int seeds = screens.seeds;
+    if (screens.result) {
         // The last boss's fall shows the same screen on the way to the credits.
-        const bool cleared = Field(At(state, "statics"), "isEnding", false);
+        const bool cleared = screens.ending;
         if (!resultShown_ && !cleared) report_.deaths.push_back({round_, frame_, LastHitBy()});
         resultShown_ = true;
         HandBack();
@@ -203,20 +179,20 @@ void Autoplayer::Menus(const Json& state) {
         return;
     }
     resultShown_ = false;
-    if (Shown(state, "ForceQuitUI")) {
+    if (screens.forceQuit) {
         Press("back");
         return;
     }
     // The cards come in a moment after the round's last kill; until they can be taken the
     // arena goes on around them, and so does the player.
-    if (Shown(state, "WPG")) {
+    if (screens.cards) {
         const int card = ChooseCard(rng_);
         if ((card >= 0 && Press("pick" + std::to_string(card))) || Press("pass")) {
             HandBack();
             return;
         }
     }
-    if (Shown(state, "WUUI")) {
+    if (screens.upgrades) {
         const int slot = ChooseUpgrade(seeds);
         if (slot >= 0) Press("upgrade" + std::to_string(slot));
         if (Press("upgradedone")) {
@@ -225,12 +201,12 @@ void Autoplayer::Menus(const Json& state) {
         }
     }
     // A thumb on a stick under a screen would hold nothing: lift both first.
-    if (Shown(state, "StartingScene")) {
+    if (screens.intro) {
         HandBack();
         Press("intro");
         return;
     }
-    if (Field(At(state, "game"), "isPaused", false)) {
+    if (screens.paused) {
         HandBack();
         Press("resume");
         return;
@@ -247,6 +223,7 @@ void Autoplayer::Fight() {
         manner_.standoff = std::uniform_real_distribution<float>(1.3f, 1.9f)(rng_);
         manner_.side = rng_() % 2 ? 1 : -1;
     }
+    progress_.See(*now);
     seen_.push_back(std::move(*now));
     while (seen_.size() > static_cast<size_t>(skill_.lateFrames) + 1) seen_.pop_front();
     FightSeen(seen_.front());
@@ -260,7 +237,9 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
 
     const Threats threats = ReadThreats(seen);
     const float safe = settings_.immortal ? kArenaRadius - 0.9f : SafeRadius(threats);
-    manner_.impatient = framesSinceAttack_ > kPatienceFrames;
+    const int stalled = progress_.stalledFrames();
+    manner_.impatient = framesSinceAttack_ > kPatienceFrames || stalled > kStallImpatient;
+    manner_.bold = stalled > kStallBold || roundSeconds_ > kLongRoundSeconds;
     const AttackPlan plan = ChooseAttack(seen, threats, skill_, manner_, lastTarget_);
     if (plan.target) lastTarget_ = plan.target->id;
     const bool pinned = skill_.guardsFooting && Pinned(seen, threats);
@@ -268,8 +247,11 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
 
     // A dodge costs the stamina of an attack: it is worth it when a hit would cost health
     // (the shield points are spent) or when the knock could carry the character off.
-    const bool hitCostly = HitCostly(me, threats);
-    if (skill_.dodges && dodgeWait_ == 0 && me.stamina >= 1 && !counter && hitCostly) {
+    const bool hitCostly = manner_.bold ? KnockThrowsOff(me, threats) : HitCostly(me, threats);
+    // In a hurry, a blow in hand goes before a dodge.
+    const bool blowFirst = manner_.bold && plan.strike && !IsGun(me.weaponKind);
+    if (skill_.dodges && dodgeWait_ == 0 && me.stamina >= 1 && !counter && !blowFirst &&
+        hitCostly) {
         if (threats.strike && eng::Vec2::Distance(threats.strike->at, me.at) <
                                   std::min(kDodgeNear, LungeReach(*threats.strike))) {
             const eng::Vec2 line = (me.at - threats.strike->at).normalized();
@@ -304,9 +286,8 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
         Move(ChooseStep(seen, safe, me.at + BreakAway(seen, threats, manner_.side) * 2, false, -1));
     } else {
         // Without the stamina for an attack, room from every foe is worth more than a target.
-        const bool keepAway =
-            !IsGun(me.weaponKind) &&
-            me.stamina < static_cast<float>(me.staminaPerAttack) + StaminaReserve(me, threats);
+        const bool keepAway = !IsGun(me.weaponKind) &&
+                              me.stamina < static_cast<float>(me.staminaPerAttack) + plan.reserve;
         const long long target = keepAway || !plan.target ? -1 : plan.target->id;
         Move(ChooseStep(seen, std::max(safe, plan.roam), plan.standAt, keepAway, target));
     }

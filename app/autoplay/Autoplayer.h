@@ -1,6 +1,6 @@
 #pragma once
 // The built-in player. Each frame it looks at the round in play (ArenaView) and at the
-// screens as the console's dump shows them, and plays through the controls a person uses:
+// screens (ScreenView), and plays through the controls a person uses:
 // the sticks and the buttons, tapped through the UI by the console's own commands. It never
 // writes into components.
 //
@@ -20,11 +20,11 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "app/autoplay/ArenaView.h"
 #include "app/autoplay/AttackChoice.h"
 #include "app/autoplay/AutoplayReport.h"
+#include "app/autoplay/Progress.h"
+#include "app/autoplay/ScreenView.h"
 #include "app/autoplay/Skill.h"
 #include "app/console/Console.h"
 #include "game/hints/HintBook.h"
@@ -54,18 +54,13 @@ class Autoplayer {
     bool done() const { return !report_.ending.empty(); }
     void Finish();
     const Report& report() const { return report_; }
-    // The sections of the dump it reads each frame for the screens (and the events, which it
-    // takes); the arena itself it reads from the game objects.
-    static const console::DumpSections& SectionsRead();
 
   private:
-    using Json = nlohmann::ordered_json;
-
-    void Act(const Json& state);
-    void Menus(const Json& state);
+    void Act(const ScreenView& screens);
+    void Menus(const ScreenView& screens);
     void Fight();
     void FightSeen(const ArenaView& seen);
-    void Watch(const Json& state);
+    void Watch(const ScreenView& screens);
     void Move(eng::Vec2 direction);
     void Dodge(eng::Vec2 direction);
     void Attack(const AttackPlan& plan);
@@ -84,6 +79,7 @@ class Autoplayer {
     ArenaReader reader_;
     std::deque<ArenaView> seen_;  // the last views, oldest first: a late player acts on the oldest
     Manner manner_;
+    Progress progress_;
     long long frame_ = 0;
     long long fightFrames_ = 0;
     std::string scene_;

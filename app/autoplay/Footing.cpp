@@ -62,6 +62,10 @@ bool HitCostly(const Me& me, const Threats& threats) {
     return me.shield == 0 || DistanceFromCentre(me.at) > SafeRadius(threats) - kCostlyInside;
 }
 
+bool KnockThrowsOff(const Me& me, const Threats& threats) {
+    return DistanceFromCentre(me.at) + threats.knock > kArenaRadius - kKnockSpare;
+}
+
 bool OnFloor(eng::Vec2 at, float margin) {
     return DistanceFromCentre(at) < kArenaRadius - margin;
 }

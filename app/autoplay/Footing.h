@@ -19,6 +19,9 @@ eng::Vec2 BreakAway(const ArenaView& view, const Threats& threats, int side);
 // A hit now would cost more than a shield point: the shield points are spent, or the knock
 // could carry the character to the rim.
 bool HitCostly(const Me& me, const Threats& threats);
+// The knock of a hit now would carry the character to within a step of the rim: what a
+// player in a hurry still dodges.
+bool KnockThrowsOff(const Me& me, const Threats& threats);
 // True while a point stays on the floor with `margin` to spare.
 bool OnFloor(eng::Vec2 at, float margin);
 

@@ -1,6 +1,7 @@
 // The built-in player in a round set up through the console: a crowd that pins the
-// character against the rim does not carry it over, and of the two skills only `good`
-// dodges a strike it sees coming.
+// character against the rim does not carry it over, of the two skills only `good` dodges a
+// strike it sees coming, and the boss that never walks is beaten down where a shove left it,
+// at the rim.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,9 +15,12 @@
 #include "app/console/Console.h"
 #include "content/Content.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/frame/Engine.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "game/boss/Boss.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -42,8 +46,8 @@ class BotPlay : public testing_support::EngineTest {
     }
 
     // Plays `seconds` with the bot; every line it sends is kept in `sent`.
-    autoplay::Report Play(autoplay::Skill skill, double seconds) {
-        autoplay::Autoplayer bot({.seed = 3, .skill = skill});
+    autoplay::Report Play(autoplay::Skill skill, double seconds, bool immortal = false) {
+        autoplay::Autoplayer bot({.immortal = immortal, .seed = 3, .skill = skill});
         bot.SetCommandListener([this](const std::string& line) { sent.push_back(line); });
         for (int frame = 0; frame < seconds * 60 && !bot.done(); ++frame) {
             bot.BeforeFrame();
@@ -127,5 +131,21 @@ INSTANTIATE_TEST_SUITE_P(Skills, BotSkill,
                          [](const testing::TestParamInfo<SkillCase>& info) {
                              return std::string(autoplay::SkillName(info.param.skill));
                          });
+
+TEST_F(BotPlay, TheBossThatNeverWalksIsBeatenDownAtTheRim) {
+    // Shoved to the edge it stays there; a dash that misses it there would run off the
+    // floor, but one at a body that never moves cannot miss.
+    Send("spawn boss 2");
+    Boss* boss = eng::Runtime::activeScene()->FindObjectOfType<Boss>();
+    ASSERT_NE(boss, nullptr);
+    boss->transform()->SetPosition({0.17f, -5.98f, 0});
+    Send("set player.x 0");
+    Send("set player.y -2");
+    const int hp = boss->HP;
+    Play(autoplay::Skill::Good, 30, true);
+    boss = eng::Runtime::activeScene()->FindObjectOfType<Boss>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_LT(boss->HP, hp - 50) << "half a minute by a boss that cannot move";
+}
 
 }  // namespace

@@ -297,7 +297,7 @@ test('the loading cover shows the download going; a failed download says so and 
   await context.close();
 });
 
-test('installed: the game starts with no server; a new version waits for the next start, never mid-run', async () => {
+test('installed: the game starts offline; a new version waits for the next start, never mid-run', async () => {
   const dir = await mkdtemp(path.join(os.tmpdir(), 'ringout-page-'));
   await cp(pageDir, dir, { recursive: true });
   let own = await servePage(dir);
@@ -337,9 +337,8 @@ test('installed: the game starts with no server; a new version waits for the nex
     await page.waitForFunction((name) => caches.keys().then((names) => names.length === 1 && names[0] === name),
       `${first}-next`, { timeout: 10000, polling: 100 });
 
-    // No server at all: the game still starts.
-    await own.close();
-    own = null;
+    // Offline: the game still starts, from the worker's files alone.
+    await context.setOffline(true);
     await page.reload();
     await waitForGame(page);
     assert.ok((await consoleCommand(page, 'dump')).scene, 'a scene is up');

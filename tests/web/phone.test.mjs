@@ -300,7 +300,7 @@ test('the loading cover shows the download going; a failed download says so and 
 test('installed: the game starts offline; a new version waits for the next start, never mid-run', async () => {
   const dir = await mkdtemp(path.join(os.tmpdir(), 'ringout-page-'));
   await cp(pageDir, dir, { recursive: true });
-  let own = await servePage(dir);
+  const own = await servePage(dir);
   const { context, page, problems } = await openPhonePage(browser, own.url, { ...phone, deviceScaleFactor: 1 });
   try {
     const cacheNames = () => page.evaluate(() => caches.keys());
@@ -345,7 +345,7 @@ test('installed: the game starts offline; a new version waits for the next start
     assert.deepEqual(problems.filter((p) => !/ServiceWorker|sw\.js/.test(p)), []);
   } finally {
     await context.close();
-    await own?.close();
+    await own.close();
     await rm(dir, { recursive: true, force: true });
   }
 });

@@ -50,6 +50,15 @@ bool Stuck(const Autoplayer& bot) {
 
 }  // namespace
 
+std::vector<std::pair<std::string, std::string>> DataFilesNow() {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& name : DataFileNames()) {
+        const std::string file = eng::Files::Combine(eng::Files::persistentDataPath(), name);
+        if (auto text = eng::Files::ReadAllText(file)) files.emplace_back(name, *text);
+    }
+    return files;
+}
+
 std::string StateHash() {
     const auto dump = console::BuildDump();
     auto hash = dump.find("hash");
@@ -64,10 +73,7 @@ bool Recorder::Open(const std::string& path, unsigned long long seed, std::strin
     }
     Replay header;
     header.seed = seed;
-    for (const std::string& name : DataFileNames()) {
-        const std::string file = eng::Files::Combine(eng::Files::persistentDataPath(), name);
-        if (auto text = eng::Files::ReadAllText(file)) header.files.emplace_back(name, *text);
-    }
+    header.files = DataFilesNow();
     WriteHeader(out_, header);
     tap_ = InputTap::Add([this](const eng::FedInput& in) {
         ReplayAction a;

@@ -6,12 +6,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Options.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/autoplay/ReplayFile.h"
 
 namespace autoplay {
+
+// The data files a replay carries, as they are now (name in the data folder, text): what a
+// run reads at its start decides what it does.
+std::vector<std::pair<std::string, std::string>> DataFilesNow();
 
 // The state hash the console's dump reports, as text.
 std::string StateHash();

@@ -17,7 +17,6 @@
 #include "engine/storage/Prefs.h"
 #include "game/records/DailyRun.h"
 #include "game/records/RecordsBook.h"
-#include "game/rounds/RoundKeys.h"
 
 namespace autoplay {
 
@@ -63,13 +62,7 @@ void Arm() {
     r.date = daily::Date();
     Replay header;
     header.seed = daily::Seed();
-    for (const char* name : {"prefs.json"}) {
-        const std::string file = eng::Files::Combine(eng::Files::persistentDataPath(), name);
-        if (auto text = eng::Files::ReadAllText(file)) header.files.emplace_back(name, *text);
-    }
-    const std::string save = RoundKeys::SaveFilePath();
-    if (auto text = eng::Files::ReadAllText(save))
-        header.files.emplace_back(fs::path(save).filename().string(), *text);
+    header.files = DataFilesNow();
     WriteHeader(r.text, header);
     ReplayAction begin;
     begin.kind = ReplayAction::Kind::Command;

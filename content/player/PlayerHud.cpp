@@ -43,8 +43,19 @@ constexpr float kStickSize = 250;
 constexpr float kStickInset = 205;  // from the bottom corner to the stick's centre
 constexpr float kButtonSize = 116;
 
-void BuildRows(eng::Scene& scene, eng::Transform* hud, MoveCharacter& mc) {
-    eng::GameObject* hpRow = Element(scene, "HPRow", hud, {0, 1}, {0, 1}, {30, -22}, {20 * 36, 34});
+// Upright, the screen is narrower than the sticks and buttons side by side: the sticks go
+// nearer the edges, the dodge between them under the right thumb, the shield (and the swap
+// button above it) up the right edge, clear of the floor.
+constexpr Vec2 kUprightStick{150, 160};  // from the bottom corner to the stick's centre
+constexpr Vec2 kUprightDodge{-355, 120};
+constexpr Vec2 kUprightShield{-140, 370};
+constexpr float kHeartStep = 36;     // a heart and the gap after it
+constexpr float kHeartsAcross = 14;  // room for upright, beside the pause button
+
+// Returns the hearts' row.
+eng::RectTransform* BuildRows(eng::Scene& scene, eng::Transform* hud, MoveCharacter& mc) {
+    eng::GameObject* hpRow =
+        Element(scene, "HPRow", hud, {0, 1}, {0, 1}, {30, -22}, {20 * kHeartStep, 34});
     auto* hpLayout = hpRow->AddComponent<PipRow>();
     hpLayout->pipWidth = 34;
     hpLayout->spacing = 2;
@@ -66,6 +77,7 @@ void BuildRows(eng::Scene& scene, eng::Transform* hud, MoveCharacter& mc) {
         mc.STBarsI[static_cast<size_t>(i)] = Picture(pip, art::StaminaPip());
         Picture(Stretched(scene, "Slot", pip->transform()), art::StaminaSlot());
     }
+    return hpRow->GetComponent<eng::RectTransform>();
 }
 
 void AddKnob(eng::Scene& scene, eng::GameObject* base, bool attack, Joystick* stick,
@@ -197,7 +209,7 @@ PlayerHud BuildPlayerHud(eng::Scene& scene, eng::Transform* canvas) {
     auto* aim = arena->AddComponent<ArenaAim>();
 
     eng::Transform* hud = Stretched(scene, "PlayerHUD", canvas)->transform();
-    BuildRows(scene, hud, *mc);
+    eng::RectTransform* hearts = BuildRows(scene, hud, *mc);
     VariableJoystick* move = BuildMoveStick(scene, hud, *mc, cmr);
     Joystick* attack = BuildAttackStick(scene, hud, *mc, cmr);
     aim->attackStick = attack;
@@ -227,8 +239,19 @@ PlayerHud BuildPlayerHud(eng::Scene& scene, eng::Transform* canvas) {
     // The lower left of the screen under the rows, clear of the floor's middle.
     layout->zoneSize = {560, 470};
     layout->zoneCentre = {280, 235};
+    layout->uprightZoneSize = {300, 420};
+    layout->uprightZoneCentre = {150, 210};
     for (eng::GameObject* go : {move->gameObject(), attack->gameObject(), dodge, shield})
         layout->mirrored.push_back(go->GetComponent<eng::RectTransform>());
+    auto rectOf = [](eng::GameObject* go) { return go->GetComponent<eng::RectTransform>(); };
+    layout->upright = {
+        {rectOf(move->gameObject()), kUprightStick, {}},
+        {rectOf(attack->gameObject()), {-kUprightStick.x, kUprightStick.y}, {}},
+        {rectOf(dodge), kUprightDodge, {}},
+        {rectOf(shield), kUprightShield, {}},
+    };
+    layout->upright.push_back(
+        {hearts, hearts->anchoredPosition, {kHeartsAcross * kHeartStep, hearts->sizeDelta.y}});
     auto* indicator = hud->gameObject()->AddComponent<AimIndicator>();
     indicator->stick = attack;
     if (mc->WeaponT) {

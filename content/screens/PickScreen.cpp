@@ -26,6 +26,7 @@ using eng::Vec2;
 
 eng::GameObject* BuildPickScreen(eng::Scene& scene, eng::Transform* canvas, GameManager& gm) {
     Screen s = BuildScreen(scene, canvas, "WPG", {0, 0}, 0.8f);
+    KeepLandscapeWidth(s);
     auto* pick = s.panel->AddComponent<Weaponandperkget>();
     pick->CardImagePool = card_art::WeaponCards();
     pick->PerkI = card_art::PerkCards();

@@ -100,6 +100,7 @@ eng::GameObject* Highlight(eng::Scene& scene, eng::Transform* window, float x) {
 
 eng::GameObject* BuildUpgradeScreen(eng::Scene& scene, eng::Transform* canvas, GameManager& gm) {
     Screen s = BuildScreen(scene, canvas, "WUUI", {0, 0}, 0.8f);
+    KeepLandscapeWidth(s);
     auto* ui = s.panel->AddComponent<WeaponUpgradeUI>();
     ui->CardImagePool = card_art::WeaponCards();
     ui->PerkImagePool = card_art::PerkCards();

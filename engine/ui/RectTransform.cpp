@@ -45,6 +45,16 @@ Vec2 RectTransform::CanvasToLocalPoint(Vec2 canvasPoint) const {
     return p.toCanvas.Invertible() ? p.toCanvas.Inverse().Point(canvasPoint) : Vec2{};
 }
 
+float RectTransform::pointsPerUnit() const {
+    for (const Transform* t = transform(); t; t = t->parent()) {
+        const GameObject& go = *t->gameObject();
+        if (const Canvas* canvas = go.GetComponent<Canvas>()) return canvas->pointsPerUnit();
+        const RectTransform* rt = go.GetComponent<RectTransform>();
+        if (rt && rt->inCanvasPoints) return 1;
+    }
+    return 1;
+}
+
 void RectTransform::SetCanvasPosition(Vec2 canvasPoint) {
     // The pivot moves by the canvas offset taken back into the parent's space.
     UIPlacement p = PlacementOf(*gameObject());

@@ -15,6 +15,10 @@ class RectTransform final : public Component {
     Vec2 pivot{0.5f, 0.5f};       // fraction of the own rectangle, from its bottom left
     Vec2 sizeDelta{100, 100};     // size beyond the span of the anchors
     Vec2 anchoredPosition{0, 0};  // pivot relative to the anchors' reference point
+    // Lays out in canvas points, the landscape reference's units, on a canvas whose own
+    // units differ (one that lays out upright): its rectangle, position and children are
+    // then measured as on the landscape reference. For panels whose layout needs its width.
+    bool inCanvasPoints = false;
 
     // Own rectangle in own space: origin at the pivot, y up.
     Rect rect() const;
@@ -25,6 +29,9 @@ class RectTransform final : public Component {
     bool Contains(Vec2 canvasPoint) const;
     // A canvas point in own space (origin at the pivot, y up).
     Vec2 CanvasToLocalPoint(Vec2 canvasPoint) const;
+    // Canvas points per unit of its layout: its canvas's (Canvas::pointsPerUnit), or 1 in
+    // an element in canvas points. A length in canvas points over this is one in its units.
+    float pointsPerUnit() const;
     // Moves the element (through anchoredPosition) so that its pivot lands on the point.
     void SetCanvasPosition(Vec2 canvasPoint);
 

@@ -7,22 +7,35 @@
 
 namespace eng {
 
-UIPlacement CanvasPlacement() {
-    Vec2 size = Canvas::canvasSize();
+namespace {
+
+// The screen overlay's root: `size` of its own units, each `unit` canvas points across.
+UIPlacement OverlayRoot(Vec2 size, float unit) {
     // Local origin at the canvas centre (its pivot), y up.
-    UIPlacement root{{{1, 0}, {0, -1}, size * 0.5f},
+    UIPlacement root{{{unit, 0}, {0, -unit}, size * (unit * 0.5f)},
                      {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y},
                      std::nullopt};
     const Canvas::Insets in = Canvas::safeArea();
     if (in.left + in.top + in.right + in.bottom > 0) {
-        Rect safe = Canvas::SafeRect();
+        const Rect safe{size.x * in.left, size.y * in.top, size.x * (1 - in.left - in.right),
+                        size.y * (1 - in.top - in.bottom)};
         root.safe =
             Rect{safe.x - size.x * 0.5f, size.y * 0.5f - safe.yMax(), safe.width, safe.height};
     }
     return root;
 }
 
+}  // namespace
+
+UIPlacement CanvasPlacement() {
+    return OverlayRoot(Canvas::canvasSize(), 1);
+}
+
 UIPlacement CanvasPlacement(const Canvas& canvas) {
+    if (canvas.laysOutUpright()) {
+        const float unit = canvas.pointsPerUnit();
+        return OverlayRoot(Canvas::canvasSize() / unit, unit);
+    }
     if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceOverlay) return CanvasPlacement();
     const RectTransform* rt = canvas.GetComponent<RectTransform>();
     Vec2 size = rt ? rt->sizeDelta : Vec2{100, 100}, pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
@@ -81,6 +94,12 @@ UIPlacement LayoutInParent(const UIPlacement& parent, const GameObject& child,
     Vec2 size = span + sizeDelta;
     Vec2 pivotAt{amin.x + span.x * pivot.x + anchoredPosition.x,
                  amin.y + span.y * pivot.y + anchoredPosition.y};
+    // In canvas points: the parent's lengths in own units, which the placement shrinks back.
+    const float points = rt && rt->inCanvasPoints ? parent.toCanvas.cx.magnitude() : 1;
+    if (points != 1 && points > 0) {
+        pivotAt = amin + Vec2{span.x * pivot.x, span.y * pivot.y} + anchoredPosition / points;
+        size = span * points + sizeDelta;
+    }
 
     // The Transform still scales and turns the element about its pivot; rendering keeps
     // the x and y columns, so a half turn about y mirrors as it does in the world.
@@ -92,15 +111,23 @@ UIPlacement LayoutInParent(const UIPlacement& parent, const GameObject& child,
         local = {{rs.cx.x, rs.cx.y}, {rs.cy.x, rs.cy.y}, {}};
     }
     local.t = pivotAt;
+    if (points != 1 && points > 0) {
+        local.cx = local.cx / points;
+        local.cy = local.cy / points;
+    }
 
     UIPlacement placement{parent.toCanvas * local,
                           {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y},
                           std::nullopt};
     // The parent's safe area, seen from this element's pivot (one that its Transform
     // scales or turns keeps its own layout).
-    if (veil && scale.x == 1 && scale.y == 1 && tr->localRotation() == Quat::identity())
+    if (veil && scale.x == 1 && scale.y == 1 && tr->localRotation() == Quat::identity()) {
         placement.safe = Rect{parent.safe->x - pivotAt.x, parent.safe->y - pivotAt.y,
                               parent.safe->width, parent.safe->height};
+        if (points != 1 && points > 0)
+            placement.safe = Rect{placement.safe->x * points, placement.safe->y * points,
+                                  placement.safe->width * points, placement.safe->height * points};
+    }
     return placement;
 }
 

@@ -28,7 +28,11 @@ void Visit(GameObject& obj, const UIPlacement& placement, float unitScale, const
                 rt = static_cast<const RectTransform*>(c.get());
             ownCanvas = ownCanvas || type == typeid(Canvas);
         }
-        if (!ownCanvas) Visit(child, LayoutInParent(placement, child, rt), unitScale, visit);
+        if (ownCanvas) continue;
+        // An element in canvas points draws its text at their size, not the canvas's.
+        const float unit =
+            rt && rt->inCanvasPoints ? unitScale / placement.toCanvas.cx.magnitude() : unitScale;
+        Visit(child, LayoutInParent(placement, child, rt), unit, visit);
     }
 }
 

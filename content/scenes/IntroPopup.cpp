@@ -5,6 +5,7 @@
 #include "content/scenes/StoryTexts.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/screens/KeyButtons.h"
 #include "game/screens/stringpopup.h"
@@ -18,6 +19,8 @@ eng::GameObject* BuildIntroPopup(eng::Scene& scene, eng::Transform* canvas) {
     eng::Transform* t = popup->transform();
 
     eng::GameObject* story = menu::Stretch(scene, "Story", t);
+    // The story's lines run wider than an upright screen: they keep the landscape width.
+    story->GetComponent<eng::RectTransform>()->inCanvasPoints = true;
     auto* intro = story->AddComponent<stringpopup>();
     intro->Texts = IntroLines();
     intro->Text = menu::AddLabel(scene, "Line", story->transform(), {0.5f, 0.5f}, {0, 20},

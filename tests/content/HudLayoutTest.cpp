@@ -42,14 +42,13 @@ TEST_F(HudLayout, EveryControlIsOnScreenApartAndOffTheCharacter) {
     Step(2);
     const char* const controls[] = {"HPRow",       "STRow",        "MoveStick",   "AttackStick",
                                     "DodgeButton", "ShieldButton", "PauseButton", "SwapButton"};
-    const Screen screens[] = {{"16:9", 1280, 720},
-                              {"19.5:9 phone", 2340, 1080},
-                              {"4:3 tablet", 1024, 768},
-                              {"portrait window", 720, 1000},
-                              {"portrait phone", 1080, 2340}};
+    const Screen screens[] = {{"16:9", 1280, 720},           {"19.5:9 phone", 2340, 1080},
+                              {"4:3 tablet", 1024, 768},     {"portrait window", 720, 1000},
+                              {"upright window", 720, 1280}, {"portrait phone", 1080, 2340}};
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.name);
         eng::Canvas::SetScreenSize(s.width, s.height);
+        Step(1);  // an upright screen's HUD takes its upright places
         const float sf = eng::Canvas::scaleFactor();
         std::vector<eng::Rect> rects;
         for (const char* name : controls) {
@@ -95,6 +94,7 @@ TEST_F(HudLayout, TheTrapBannerKeepsOffTheFloorAndTheButtonsOfBothHands) {
         for (const Screen& s : screens) {
             SCOPED_TRACE(std::string(s.name) + (lefthanded ? ", left-handed" : ""));
             eng::Canvas::SetScreenSize(s.width, s.height);
+            Step(1);
             const float sf = eng::Canvas::scaleFactor();
             auto onScreen = [this, sf](const char* name) {
                 eng::Rect r = scene().Find(name)->GetComponent<eng::RectTransform>()->CanvasRect();

@@ -49,7 +49,6 @@ constexpr float kButtonSize = 116;
 constexpr Vec2 kUprightStick{150, 160};  // from the bottom corner to the stick's centre
 constexpr Vec2 kUprightDodge{-355, 120};
 constexpr Vec2 kUprightShield{-140, 370};
-constexpr Vec2 kUprightBannerDrop{0, -112};
 constexpr float kHeartStep = 36;     // a heart and the gap after it
 constexpr float kHeartsAcross = 14;  // room for upright, beside the pause button
 
@@ -157,8 +156,7 @@ eng::GameObject* BuildButton(eng::Scene& scene, eng::Transform* hud, const std::
     return go;
 }
 
-// Returns the banner's frame.
-eng::RectTransform* BuildBanner(eng::Scene& scene, eng::Transform* hud, MoveCharacter& mc) {
+void BuildBanner(eng::Scene& scene, eng::Transform* hud, MoveCharacter& mc) {
     eng::GameObject* banner = Stretched(scene, "WeaponInfo", hud);
     eng::GameObject* plate =
         Element(scene, "Plate", banner->transform(), {0.5f, 1}, {0.5f, 1}, {0, 140}, {440, 88});
@@ -172,12 +170,14 @@ eng::RectTransform* BuildBanner(eng::Scene& scene, eng::Transform* hud, MoveChar
     text->effectDistance = {2, -2};
     auto* info = banner->AddComponent<ShowMeWeaponinfo>();
     info->DesiredPos = {0, -10, 0};
+    // Upright, the plate is wider than the room between the hearts and the pause button:
+    // it drops in under them.
+    info->UprightDesiredPos = {0, -122, 0};
     info->OriginalPos = {0, 140, 0};
     info->tct = plate->GetComponent<eng::RectTransform>();
     info->text = text;
     banner->SetActive(false);
     mc.ShowmeWeaponInfoObject = banner;
-    return banner->GetComponent<eng::RectTransform>();
 }
 
 }  // namespace
@@ -223,7 +223,7 @@ PlayerHud BuildPlayerHud(eng::Scene& scene, eng::Transform* canvas) {
     eng::GameObject* shield =
         BuildButton(scene, hud, "ShieldButton", {-kStickInset + 20, kStickInset + 190},
                     art::ShieldIcon(), attack, CooldownDial::Lockout::Shield, 12);
-    eng::RectTransform* banner = BuildBanner(scene, hud, *mc);
+    BuildBanner(scene, hud, *mc);
 
     auto* desktop = hud->gameObject()->AddComponent<DesktopControls>();
     desktop->moveStick = move;
@@ -255,8 +255,6 @@ PlayerHud BuildPlayerHud(eng::Scene& scene, eng::Transform* canvas) {
     };
     layout->upright.push_back(
         {hearts, hearts->anchoredPosition, {kHeartsAcross * kHeartStep, hearts->sizeDelta.y}});
-    // The weapon's plate is wider than the room between the hearts and the pause button.
-    layout->upright.push_back({banner, kUprightBannerDrop, {}});
     auto* indicator = hud->gameObject()->AddComponent<AimIndicator>();
     indicator->stick = attack;
     if (mc->WeaponT) {

@@ -125,11 +125,6 @@ void BuildPlayScene(eng::Scene& scene) {
     gm->StartingScene = BuildIntroPopup(scene, ui);
     gm->ShowmeStageInfoObject = BuildScreenSlot(scene, ui, "ShowmeStageInfoObject");
     BuildStageInfoBanner(*gm->ShowmeStageInfoObject);
-    // Upright, the trap's banner is as wide as the room beside the pause button: it drops
-    // in under the rows of hearts and the weapon's plate instead, above the floor.
-    if (hud.layout)
-        hud.layout->upright.push_back(
-            {gm->ShowmeStageInfoObject->GetComponent<eng::RectTransform>(), {0, -210}, {}});
     gm->TrapT = traps->transform();
     BuildResultScreen(scene, ui, *gm);
     BuildPausePanels(scene, ui, *gm, buttons);

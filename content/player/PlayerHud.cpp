@@ -2,7 +2,8 @@
 // the health and stamina rows at the top left, the move stick under the left thumb, the
 // attack stick under the right thumb with the dodge and shield buttons in reach of it,
 // the weapon info banner sliding down from the top, and behind everything the arena area
-// that lets a mouse aim and attack.
+// that lets a mouse aim and attack. On an upright screen the canvas lays out on the upright
+// reference (720 across) and HudSettings moves the sticks and buttons to their upright places.
 #include <string>
 
 #include "content/arena/UiParts.h"

@@ -2,6 +2,8 @@
 // The layout of a UI element inside its parent: anchors, pivot, size and anchored
 // position, in canvas reference pixels with y up (as the scene editor shows them). It sits
 // beside the object's Transform, whose local scale and rotation still apply about the pivot.
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
@@ -19,6 +21,9 @@ class RectTransform final : public Component {
     // units differ (one that lays out upright): its rectangle, position and children are
     // then measured as on the landscape reference. For panels whose layout needs its width.
     bool inCanvasPoints = false;
+    // Where the pivot sits instead while its canvas lays out upright (a fixed element whose
+    // place sideways has no room upright); code that moves the element leaves it unset.
+    std::optional<Vec2> uprightPosition;
 
     // Own rectangle in own space: origin at the pivot, y up.
     Rect rect() const;

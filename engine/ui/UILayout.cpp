@@ -34,7 +34,9 @@ UIPlacement CanvasPlacement() {
 UIPlacement CanvasPlacement(const Canvas& canvas) {
     if (canvas.laysOutUpright()) {
         const float unit = canvas.pointsPerUnit();
-        return OverlayRoot(Canvas::canvasSize() / unit, unit);
+        UIPlacement root = OverlayRoot(Canvas::canvasSize() / unit, unit);
+        root.upright = true;
+        return root;
     }
     if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceOverlay) return CanvasPlacement();
     const RectTransform* rt = canvas.GetComponent<RectTransform>();
@@ -81,7 +83,8 @@ UIPlacement LayoutInParent(const UIPlacement& parent, const GameObject& child,
         anchorMax = rt->anchorMax;
         pivot = rt->pivot;
         sizeDelta = rt->sizeDelta;
-        anchoredPosition = rt->anchoredPosition;
+        anchoredPosition =
+            parent.upright && rt->uprightPosition ? *rt->uprightPosition : rt->anchoredPosition;
     }
 
     // Inside a parent that keeps its children in the safe area, an element stretched over
@@ -118,7 +121,8 @@ UIPlacement LayoutInParent(const UIPlacement& parent, const GameObject& child,
 
     UIPlacement placement{parent.toCanvas * local,
                           {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y},
-                          std::nullopt};
+                          std::nullopt,
+                          parent.upright};
     // The parent's safe area, seen from this element's pivot (one that its Transform
     // scales or turns keeps its own layout).
     if (veil && scale.x == 1 && scale.y == 1 && tr->localRotation() == Quat::identity()) {

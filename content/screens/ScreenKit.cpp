@@ -82,8 +82,8 @@ Screen BuildScreen(eng::Scene& scene, eng::Transform* canvas, const std::string&
     return {panel, window->transform()};
 }
 
-void KeepLandscapeWidth(const Screen& screen) {
-    screen.panel->GetComponent<eng::RectTransform>()->inCanvasPoints = true;
+void KeepWhole(const Screen& screen, Vec2 room) {
+    screen.panel->GetComponent<eng::RectTransform>()->leastRoom = room;
 }
 
 void AddShowAnimation(eng::GameObject* panel, const std::string& trigger) {

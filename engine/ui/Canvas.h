@@ -17,8 +17,8 @@
 // 1280 across. One of its units is then pointsPerUnit() canvas points; its elements'
 // placements map their own units to canvas points, so hit tests and CanvasRect need no
 // care, but a distance measured in canvas points against an element's size (a stick's
-// radius) is divided by pointsPerUnit() first. A layout that needs the landscape
-// reference's width keeps it on such a canvas with RectTransform::inCanvasPoints.
+// radius) is divided by pointsPerUnit() first. A panel whose layout needs more room than
+// the upright reference has stays whole with RectTransform::leastRoom.
 //
 // A phone's notch, rounded corners and system bars take parts of the screen's edges: the
 // safe area is what is left. The screen overlay lays out in it (its root rect is the safe

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -50,7 +51,10 @@ float RectTransform::pointsPerUnit() const {
         const GameObject& go = *t->gameObject();
         if (const Canvas* canvas = go.GetComponent<Canvas>()) return canvas->pointsPerUnit();
         const RectTransform* rt = go.GetComponent<RectTransform>();
-        if (rt && rt->inCanvasPoints) return 1;
+        if (rt && (rt->leastRoom.x > 0 || rt->leastRoom.y > 0)) {
+            const float scale = t->localScale().x;
+            return PlacementOf(go).toCanvas.cx.magnitude() / (scale != 0 ? std::fabs(scale) : 1);
+        }
     }
     return 1;
 }

@@ -17,10 +17,10 @@ class RectTransform final : public Component {
     Vec2 pivot{0.5f, 0.5f};       // fraction of the own rectangle, from its bottom left
     Vec2 sizeDelta{100, 100};     // size beyond the span of the anchors
     Vec2 anchoredPosition{0, 0};  // pivot relative to the anchors' reference point
-    // Lays out in canvas points, the landscape reference's units, on a canvas whose own
-    // units differ (one that lays out upright): its rectangle, position and children are
-    // then measured as on the landscape reference. For panels whose layout needs its width.
-    bool inCanvasPoints = false;
+    // The room its layout needs, in its own units (zero on an axis: none). Where its parent
+    // has less, its units shrink, against the parent's, until that much fits: a panel laid
+    // out for a screen held sideways, on a canvas that lays out upright, stays whole.
+    Vec2 leastRoom{0, 0};
     // Where the pivot sits instead while its canvas lays out upright (a fixed element whose
     // place sideways has no room upright); code that moves the element leaves it unset.
     std::optional<Vec2> uprightPosition;
@@ -34,8 +34,9 @@ class RectTransform final : public Component {
     bool Contains(Vec2 canvasPoint) const;
     // A canvas point in own space (origin at the pivot, y up).
     Vec2 CanvasToLocalPoint(Vec2 canvasPoint) const;
-    // Canvas points per unit of its layout: its canvas's (Canvas::pointsPerUnit), or 1 in
-    // an element in canvas points. A length in canvas points over this is one in its units.
+    // Canvas points per unit of its layout: its canvas's (Canvas::pointsPerUnit), or that
+    // of the nearest element whose room shrank it. A length in canvas points over this is
+    // one in its units.
     float pointsPerUnit() const;
     // Moves the element (through anchoredPosition) so that its pivot lands on the point.
     void SetCanvasPosition(Vec2 canvasPoint);

@@ -1,5 +1,7 @@
 #include "engine/ui/UILayout.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -66,6 +68,15 @@ UIPlacement ChildPlacement(const UIPlacement& parent, const GameObject& child) {
 
 namespace {
 
+// Own units per parent unit for an element that needs `room` inside `parent`: 1 where it
+// fits, less where the parent is short of it.
+float Shrink(Vec2 room, const Rect& parent) {
+    float shrink = 1;
+    if (room.x > 0 && parent.width > 0) shrink = std::min(shrink, parent.width / room.x);
+    if (room.y > 0 && parent.height > 0) shrink = std::min(shrink, parent.height / room.y);
+    return shrink;
+}
+
 bool StretchedOverAll(const RectTransform* rt) {
     return !rt || (rt->anchorMin == Vec2{0, 0} && rt->anchorMax == Vec2{1, 1} &&
                    rt->sizeDelta == Vec2{0, 0} && rt->anchoredPosition == Vec2{0, 0});
@@ -97,11 +108,12 @@ UIPlacement LayoutInParent(const UIPlacement& parent, const GameObject& child,
     Vec2 size = span + sizeDelta;
     Vec2 pivotAt{amin.x + span.x * pivot.x + anchoredPosition.x,
                  amin.y + span.y * pivot.y + anchoredPosition.y};
-    // In canvas points: the parent's lengths in own units, which the placement shrinks back.
-    const float points = rt && rt->inCanvasPoints ? parent.toCanvas.cx.magnitude() : 1;
-    if (points != 1 && points > 0) {
-        pivotAt = amin + Vec2{span.x * pivot.x, span.y * pivot.y} + anchoredPosition / points;
-        size = span * points + sizeDelta;
+    // Short of the room it needs: own units of `shrink` parent units, which take the span
+    // and the offsets in own units, and the placement shrinks back.
+    const float shrink = rt ? Shrink(rt->leastRoom, p) : 1;
+    if (shrink != 1) {
+        pivotAt = amin + Vec2{span.x * pivot.x, span.y * pivot.y} + anchoredPosition * shrink;
+        size = span / shrink + sizeDelta;
     }
 
     // The Transform still scales and turns the element about its pivot; rendering keeps
@@ -114,9 +126,9 @@ UIPlacement LayoutInParent(const UIPlacement& parent, const GameObject& child,
         local = {{rs.cx.x, rs.cx.y}, {rs.cy.x, rs.cy.y}, {}};
     }
     local.t = pivotAt;
-    if (points != 1 && points > 0) {
-        local.cx = local.cx / points;
-        local.cy = local.cy / points;
+    if (shrink != 1) {
+        local.cx = local.cx * shrink;
+        local.cy = local.cy * shrink;
     }
 
     UIPlacement placement{parent.toCanvas * local,
@@ -128,9 +140,9 @@ UIPlacement LayoutInParent(const UIPlacement& parent, const GameObject& child,
     if (veil && scale.x == 1 && scale.y == 1 && tr->localRotation() == Quat::identity()) {
         placement.safe = Rect{parent.safe->x - pivotAt.x, parent.safe->y - pivotAt.y,
                               parent.safe->width, parent.safe->height};
-        if (points != 1 && points > 0)
-            placement.safe = Rect{placement.safe->x * points, placement.safe->y * points,
-                                  placement.safe->width * points, placement.safe->height * points};
+        if (shrink != 1)
+            placement.safe = Rect{placement.safe->x / shrink, placement.safe->y / shrink,
+                                  placement.safe->width / shrink, placement.safe->height / shrink};
     }
     return placement;
 }

@@ -29,10 +29,13 @@ void Visit(GameObject& obj, const UIPlacement& placement, float unitScale, const
             ownCanvas = ownCanvas || type == typeid(Canvas);
         }
         if (ownCanvas) continue;
-        // An element in canvas points draws its text at their size, not the canvas's.
-        const float unit =
-            rt && rt->inCanvasPoints ? unitScale / placement.toCanvas.cx.magnitude() : unitScale;
-        Visit(child, LayoutInParent(placement, child, rt), unit, visit);
+        // An element short of its room draws its text at its own shrunken units.
+        const UIPlacement childPlacement = LayoutInParent(placement, child, rt);
+        const bool shrinks = rt && (rt->leastRoom.x > 0 || rt->leastRoom.y > 0);
+        const float unit = shrinks ? unitScale * childPlacement.toCanvas.cx.magnitude() /
+                                         placement.toCanvas.cx.magnitude()
+                                   : unitScale;
+        Visit(child, childPlacement, unit, visit);
     }
 }
 

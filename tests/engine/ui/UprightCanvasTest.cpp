@@ -109,19 +109,19 @@ TEST_F(UprightCanvasTest, ATapLandsOnTheButtonWhereTheUprightCanvasShowsIt) {
     Tap(3, {Canvas::canvasSize().x - 150, Canvas::canvasSize().y - 160});
     EXPECT_EQ(dodges, 2);
 
-    // A panel in canvas points lays its cards out as on the landscape reference.
+    // A panel that needs the landscape reference's room lays its cards out as there.
     GameObject* panel = Element("panel", {}, {}, {}, nullptr, {0.5f, 0.5f});
     auto* prt = panel->GetComponent<RectTransform>();
     prt->anchorMin = {0, 0};
     prt->anchorMax = {1, 1};
-    prt->inCanvasPoints = true;
+    prt->leastRoom = {1280, 720};
     GameObject* card = CountingButton("card", {0.5f, 0.5f}, {300, 420}, {330, 20}, cards, panel);
     const Rect cardShown = card->GetComponent<RectTransform>()->CanvasRect();
     const Vec2 middle = Canvas::canvasSize() * 0.5f;
     EXPECT_NEAR(cardShown.center().x, middle.x + 330, 0.01f);
     EXPECT_NEAR(cardShown.center().y, middle.y - 20, 0.01f);
     EXPECT_NEAR(cardShown.width, 300, 0.01f);
-    EXPECT_EQ(card->GetComponent<RectTransform>()->pointsPerUnit(), 1.0f);
+    EXPECT_NEAR(card->GetComponent<RectTransform>()->pointsPerUnit(), 1.0f, 1e-5f);
     EXPECT_NEAR(panel->GetComponent<RectTransform>()->CanvasRect().width, Canvas::canvasSize().x,
                 0.01f)
         << "the panel still covers the whole screen";
@@ -129,6 +129,33 @@ TEST_F(UprightCanvasTest, ATapLandsOnTheButtonWhereTheUprightCanvasShowsIt) {
     EXPECT_EQ(cards, 1) << "a tap at the card's corner";
     Tap(5, cardShown.center() + Vec2{160, 0});
     EXPECT_EQ(cards, 1) << "a tap just past its edge";
+}
+
+// A panel that needs more room than the upright canvas has shrinks just enough to fit it;
+// sideways, where it has the room, it keeps its size.
+TEST_F(UprightCanvasTest, APanelShortOfItsRoomShrinksUntilItFits) {
+    canvasComponent().followsUpright = true;
+    GameObject* panel = Element("panel", {}, {}, {}, nullptr, {0.5f, 0.5f});
+    auto* prt = panel->GetComponent<RectTransform>();
+    prt->anchorMin = {0, 0};
+    prt->anchorMax = {1, 1};
+    prt->leastRoom = {880, 720};
+    GameObject* pill = Element("pill", {0.5f, 0.5f}, {460, 84}, {0, 100}, panel);
+    const struct {
+        int width, height;
+        float pixels;  // the pill's width on the screen
+    } screens[] = {{1280, 720, 460},
+                   {2340, 1080, 460 * 1.5f},
+                   {720, 1280, 460 * 720.0f / 880},
+                   {1080, 2340, 460 * 1080.0f / 880}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        Canvas::SetScreenSize(s.width, s.height);
+        const Rect r = pill->GetComponent<RectTransform>()->CanvasRect();
+        EXPECT_NEAR(r.width * Canvas::scaleFactor(), s.pixels, 0.01f);
+        EXPECT_NEAR(r.center().x * Canvas::scaleFactor(), s.width / 2.0f, 0.01f) << "centred";
+        EXPECT_NEAR(pill->GetComponent<RectTransform>()->pointsPerUnit() * 460, r.width, 0.01f);
+    }
 }
 
 }  // namespace

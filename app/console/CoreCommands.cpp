@@ -209,7 +209,7 @@ Reply LocateNow(const std::string& name) {
     auto* rect = target ? target->GetComponent<eng::RectTransform>() : nullptr;
     if (!rect || !target->activeInHierarchy()) return Reply::Error("not on screen: " + name);
     eng::Vec2 centre = rect->CanvasCenter();
-    eng::Vec2 size = rect->rect().size();
+    eng::Vec2 size = rect->rect().size() * rect->pointsPerUnit();
     return Reply::Ok({{"x", centre.x}, {"y", centre.y}, {"width", size.x}, {"height", size.y}});
 }
 

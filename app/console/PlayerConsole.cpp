@@ -95,8 +95,8 @@ Reply MoveStick(StickFinger& finger, const char* which, const std::optional<Stic
     if (!move) return Reply::Error(kStickUsage);
     const bool shown = stick.waitingIn == nullptr;
     if (!held) finger.pressedAt = (shown ? stick.base : stick.waitingIn)->CanvasPosition();
-    eng::Vec2 radius = stick.base->rect().size() * 0.5f;
-    // Stick radii with y up, onto the canvas (y down).
+    eng::Vec2 radius = stick.base->rect().size() * (0.5f * stick.base->pointsPerUnit());
+    // Stick radii with y up, onto the canvas (y down), in canvas points.
     finger.at = finger.pressedAt + eng::Vec2{static_cast<float>(move->dx) * radius.x,
                                              -static_cast<float>(move->dy) * radius.y};
     std::vector<eng::TouchEvent> events;

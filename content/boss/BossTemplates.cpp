@@ -104,16 +104,20 @@ eng::RectTransform* Rect(eng::GameObject* go, eng::Vec2 anchor, eng::Vec2 positi
 // The bar sits in one row at the top edge of the screen, right of the HUD's rows, where
 // the floor's far rim stays clear of it while the character keeps to the middle of the
 // floor; two bosses of one round share the row, side by side. Its canvas draws under the
-// HUD's, so every screen that comes over the play covers it.
+// HUD's, so every screen that comes over the play covers it. Upright, as large as the HUD,
+// the row is under the HUD's rows and the weapon's plate, centred.
 eng::Image* BuildHPBar(eng::GameObject& root, const bosskinds::Kind& kind) {
     eng::GameObject* canvas = Child(root, "HPCanvas");
-    canvas->AddComponent<eng::Canvas>()->sortingOrder = kBarOrder;
+    auto* barCanvas = canvas->AddComponent<eng::Canvas>();
+    barCanvas->sortingOrder = kBarOrder;
+    barCanvas->followsUpright = true;
     const bool shared = kind.barSlot != 0;
     const float width = shared ? 260.0f : 440.0f, height = 30, gap = 16, middle = 40;
-    float x = middle;
-    if (shared) x += (kind.barSlot == 1 ? -1.0f : 1.0f) * (width + gap) * 0.5f;
+    const float apart = shared ? (kind.barSlot == 1 ? -1.0f : 1.0f) * (width + gap) * 0.5f : 0;
+    constexpr float kUprightTop = 222;
     eng::GameObject* frame = Child(*canvas, "BossBar");
-    Rect(frame, {0.5f, 1}, {x, -8}, {width, height});
+    Rect(frame, {0.5f, 1}, {middle + apart, -8}, {width, height})->uprightPosition =
+        eng::Vec2{apart, -kUprightTop};
     auto* back = frame->AddComponent<eng::Image>();
     back->color = Color::RGB(0x14101c, 0.88f);
     back->raycastTarget = false;

@@ -1,6 +1,7 @@
 // The stage-info banner: a small amber-striped plate that drops in at the top right, left
 // of the pause button, and names the round's trap. Up there it covers neither the floor
-// (whose rim is far below that corner) nor a button of either hand's layout.
+// (whose rim is far below that corner) nor a button of either hand's layout. Upright, it
+// drops lower, under the HUD's rows.
 #include "content/hazards/HazardArt.h"
 #include "content/hazards/HazardContent.h"
 #include "engine/core/Scene.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr eng::Vec2 kPanelSize = hazardart::kStageInfoSize;
 constexpr float kRightMargin = 126;  // the pause button and a gap
 constexpr float kTopMargin = 8;
+constexpr float kUprightTop = 218;
 }  // namespace
 
 void BuildStageInfoBanner(eng::GameObject& slot) {
@@ -47,6 +49,9 @@ void BuildStageInfoBanner(eng::GameObject& slot) {
     info->tct = rt;
     info->text = text;
     info->DesiredPos = {-kRightMargin, -kTopMargin, 0};
+    // Upright, there is no room beside the pause button: it drops in under the rows of
+    // hearts and the weapon's plate, above the floor.
+    info->UprightDesiredPos = {-kRightMargin, -kUprightTop, 0};
     info->OriginalPos = {-kRightMargin, kPanelSize.y + 24, 0};
     rt->anchoredPosition = {info->OriginalPos.x, info->OriginalPos.y};
 }

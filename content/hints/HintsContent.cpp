@@ -88,7 +88,9 @@ void BuildFirstRunHints(eng::Scene& scene, const PadControls& pad, eng::GameObje
     scene.BeginBuild();
     // Over the HUD and the toasts, under nothing: the cards hide while a screen holds the game.
     eng::GameObject* root = scene.CreateOverlay("FirstRunHints");
-    root->AddComponent<eng::Canvas>()->sortingOrder = 40;
+    auto* canvas = root->AddComponent<eng::Canvas>();
+    canvas->sortingOrder = 40;
+    canvas->followsUpright = true;  // as the HUD it points at
     ui_parts::Fill(root);
     auto* hints = root->AddComponent<FirstRunHints>();
     for (const CardLayout& l : kLayouts) {

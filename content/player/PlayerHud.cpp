@@ -2,7 +2,8 @@
 // the health and stamina rows at the top left, the move stick under the left thumb, the
 // attack stick under the right thumb with the dodge and shield buttons in reach of it,
 // the weapon info banner sliding down from the top, and behind everything the arena area
-// that lets a mouse aim and attack.
+// that lets a mouse aim and attack. On an upright screen the canvas lays out on the upright
+// reference (720 across) and HudSettings moves the sticks and buttons to their upright places.
 #include <string>
 
 #include "content/arena/UiParts.h"
@@ -43,8 +44,19 @@ constexpr float kStickSize = 250;
 constexpr float kStickInset = 205;  // from the bottom corner to the stick's centre
 constexpr float kButtonSize = 116;
 
-void BuildRows(eng::Scene& scene, eng::Transform* hud, MoveCharacter& mc) {
-    eng::GameObject* hpRow = Element(scene, "HPRow", hud, {0, 1}, {0, 1}, {30, -22}, {20 * 36, 34});
+// Upright, the screen is narrower than the sticks and buttons side by side: the sticks go
+// nearer the edges, the dodge between them under the right thumb, the shield (and the swap
+// button above it) up the right edge, clear of the floor.
+constexpr Vec2 kUprightStick{150, 160};  // from the bottom corner to the stick's centre
+constexpr Vec2 kUprightDodge{-355, 120};
+constexpr Vec2 kUprightShield{-140, 370};
+constexpr float kHeartStep = 36;     // a heart and the gap after it
+constexpr float kHeartsAcross = 14;  // room for upright, beside the pause button
+
+// Returns the hearts' row.
+eng::RectTransform* BuildRows(eng::Scene& scene, eng::Transform* hud, MoveCharacter& mc) {
+    eng::GameObject* hpRow =
+        Element(scene, "HPRow", hud, {0, 1}, {0, 1}, {30, -22}, {20 * kHeartStep, 34});
     auto* hpLayout = hpRow->AddComponent<PipRow>();
     hpLayout->pipWidth = 34;
     hpLayout->spacing = 2;
@@ -66,6 +78,7 @@ void BuildRows(eng::Scene& scene, eng::Transform* hud, MoveCharacter& mc) {
         mc.STBarsI[static_cast<size_t>(i)] = Picture(pip, art::StaminaPip());
         Picture(Stretched(scene, "Slot", pip->transform()), art::StaminaSlot());
     }
+    return hpRow->GetComponent<eng::RectTransform>();
 }
 
 void AddKnob(eng::Scene& scene, eng::GameObject* base, bool attack, Joystick* stick,
@@ -158,6 +171,9 @@ void BuildBanner(eng::Scene& scene, eng::Transform* hud, MoveCharacter& mc) {
     text->effectDistance = {2, -2};
     auto* info = banner->AddComponent<ShowMeWeaponinfo>();
     info->DesiredPos = {0, -10, 0};
+    // Upright, the plate is wider than the room between the hearts and the pause button:
+    // it drops in under them.
+    info->UprightDesiredPos = {0, -122, 0};
     info->OriginalPos = {0, 140, 0};
     info->tct = plate->GetComponent<eng::RectTransform>();
     info->text = text;
@@ -197,7 +213,7 @@ PlayerHud BuildPlayerHud(eng::Scene& scene, eng::Transform* canvas) {
     auto* aim = arena->AddComponent<ArenaAim>();
 
     eng::Transform* hud = Stretched(scene, "PlayerHUD", canvas)->transform();
-    BuildRows(scene, hud, *mc);
+    eng::RectTransform* hearts = BuildRows(scene, hud, *mc);
     VariableJoystick* move = BuildMoveStick(scene, hud, *mc, cmr);
     Joystick* attack = BuildAttackStick(scene, hud, *mc, cmr);
     aim->attackStick = attack;
@@ -227,8 +243,19 @@ PlayerHud BuildPlayerHud(eng::Scene& scene, eng::Transform* canvas) {
     // The lower left of the screen under the rows, clear of the floor's middle.
     layout->zoneSize = {560, 470};
     layout->zoneCentre = {280, 235};
+    layout->uprightZoneSize = {300, 420};
+    layout->uprightZoneCentre = {150, 210};
     for (eng::GameObject* go : {move->gameObject(), attack->gameObject(), dodge, shield})
         layout->mirrored.push_back(go->GetComponent<eng::RectTransform>());
+    auto rectOf = [](eng::GameObject* go) { return go->GetComponent<eng::RectTransform>(); };
+    layout->upright = {
+        {rectOf(move->gameObject()), kUprightStick, {}},
+        {rectOf(attack->gameObject()), {-kUprightStick.x, kUprightStick.y}, {}},
+        {rectOf(dodge), kUprightDodge, {}},
+        {rectOf(shield), kUprightShield, {}},
+    };
+    layout->upright.push_back(
+        {hearts, hearts->anchoredPosition, {kHeartsAcross * kHeartStep, hearts->sizeDelta.y}});
     auto* indicator = hud->gameObject()->AddComponent<AimIndicator>();
     indicator->stick = attack;
     if (mc->WeaponT) {

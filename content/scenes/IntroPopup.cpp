@@ -5,6 +5,7 @@
 #include "content/scenes/StoryTexts.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/screens/KeyButtons.h"
 #include "game/screens/stringpopup.h"
@@ -18,6 +19,9 @@ eng::GameObject* BuildIntroPopup(eng::Scene& scene, eng::Transform* canvas) {
     eng::Transform* t = popup->transform();
 
     eng::GameObject* story = menu::Stretch(scene, "Story", t);
+    // The story's lines and the hint run wider than an upright screen: there the story
+    // shrinks until they fit.
+    story->GetComponent<eng::RectTransform>()->leastRoom = {1200, 0};
     auto* intro = story->AddComponent<stringpopup>();
     intro->Texts = IntroLines();
     intro->Text = menu::AddLabel(scene, "Line", story->transform(), {0.5f, 0.5f}, {0, 20},

@@ -36,9 +36,13 @@ namespace {
 // laser turrets at x = ±8.58 with their bodies.
 constexpr float kUprightFrameWidth = 20;
 
+// Both of the play scene's canvases lay out upright on an upright screen, so the HUD reads
+// as it does sideways; the screens that need the landscape width keep it themselves.
 eng::GameObject* BuildCanvas(eng::Scene& scene, const char* name, int sortingOrder) {
     eng::GameObject* go = scene.Create(name);
-    go->AddComponent<eng::Canvas>()->sortingOrder = sortingOrder;
+    auto* canvas = go->AddComponent<eng::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    canvas->followsUpright = true;
     auto* rt = go->AddComponent<eng::RectTransform>();
     rt->anchorMin = {0, 0};
     rt->anchorMax = {1, 1};
@@ -92,8 +96,12 @@ void BuildPlayScene(eng::Scene& scene) {
     PlayerHud hud = BuildPlayerHud(scene, canvas->transform());
     InPlayButtons buttons = BuildInPlayButtons(scene, canvas->transform());
     if (hud.pad) hud.pad->swapButton = buttons.swap;
-    if (hud.layout)
-        hud.layout->mirrored.push_back(buttons.swap->GetComponent<eng::RectTransform>());
+    if (hud.layout) {
+        auto* swap = buttons.swap->GetComponent<eng::RectTransform>();
+        hud.layout->mirrored.push_back(swap);
+        // Upright, above the shield button as sideways, up the edge beside the floor.
+        hud.layout->upright.push_back({swap, {-80, 490}, {}});
+    }
     RoundBanner banner = BuildRoundBanner(scene, canvas->transform());
     eng::Transform* ui = canvas->transform();
 

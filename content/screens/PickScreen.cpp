@@ -26,6 +26,8 @@ using eng::Vec2;
 
 eng::GameObject* BuildPickScreen(eng::Scene& scene, eng::Transform* canvas, GameManager& gm) {
     Screen s = BuildScreen(scene, canvas, "WPG", {0, 0}, 0.8f);
+    // The cards in a row and the weapons in hand beside the pass button.
+    KeepWhole(s, {1280, 720});
     auto* pick = s.panel->AddComponent<Weaponandperkget>();
     pick->CardImagePool = card_art::WeaponCards();
     pick->PerkI = card_art::PerkCards();

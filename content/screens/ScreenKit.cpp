@@ -82,6 +82,10 @@ Screen BuildScreen(eng::Scene& scene, eng::Transform* canvas, const std::string&
     return {panel, window->transform()};
 }
 
+void KeepWhole(const Screen& screen, Vec2 room) {
+    screen.panel->GetComponent<eng::RectTransform>()->leastRoom = room;
+}
+
 void AddShowAnimation(eng::GameObject* panel, const std::string& trigger) {
     auto pop = std::make_shared<eng::AnimationClip>("Show", 0.28f);
     pop->AddScale("Window",

@@ -62,6 +62,9 @@ struct Screen {
 };
 Screen BuildScreen(eng::Scene& scene, eng::Transform* canvas, const std::string& name,
                    eng::Vec2 windowSize, float dim = 0.72f);
+// A screen whose layout needs more room than an upright screen has (cards in a row, two
+// columns) shrinks there until `room` fits: whole, and smaller.
+void KeepWhole(const Screen& screen, eng::Vec2 room);
 // The panel's animator: the window pops in, in real time, each time the panel is shown;
 // with a trigger name, the pop waits for that trigger instead.
 void AddShowAnimation(eng::GameObject* panel, const std::string& trigger = {});

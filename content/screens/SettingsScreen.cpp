@@ -85,6 +85,8 @@ SettingsPanel::Toggle Switch(eng::Scene& scene, eng::Transform* window, int row,
 
 eng::GameObject* BuildSettingsPanel(eng::Scene& scene, eng::Transform* canvas) {
     Screen s = BuildScreen(scene, canvas, "SettingsPanel", {840, 680}, 0.6f);
+    // Two columns: the names and their controls.
+    KeepWhole(s, {880, 720});
     eng::Transform* w = s.window;
     LabelAt(scene, "Title", w, {0, 274}, {600, 70}, 52, kGold)->text = "SETTINGS";
     auto* panel = s.panel->AddComponent<SettingsPanel>();

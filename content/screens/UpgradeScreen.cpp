@@ -100,6 +100,8 @@ eng::GameObject* Highlight(eng::Scene& scene, eng::Transform* window, float x) {
 
 eng::GameObject* BuildUpgradeScreen(eng::Scene& scene, eng::Transform* canvas, GameManager& gm) {
     Screen s = BuildScreen(scene, canvas, "WUUI", {0, 0}, 0.8f);
+    // Both slots' cards side by side, the next-round button beside them.
+    KeepWhole(s, {1240, 720});
     auto* ui = s.panel->AddComponent<WeaponUpgradeUI>();
     ui->CardImagePool = card_art::WeaponCards();
     ui->PerkImagePool = card_art::PerkCards();

@@ -17,6 +17,25 @@ float Share(float inset) {
 }
 }  // namespace
 
+bool Canvas::ScreenIsUpright() {
+    return screenWidth_ * (1 - safe_.left - safe_.right) <
+           screenHeight_ * (1 - safe_.top - safe_.bottom);
+}
+
+float Canvas::UprightScaleFactorFor(float width, float height) {
+    return std::min(width * (1 - safe_.left - safe_.right) / kUprightReferenceWidth,
+                    height * (1 - safe_.top - safe_.bottom) / kUprightReferenceHeight);
+}
+
+float Canvas::layoutScale() const {
+    if (!laysOutUpright()) return scaleFactor();
+    return UprightScaleFactorFor(float(screenWidth_), float(screenHeight_));
+}
+
+float Canvas::pointsPerUnit() const {
+    return laysOutUpright() ? layoutScale() / scaleFactor() : 1;
+}
+
 void Canvas::SetSafeArea(Insets shares) {
     safe_ = {Share(shares.left), Share(shares.top), Share(shares.right), Share(shares.bottom)};
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -43,6 +44,19 @@ bool RectTransform::Contains(Vec2 canvasPoint) const {
 Vec2 RectTransform::CanvasToLocalPoint(Vec2 canvasPoint) const {
     UIPlacement p = PlacementOf(*gameObject());
     return p.toCanvas.Invertible() ? p.toCanvas.Inverse().Point(canvasPoint) : Vec2{};
+}
+
+float RectTransform::pointsPerUnit() const {
+    for (const Transform* t = transform(); t; t = t->parent()) {
+        const GameObject& go = *t->gameObject();
+        if (const Canvas* canvas = go.GetComponent<Canvas>()) return canvas->pointsPerUnit();
+        const RectTransform* rt = go.GetComponent<RectTransform>();
+        if (rt && (rt->leastRoom.x > 0 || rt->leastRoom.y > 0)) {
+            const float scale = t->localScale().x;
+            return PlacementOf(go).toCanvas.cx.magnitude() / (scale != 0 ? std::fabs(scale) : 1);
+        }
+    }
+    return 1;
 }
 
 void RectTransform::SetCanvasPosition(Vec2 canvasPoint) {

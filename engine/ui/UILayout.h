@@ -18,6 +18,8 @@ struct UIPlacement {
     // Where its children lay out, when not in `rect`: the screen's safe area (local space),
     // for the screen overlay and the elements stretched over all of it.
     std::optional<Rect> safe;
+    // On a canvas that lays out upright: its elements take their upright positions.
+    bool upright = false;
 };
 
 // The whole screen overlay, as the root of every layout. With safe-area insets its

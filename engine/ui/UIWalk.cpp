@@ -28,7 +28,14 @@ void Visit(GameObject& obj, const UIPlacement& placement, float unitScale, const
                 rt = static_cast<const RectTransform*>(c.get());
             ownCanvas = ownCanvas || type == typeid(Canvas);
         }
-        if (!ownCanvas) Visit(child, LayoutInParent(placement, child, rt), unitScale, visit);
+        if (ownCanvas) continue;
+        // An element short of its room draws its text at its own shrunken units.
+        const UIPlacement childPlacement = LayoutInParent(placement, child, rt);
+        const bool shrinks = rt && (rt->leastRoom.x > 0 || rt->leastRoom.y > 0);
+        const float unit = shrinks ? unitScale * childPlacement.toCanvas.cx.magnitude() /
+                                         placement.toCanvas.cx.magnitude()
+                                   : unitScale;
+        Visit(child, childPlacement, unit, visit);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ProgramState.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -34,6 +35,11 @@ const char* ShowmeStageInfo::TextFor(int code) {
     }
 }
 
+eng::Vec3 ShowmeStageInfo::ShownPos() const {
+    const eng::Canvas* canvas = GetComponentInParent<eng::Canvas>();
+    return canvas && canvas->laysOutUpright() ? UprightDesiredPos : DesiredPos;
+}
+
 void ShowmeStageInfo::OnEnable() {
     StartRoutine("DoSth", DoSth());
     if (const char* t = TextFor(MyCode); t && text) text->text = t;
@@ -42,9 +48,10 @@ void ShowmeStageInfo::OnEnable() {
 eng::Routine ShowmeStageInfo::DoSth() {
     if (!tct) co_return;
     tct->anchoredPosition = {OriginalPos.x, OriginalPos.y};
+    const eng::Vec3 desired = ShownPos();
     for (int i = 0; i < kSlideFrames; ++i) {
         if (i > 0) co_await eng::NextFrame();
-        SlideTowards(tct, DesiredPos, 0.12f);
+        SlideTowards(tct, desired, 0.12f);
     }
     for (int i = 0; i < kHoldFrames; ++i) co_await eng::NextFrame();
     for (int i = 0; i < kSlideFrames; ++i) {

@@ -7,6 +7,7 @@
 #include "engine/core/ProgramState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/monsters/Mob.h"
 #include "game/player/Joystick.h"
@@ -207,7 +208,7 @@ eng::Rect FirstRunHints::Target(Hint hint) const {
             eng::RectTransform* base = moveStick->Background();
             if (base->gameObject()->activeInHierarchy()) return base->CanvasRect();
             const eng::Vec2 c = moveStick->GetComponent<eng::RectTransform>()->CanvasCenter();
-            const eng::Vec2 s = base->rect().size();
+            const eng::Vec2 s = base->rect().size() * base->pointsPerUnit();
             return {c.x - s.x / 2, c.y - s.y / 2, s.x, s.y};
         }
         case Hint::Attack:
@@ -221,7 +222,13 @@ eng::Rect FirstRunHints::Target(Hint hint) const {
         case Hint::Save:
             return pauseButton->CanvasRect();
         case Hint::Edge: {
-            // The rim level with the floor's middle, on the move stick's side.
+            // The rim level with the floor's middle, on the move stick's side; upright, where
+            // the floor spans the screen's width and leaves no room beside it, its top.
+            if (eng::Canvas::ScreenIsUpright()) {
+                const eng::Vec2 top = eng::RectTransform::WorldToCanvasPoint(
+                    {kFloorCentre.x, kFloorCentre.y + kFloorRadius, 0});
+                return {top.x - 4, top.y - 4, 8, 8};
+            }
             const eng::Rect canvas = GetComponent<eng::RectTransform>()->CanvasRect();
             const bool left =
                 moveStick->GetComponent<eng::RectTransform>()->CanvasCenter().x < canvas.center().x;
@@ -237,37 +244,47 @@ void FirstRunHints::Place(Hint hint) {
     const Card& card = cards[static_cast<size_t>(hint)];
     const eng::Rect canvas = GetComponent<eng::RectTransform>()->CanvasRect();
     const eng::Rect target = Target(hint);
-    const eng::Vec2 size = card.plate->rect().size();
+    // Canvas points throughout: the card's own lengths are in its canvas's units.
+    const float unit = card.plate->pointsPerUnit();
+    const eng::Vec2 size = card.plate->rect().size() * unit;
+    const float gap = kArrowGap * unit, margin = kMargin * unit;
     const eng::Vec2 t = target.center();
-    // Edge: away from the floor's middle; the others toward the screen's middle or above.
-    const bool edge = hint == Hint::Edge;
-    const bool beside = edge || card.side == Side::Inward;
+    // Edge: beside the rim, away from the floor's middle; the others toward the screen's
+    // middle or above. Upright, with no room beside the floor nor between the controls
+    // under it, a card stands straight above what it points at (the edge's: the floor's
+    // top); one for a control at the top of the screen still beside it.
+    const bool upright = eng::Canvas::ScreenIsUpright();
+    const bool edge = hint == Hint::Edge && !upright;
+    const bool beside =
+        upright ? hint != Hint::Edge && card.side == Side::Inward && t.y < canvas.center().y
+                : edge || card.side == Side::Inward;
+    const float raise = upright && hint == Hint::Edge ? 0 : card.raise * unit;
     float toward = t.x < canvas.center().x ? 1.0f : -1.0f;  // from the control to the card
     if (edge) toward = -toward;
 
-    eng::Vec2 c = beside ? eng::Vec2{t.x + toward * (target.width / 2 + kArrowGap + size.x / 2),
-                                     t.y - card.raise}
-                         : eng::Vec2{t.x, target.yMin() - kArrowGap - size.y / 2 - card.raise};
+    eng::Vec2 c = beside
+                      ? eng::Vec2{t.x + toward * (target.width / 2 + gap + size.x / 2), t.y - raise}
+                      : eng::Vec2{t.x, target.yMin() - gap - size.y / 2 - raise};
     c.x = std::clamp(
-        c.x, canvas.xMin() + kMargin + size.x / 2,
-        std::max(canvas.xMin() + kMargin + size.x / 2, canvas.xMax() - kMargin - size.x / 2));
+        c.x, canvas.xMin() + margin + size.x / 2,
+        std::max(canvas.xMin() + margin + size.x / 2, canvas.xMax() - margin - size.x / 2));
     c.y = std::clamp(
-        c.y, canvas.yMin() + kMargin + size.y / 2,
-        std::max(canvas.yMin() + kMargin + size.y / 2, canvas.yMax() - kMargin - size.y / 2));
+        c.y, canvas.yMin() + margin + size.y / 2,
+        std::max(canvas.yMin() + margin + size.y / 2, canvas.yMax() - margin - size.y / 2));
     card.plate->SetCanvasPosition(c);
     if (!arrow) return;
 
     // The arrow stands in the gap, level with the control where the card's edge allows.
-    constexpr float kInset = 18;
+    const float inset = 18 * unit;
     eng::Vec2 a;
     float turn = 0;  // degrees from pointing down, anticlockwise on screen
     if (beside) {
-        a = {c.x - toward * (size.x / 2 + kArrowGap / 2),
-             std::clamp(t.y, c.y - size.y / 2 + kInset, c.y + size.y / 2 - kInset)};
+        a = {c.x - toward * (size.x / 2 + gap / 2),
+             std::clamp(t.y, c.y - size.y / 2 + inset, c.y + size.y / 2 - inset)};
         turn = toward > 0 ? -90.0f : 90.0f;
     } else {
-        a = {std::clamp(t.x, c.x - size.x / 2 + kInset, c.x + size.x / 2 - kInset),
-             c.y + size.y / 2 + kArrowGap / 2};
+        a = {std::clamp(t.x, c.x - size.x / 2 + inset, c.x + size.x / 2 - inset),
+             c.y + size.y / 2 + gap / 2};
     }
     arrow->SetCanvasPosition(a);
     arrow->transform()->SetLocalRotation(eng::Quat::Euler(0, 0, turn));

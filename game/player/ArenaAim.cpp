@@ -9,11 +9,12 @@
 eng::PointerEventData ArenaAim::OnStick(const eng::PointerEventData& eventData) const {
     eng::RectTransform* base = attackStick->Background();
     eng::Vec2 centre = base->CanvasPosition();
-    eng::Vec2 radius = base->rect().size() * 0.5f;
+    eng::Vec2 radius = base->rect().size() * (0.5f * base->pointsPerUnit());
     eng::Vec2 from = centre;
     if (MoveCharacter* mc = MoveCharacter::MC)
         from = eng::RectTransform::WorldToCanvasPoint(mc->transform()->position());
-    // Both points are canvas points (y down), as the stick's touches are.
+    // Both points are canvas points (y down), as the stick's touches are, and so is the
+    // radius.
     eng::Vec2 dir = (eventData.position - from).normalized();
     eng::PointerEventData out = eventData;
     out.pointerPress = attackStick->gameObject();

@@ -36,7 +36,7 @@ void DesktopControls::HoldMoveStick() {
     // No key held and no hold to end: nothing to touch, and no rectangles to work out.
     if (dir == eng::Vec2{0, 0} && !holdingMoveStick) return;
     eng::RectTransform* base = moveStick->Background();
-    eng::Vec2 radius = base->rect().size() * 0.5f;
+    eng::Vec2 radius = base->rect().size() * (0.5f * base->pointsPerUnit());  // canvas points
     eng::PointerEventData e;
     e.pointerId = kKeyboardPointer;
     e.pointerPress = moveStick->gameObject();

@@ -92,11 +92,11 @@ void Joystick::OnDrag(const eng::PointerEventData& eventData) {
     // Our canvases are screen overlays: they draw without a camera.
     cam = nullptr;
     if (!background || !canvas) return;
-    // Touches arrive in canvas reference pixels (y down); the stick's space has y
-    // up.
+    // Touches arrive in canvas points (y down); the stick's space has y up, in its
+    // canvas's units.
     eng::Vec2 p = background->CanvasPosition();
     eng::Vec2 radius = background->rect().size() * 0.5f;
-    eng::Vec2 offset = eventData.position - p;
+    eng::Vec2 offset = (eventData.position - p) / background->pointsPerUnit();
     input = {offset.x / radius.x, -offset.y / radius.y};
     eng::Vec2 v = input.magnitude() > 0.8f ? input.normalized() : input;
     if (handle)

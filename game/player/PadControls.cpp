@@ -22,7 +22,7 @@ constexpr float kTriggerPressed = 0.5f;
 // `dir` (y up; canvas y is down).
 eng::PointerEventData Touch(const Joystick& stick, int pointer, eng::Vec2 at) {
     eng::RectTransform* base = stick.Background();
-    eng::Vec2 radius = base->rect().size() * 0.5f;
+    eng::Vec2 radius = base->rect().size() * (0.5f * base->pointsPerUnit());  // canvas points
     eng::PointerEventData e;
     e.pointerId = pointer;
     e.pointerPress = stick.gameObject();

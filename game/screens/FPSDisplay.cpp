@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/ProgramState.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -26,16 +27,19 @@ const eng::Color kRing(0, 0, 0, 0.85f);
 
 }  // namespace
 
-int FPSDisplay::FontSize() {
+int FPSDisplay::FontSize(float layoutScale) {
     const int least = eng::Canvas::screenHeight() * 2 / 100;
-    const int hud = static_cast<int>(std::lround(kHudTextSize * eng::Canvas::scaleFactor()));
+    const int hud = static_cast<int>(std::lround(kHudTextSize * layoutScale));
     return std::max(least, hud);
 }
 
 void FPSDisplay::OnGUI() {
     if (!shown) return;
-    const int size = FontSize();
-    const eng::Vec2 at = eng::Canvas::CanvasToScreenPoint(kPlace);
+    // In the units of the HUD's canvas, which may lay out upright.
+    const eng::Canvas* canvas = GetComponentInParent<eng::Canvas>();
+    const float scale = canvas ? canvas->layoutScale() : eng::Canvas::scaleFactor();
+    const int size = FontSize(scale);
+    const eng::Vec2 at = kPlace * scale;
     // The box is wider and taller than the text needs, so no figure is ever cut off.
     const float w = static_cast<float>(eng::Canvas::screenWidth()) - at.x;
     const float h = static_cast<float>(size) * 1.6f;

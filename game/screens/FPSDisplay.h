@@ -16,7 +16,8 @@ class FPSDisplay : public eng::Component {
 
     // "{ms:0.0} ms ({fps:0.} fps)" for a frame duration in seconds.
     static std::string Text(float deltaTime);
-    // The font size in window pixels: the HUD's text size on this screen, and never less
-    // than a fiftieth of the screen's height.
-    static int FontSize();
+    // The font size in window pixels: the HUD's text size on this screen, whose canvas has
+    // `layoutScale` window pixels per unit, and never less than a fiftieth of the screen's
+    // height.
+    static int FontSize(float layoutScale);
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ProgramState.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/weapons/WeaponCards.h"
@@ -11,6 +12,11 @@
 int ShowMeWeaponinfo::MyCode = 0;
 
 static eng::ResetHook hook([] { ShowMeWeaponinfo::MyCode = 0; });
+
+eng::Vec3 ShowMeWeaponinfo::ShownPos() const {
+    const eng::Canvas* canvas = GetComponentInParent<eng::Canvas>();
+    return canvas && canvas->laysOutUpright() ? UprightDesiredPos : DesiredPos;
+}
 
 void ShowMeWeaponinfo::OnEnable() {
     StartRoutine("DoSth", DoSth());
@@ -21,7 +27,8 @@ void ShowMeWeaponinfo::OnEnable() {
 eng::Routine ShowMeWeaponinfo::DoSth() {
     // A UI rectangle's local position is its anchored position.
     tct->anchoredPosition = {OriginalPos.x, OriginalPos.y};
-    eng::Vec2 shown{DesiredPos.x, DesiredPos.y};
+    const eng::Vec3 desired = ShownPos();
+    eng::Vec2 shown{desired.x, desired.y};
     eng::Vec2 hidden{OriginalPos.x, OriginalPos.y};
     // Steps are counted in frames; the first lands in the frame of activation.
     for (int i = 0; i < 30; ++i) {

@@ -61,20 +61,25 @@ class BossBars : public testing_support::ContentTest {
 TEST_F(BossBars, TwoShareTheTopEdgeClearOfTheHudAndTheFloor) {
     std::vector<eng::GameObject*> bars = Bars();
     ASSERT_EQ(bars.size(), 2u);
-    std::vector<eng::Rect> hud;
-    for (const char* name : {"PauseButton", "SwapButton"})
-        hud.push_back(CanvasRect(scene().Find(name)));
-    for (int i = 0; i < 20; ++i) {
-        eng::GameObject* pip = scene().Find("HP" + std::to_string(i));
-        if (pip && pip->activeInHierarchy()) hud.push_back(CanvasRect(pip));
-    }
     const struct {
         const char* name;
         int width, height;
-    } screens[] = {{"16:9", 1280, 720}, {"19.5:9 phone", 2340, 1080}, {"4:3 tablet", 1024, 768}};
+    } screens[] = {{"16:9", 1280, 720},
+                   {"19.5:9 phone", 2340, 1080},
+                   {"4:3 tablet", 1024, 768},
+                   {"upright window", 720, 1280},
+                   {"upright phone", 1080, 2340}};
     for (const auto& s : screens) {
         SCOPED_TRACE(s.name);
         eng::Canvas::SetScreenSize(s.width, s.height);
+        Step(1);  // the HUD takes its places for the shape
+        std::vector<eng::Rect> hud;
+        for (const char* name : {"PauseButton", "SwapButton", "STRow"})
+            hud.push_back(CanvasRect(scene().Find(name)));
+        for (int i = 0; i < 20; ++i) {
+            eng::GameObject* pip = scene().Find("HP" + std::to_string(i));
+            if (pip && pip->activeInHierarchy()) hud.push_back(CanvasRect(pip));
+        }
         const eng::Vec2 canvas = eng::Canvas::canvasSize();
         const float farRim = eng::RectTransform::WorldToCanvasPoint(
                                  {0, content::kArenaEdgeCentreY + content::kArenaRadius, 0})
@@ -83,7 +88,10 @@ TEST_F(BossBars, TwoShareTheTopEdgeClearOfTheHudAndTheFloor) {
         EXPECT_FALSE(Overlap(a, b));
         for (const eng::Rect& r : {a, b}) {
             EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.xMax() <= canvas.x) << "off screen";
-            EXPECT_LT(r.y, 20) << "at the top edge";
+            // Upright, under the HUD's rows, which take the whole top edge there.
+            if (s.width > s.height) {
+                EXPECT_LT(r.y, 20) << "at the top edge";
+            }
             EXPECT_LE(r.yMax(), farRim) << "over the floor";
             for (const eng::Rect& h : hud) EXPECT_FALSE(Overlap(r, h)) << "over the HUD";
         }

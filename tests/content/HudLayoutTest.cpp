@@ -42,14 +42,13 @@ TEST_F(HudLayout, EveryControlIsOnScreenApartAndOffTheCharacter) {
     Step(2);
     const char* const controls[] = {"HPRow",       "STRow",        "MoveStick",   "AttackStick",
                                     "DodgeButton", "ShieldButton", "PauseButton", "SwapButton"};
-    const Screen screens[] = {{"16:9", 1280, 720},
-                              {"19.5:9 phone", 2340, 1080},
-                              {"4:3 tablet", 1024, 768},
-                              {"portrait window", 720, 1000},
-                              {"portrait phone", 1080, 2340}};
+    const Screen screens[] = {{"16:9", 1280, 720},           {"19.5:9 phone", 2340, 1080},
+                              {"4:3 tablet", 1024, 768},     {"portrait window", 720, 1000},
+                              {"upright window", 720, 1280}, {"portrait phone", 1080, 2340}};
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.name);
         eng::Canvas::SetScreenSize(s.width, s.height);
+        Step(1);  // an upright screen's HUD takes its upright places
         const float sf = eng::Canvas::scaleFactor();
         std::vector<eng::Rect> rects;
         for (const char* name : controls) {
@@ -75,8 +74,6 @@ TEST_F(HudLayout, EveryControlIsOnScreenApartAndOffTheCharacter) {
 TEST_F(HudLayout, TheTrapBannerKeepsOffTheFloorAndTheButtonsOfBothHands) {
     eng::SceneManager::LoadSceneNow("PlayScene");
     Step(2);
-    GameManager::GM->ShowmeStageInfoObject->SetActive(true);
-    Step(40);  // slid into place, where it holds for two seconds
     MoveCharacter* mc = MoveCharacter::MC;
     mc->MaxHP = mc->HP = 6;
     mc->MaxSP = mc->SP = 4;
@@ -86,6 +83,7 @@ TEST_F(HudLayout, TheTrapBannerKeepsOffTheFloorAndTheButtonsOfBothHands) {
     const Screen screens[] = {{"16:9", 1280, 720},
                               {"19.5:9 phone", 2340, 1080},
                               {"4:3 tablet", 1024, 768},
+                              {"upright window", 720, 1280},
                               {"portrait phone", 1080, 2340}};
     for (bool lefthanded : {false, true}) {
         PlayerSettings settings = PlayerSettings::Current();
@@ -95,6 +93,10 @@ TEST_F(HudLayout, TheTrapBannerKeepsOffTheFloorAndTheButtonsOfBothHands) {
         for (const Screen& s : screens) {
             SCOPED_TRACE(std::string(s.name) + (lefthanded ? ", left-handed" : ""));
             eng::Canvas::SetScreenSize(s.width, s.height);
+            // Shown anew on this screen: an upright one has it drop in lower.
+            GameManager::GM->ShowmeStageInfoObject->SetActive(false);
+            GameManager::GM->ShowmeStageInfoObject->SetActive(true);
+            Step(40);
             const float sf = eng::Canvas::scaleFactor();
             auto onScreen = [this, sf](const char* name) {
                 eng::Rect r = scene().Find(name)->GetComponent<eng::RectTransform>()->CanvasRect();
@@ -125,6 +127,42 @@ TEST_F(HudLayout, TheTrapBannerKeepsOffTheFloorAndTheButtonsOfBothHands) {
             const float ny = std::clamp(centre.y, banner.y, banner.yMax());
             EXPECT_GE(std::hypot(nx - centre.x, ny - centre.y), radius) << "covers the floor";
         }
+    }
+}
+
+// The weapon's plate drops in clear of the hearts, the bolts and the pause button, and
+// goes wholly off the top again once shown, on a screen of either shape.
+TEST_F(HudLayout, TheWeaponPlateKeepsOffTheRowsAndLeavesTheScreenAfterShowing) {
+    eng::SceneManager::LoadSceneNow("PlayScene");
+    Step(2);
+    MoveCharacter* mc = MoveCharacter::MC;
+    mc->MaxHP = mc->HP = 6;
+    mc->MaxSP = mc->SP = 4;
+    mc->HPBarsRefresh();
+    const Screen screens[] = {
+        {"16:9", 1280, 720}, {"upright window", 720, 1280}, {"portrait phone", 1080, 2340}};
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        eng::Canvas::SetScreenSize(s.width, s.height);
+        Step(1);
+        mc->ShowmeWeaponInfoObject->SetActive(false);
+        mc->ShowmeWeaponInfoObject->SetActive(true);
+        Step(40);  // slid into place, where it holds for two seconds
+        auto canvasRect = [this](const char* name) {
+            return scene().Find(name)->GetComponent<eng::RectTransform>()->CanvasRect();
+        };
+        const eng::Rect plate = canvasRect("Plate");
+        EXPECT_GE(plate.y, 0) << "whole on screen";
+        for (const char* name : {"STRow", "PauseButton"})
+            EXPECT_FALSE(Overlap(plate, canvasRect(name))) << "covers " << name;
+        for (eng::Transform* pip : scene().Find("HPRow")->transform()->children()) {
+            if (!pip->gameObject()->activeInHierarchy()) continue;
+            const eng::Rect heart =
+                pip->gameObject()->GetComponent<eng::RectTransform>()->CanvasRect();
+            EXPECT_FALSE(Overlap(plate, heart)) << "covers a heart";
+        }
+        Step(200);
+        EXPECT_LE(canvasRect("Plate").yMax(), 0) << "gone off the top";
     }
 }
 

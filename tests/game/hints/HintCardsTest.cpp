@@ -156,6 +156,14 @@ TEST_P(HintCards, EachCardPointsAtItsControlFromBesideTheFloor) {
                 control = hints->pauseButton->CanvasRect();
                 break;
             case Hint::Edge: {
+                // Upright, the floor spans the screen's width: the card points at its top.
+                if (layout.height > layout.width) {
+                    const eng::Vec2 top =
+                        eng::RectTransform::WorldToCanvasPoint({0, 0.7f + std::sqrt(47.0f), 0});
+                    control = {top.x - 1, top.y - 1, 2, 2};
+                    EXPECT_LT(c.yMax(), top.y) << "above the floor";
+                    break;
+                }
                 const float side = layout.lefthanded ? 1.0f : -1.0f;
                 const eng::Vec2 rim =
                     eng::RectTransform::WorldToCanvasPoint({side * std::sqrt(47.0f), 0.7f, 0});
@@ -182,7 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Layout{"reference", 1280, 720, false, JoystickType::Fixed},
                     Layout{"reference_left", 1280, 720, true, JoystickType::Fixed},
                     Layout{"phone_floating", 2400, 1080, false, JoystickType::Floating},
-                    Layout{"phone_left_dynamic", 2340, 1080, true, JoystickType::Dynamic}),
+                    Layout{"phone_left_dynamic", 2340, 1080, true, JoystickType::Dynamic},
+                    Layout{"upright", 720, 1280, false, JoystickType::Fixed},
+                    Layout{"upright_phone_left_floating", 1080, 2340, true,
+                           JoystickType::Floating}),
     [](const testing::TestParamInfo<Layout>& info) { return std::string(info.param.name); });
 
 class HintRecord : public testing_support::ContentTest {};

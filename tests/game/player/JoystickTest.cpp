@@ -31,12 +31,19 @@ TEST_F(Sticks, KnobJumpsToTheRimBeyondEightTenths) {
     float radius = moveStick->Background()->rect().size().x * 0.5f;
     const struct {
         float at, knobAt;
-    } cases[] = {{0.9f, 1.0f}, {0.5f, 0.5f}, {0.8f, 0.8f}, {1.6f, 1.0f}};
-    for (const auto& c : cases) {
-        Press(moveStick, c.at, 0);
-        EXPECT_NEAR(knob->anchoredPosition.x, c.knobAt * radius, 1e-3f) << c.at;
-        Release(moveStick);
-        EXPECT_EQ(knob->anchoredPosition, (eng::Vec2{0, 0}));
+    } cases[] = {{0.9f, 1.0f}, {0.5f, 0.5f}, {0.79f, 0.79f}, {0.8f, 0.8f}, {1.6f, 1.0f}};
+    // Sideways, and on an upright canvas, whose units are larger than canvas points.
+    for (bool upright : {false, true}) {
+        if (upright) Upright();
+        for (const auto& c : cases) {
+            // Exactly at eight tenths, an upright canvas's scale may round either way.
+            if (upright && c.at == 0.8f) continue;
+            Press(moveStick, c.at, 0);
+            EXPECT_NEAR(knob->anchoredPosition.x, c.knobAt * radius, 1e-3f)
+                << c.at << (upright ? " upright" : "");
+            Release(moveStick);
+            EXPECT_EQ(knob->anchoredPosition, (eng::Vec2{0, 0}));
+        }
     }
 }
 

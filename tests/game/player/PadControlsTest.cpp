@@ -35,19 +35,24 @@ TEST_F(Pad, TheLeftStickHoldsTheMoveStickPastItsDeadZone) {
         {0, -1, {0, 1}, 1},          // pushed up is up the screen
         {-0.62f, 0, {-1, 0}, 0.5f},  // half way past the dead zone: full speed, knob halfway
     };
-    for (const auto& c : cases) {
-        Axis("leftx", c.x);
-        Axis("lefty", c.y);
-        Frame();
-        EXPECT_NEAR(mc->CursorPos.x, c.moves.x, 1e-3f) << c.x << "," << c.y;
-        EXPECT_NEAR(mc->CursorPos.y, c.moves.y, 1e-3f) << c.x << "," << c.y;
-        float radius = moveStick->Background()->rect().width * 0.5f;
-        EXPECT_NEAR(moveStick->Handle()->anchoredPosition.magnitude() / radius, c.knob, 0.01f)
-            << "the on-screen stick shows the pad";
-        Axis("leftx", 0);
-        Axis("lefty", 0);
-        Frame();
-        EXPECT_EQ(mc->CursorPos, (eng::Vec2{0, 0}));
+    // Sideways, and on an upright canvas, whose units are larger than canvas points.
+    for (bool upright : {false, true}) {
+        if (upright) Upright();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(upright ? "upright" : "sideways");
+            Axis("leftx", c.x);
+            Axis("lefty", c.y);
+            Frame();
+            EXPECT_NEAR(mc->CursorPos.x, c.moves.x, 1e-3f) << c.x << "," << c.y;
+            EXPECT_NEAR(mc->CursorPos.y, c.moves.y, 1e-3f) << c.x << "," << c.y;
+            float radius = moveStick->Background()->rect().width * 0.5f;
+            EXPECT_NEAR(moveStick->Handle()->anchoredPosition.magnitude() / radius, c.knob, 0.01f)
+                << "the on-screen stick shows the pad";
+            Axis("leftx", 0);
+            Axis("lefty", 0);
+            Frame();
+            EXPECT_EQ(mc->CursorPos, (eng::Vec2{0, 0}));
+        }
     }
 }
 

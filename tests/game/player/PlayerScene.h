@@ -48,10 +48,17 @@ class PlayerScene : public testing_support::ContentTest {
         ToastMessageManager::TakeSent();
     }
 
-    // A touch on a stick at (dx, dy) of its radius from the centre, y up.
+    // The HUD's canvas lays out upright on a 720 x 1280 screen from the next frame on.
+    void Upright() {
+        canvas->GetComponent<eng::Canvas>()->followsUpright = true;
+        eng::Canvas::SetScreenSize(720, 1280);
+        Frame();
+    }
+
+    // A touch on a stick at (dx, dy) of its radius from the centre, y up, in canvas points.
     static eng::PointerEventData At(Joystick* stick, float dx, float dy) {
         eng::RectTransform* base = stick->Background();
-        eng::Vec2 r = base->rect().size() * 0.5f;
+        eng::Vec2 r = base->rect().size() * (0.5f * base->pointsPerUnit());
         eng::PointerEventData e;
         e.pointerId = 7;
         e.position = base->CanvasPosition() + eng::Vec2{dx * r.x, -dy * r.y};

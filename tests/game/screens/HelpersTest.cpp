@@ -91,12 +91,18 @@ TEST_F(Helpers, TheFrameTimeOverlaySettlesAtSixtyFramesASecond) {
 }
 
 TEST_F(Helpers, TheFrameTimeOverlayReadsAtTheHudsTextSize) {
+    // An upright screen's HUD lays out upright: the overlay follows its canvas's scale.
     struct Case {
         int width, height, size;
-    } cases[] = {{1280, 720, 32}, {2340, 1080, 48}, {640, 360, 16}, {1080, 2340, 46}};
+        bool hudUpright;
+    } cases[] = {{1280, 720, 32, false},  {2340, 1080, 48, false}, {640, 360, 16, false},
+                 {1080, 2340, 46, false}, {1080, 2340, 48, true},  {720, 1280, 32, true}};
     for (const Case& c : cases) {
         eng::Canvas::SetScreenSize(c.width, c.height);
-        EXPECT_EQ(FPSDisplay::FontSize(), c.size) << c.width << "x" << c.height;
+        eng::Canvas canvas;
+        canvas.followsUpright = c.hudUpright;
+        EXPECT_EQ(FPSDisplay::FontSize(canvas.layoutScale()), c.size)
+            << c.width << "x" << c.height << (c.hudUpright ? " upright" : "");
     }
     eng::Canvas::SetScreenSize(1280, 720);
 }

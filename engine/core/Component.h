@@ -29,12 +29,14 @@ class Component {
     bool isActiveAndEnabled() const;
 
     // Lifecycle. Awake and OnEnable run inside Instantiate (or at first activation);
-    // Start once before the first Update.
+    // Start once before the first Update. The base Update and LateUpdate only note that
+    // the component has none, so that the frame passes it by from then on: an override
+    // never calls them.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { updates_ = false; }
+    virtual void LateUpdate() { lateUpdates_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnGUI() {}
@@ -88,6 +90,8 @@ class Component {
     bool awoken_ = false;
     bool started_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable is owed
+    bool updates_ = true;           // until the base Update has run
+    bool lateUpdates_ = true;       // until the base LateUpdate has run
 };
 
 }  // namespace eng

@@ -15,6 +15,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    updateless_ = lateUpdateless_ = false;
     scene_->IndexComponent(raw);
     ++unstarted_;
     scene_->NoteStartable();

@@ -42,20 +42,28 @@ bool IsTriggerPair(const ContactBook::Pair& p) {
 }
 
 // Hands one phase of the pair to side a, then (if both are still there) to side b. A
-// solid contact's view is worked out once and turned round for b.
+// solid contact's view is worked out once, as the step left it, before the first handler
+// that takes it runs, and turned round for b; without such a handler it is not worked out.
 void SendBoth(ContactPhase phase, ContactBook::Pair& p, bool toA, bool toB,
               b2Vec2 relativeVelocity) {
-    std::optional<Collision2D> seenByA;
-    if (!p.trigger) {
-        b2Contact* contact = p.touching.empty() ? nullptr : p.touching.front();
-        seenByA = CollisionFor(*p.a, *p.b, contact, relativeVelocity);
-    }
+    std::optional<Collision2D> seenByA, seenByB;
+    auto viewA = [&]() -> const Collision2D& {
+        if (!seenByA) {
+            b2Contact* contact = p.touching.empty() ? nullptr : p.touching.front();
+            seenByA = CollisionFor(*p.a, *p.b, contact, relativeVelocity);
+        }
+        return *seenByA;
+    };
+    auto viewB = [&]() -> const Collision2D& {
+        if (!seenByB) seenByB = SeenFromOther(viewA());
+        return *seenByB;
+    };
     if (toA) {
         if (phase == ContactPhase::Enter) p.enteredA = true;
         if (p.trigger) {
             SendTrigger(phase, *p.a, *p.b);
         } else {
-            SendCollision(phase, *p.a, *seenByA);
+            SendCollision(phase, *p.a, viewA);
         }
     }
     // A handler of side a may have ended the contact or removed side b.
@@ -66,7 +74,7 @@ void SendBoth(ContactPhase phase, ContactBook::Pair& p, bool toA, bool toB,
     if (p.trigger) {
         SendTrigger(phase, *p.b, *p.a);
     } else {
-        SendCollision(phase, *p.b, SeenFromOther(*seenByA));
+        SendCollision(phase, *p.b, viewB);
     }
 }
 

@@ -4,6 +4,8 @@
 // Only live, active, enabled components hear it.
 #include <box2d/box2d.h>
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -13,7 +15,10 @@ namespace eng::detail {
 enum class ContactPhase { Enter, Stay, Exit };
 
 void SendTrigger(ContactPhase phase, Collider2D& own, Collider2D& other);
-void SendCollision(ContactPhase phase, Collider2D& own, const Collision2D& collision);
+// `view` gives the contact as `own` sees it; it is asked for only when a component of
+// that side has a handler for the phase.
+void SendCollision(ContactPhase phase, Collider2D& own,
+                   const std::function<const Collision2D&()>& view);
 
 // The solid contact as `own` sees it; `contact` may be null once the shapes parted.
 Collision2D CollisionFor(Collider2D& own, Collider2D& other, b2Contact* contact,

@@ -11,7 +11,7 @@
 
 namespace eng {
 
-struct Liveness;
+class LivenessHandle;
 
 enum class AnimatorUpdateMode {
     Normal,        // game time: stands still at time scale 0
@@ -59,10 +59,10 @@ class Animator : public Component {
     void Enter(int state);
     bool TakeTransition();
     bool Passes(const ResolvedTransition& t) const;
-    bool RunEntryEvents(const std::shared_ptr<Liveness>& life);
-    void Advance(float dt, const std::shared_ptr<Liveness>& life);
-    bool Fire(const ClipEvent& e, const std::shared_ptr<Liveness>& life, uint64_t generation);
-    bool StillRunning(const std::shared_ptr<Liveness>& life, uint64_t generation) const;
+    bool RunEntryEvents(const LivenessHandle& life);
+    void Advance(float dt, const LivenessHandle& life);
+    bool Fire(const ClipEvent& e, const LivenessHandle& life, uint64_t generation);
+    bool StillRunning(const LivenessHandle& life, uint64_t generation) const;
     float StateLength() const;
 
     std::shared_ptr<const AnimatorController> controller_;

@@ -35,7 +35,7 @@ class GameObject {
     bool isDestroyed() const { return destroyed_; }  // removal requested
     // Only shows something to the player and is no part of the game (Scene::CreateOverlay).
     bool isOverlay() const { return overlay_; }
-    const std::shared_ptr<Liveness>& liveness() const { return liveness_; }
+    const LivenessHandle& liveness() const { return liveness_; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -110,7 +110,7 @@ class GameObject {
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool overlay_ = false;
-    std::shared_ptr<Liveness> liveness_ = std::make_shared<Liveness>();
+    LivenessHandle liveness_ = LivenessHandle::Make();
 };
 
 template <class T>

@@ -1,7 +1,6 @@
 #include "engine/physics/detail/ContactBook.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "engine/physics/Collider2D.h"
@@ -46,24 +45,14 @@ bool IsTriggerPair(const ContactBook::Pair& p) {
 // that takes it runs, and turned round for b; without such a handler it is not worked out.
 void SendBoth(ContactPhase phase, ContactBook::Pair& p, bool toA, bool toB,
               b2Vec2 relativeVelocity) {
-    std::optional<Collision2D> seenByA, seenByB;
-    auto viewA = [&]() -> const Collision2D& {
-        if (!seenByA) {
-            b2Contact* contact = p.touching.empty() ? nullptr : p.touching.front();
-            seenByA = CollisionFor(*p.a, *p.b, contact, relativeVelocity);
-        }
-        return *seenByA;
-    };
-    auto viewB = [&]() -> const Collision2D& {
-        if (!seenByB) seenByB = SeenFromOther(viewA());
-        return *seenByB;
-    };
+    ContactViews views(*p.a, *p.b, p.touching.empty() ? nullptr : p.touching.front(),
+                       relativeVelocity);
     if (toA) {
         if (phase == ContactPhase::Enter) p.enteredA = true;
         if (p.trigger) {
             SendTrigger(phase, *p.a, *p.b);
         } else {
-            SendCollision(phase, *p.a, viewA);
+            SendCollision(phase, *p.a, views);
         }
     }
     // A handler of side a may have ended the contact or removed side b.
@@ -74,7 +63,7 @@ void SendBoth(ContactPhase phase, ContactBook::Pair& p, bool toA, bool toB,
     if (p.trigger) {
         SendTrigger(phase, *p.b, *p.a);
     } else {
-        SendCollision(phase, *p.b, viewB);
+        SendCollision(phase, *p.b, views);
     }
 }
 

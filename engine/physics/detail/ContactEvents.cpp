@@ -49,21 +49,27 @@ void SendTrigger(ContactPhase phase, Collider2D& own, Collider2D& other) {
     }
 }
 
-void SendCollision(ContactPhase phase, Collider2D& own,
-                   const std::function<const Collision2D&()>& view) {
+const Collision2D& ContactViews::SeenBy(const Collider2D& side) {
+    if (!seenByA_) seenByA_ = CollisionFor(a_, b_, contact_, relativeVelocity_);
+    if (&side == &a_) return *seenByA_;
+    if (!seenByB_) seenByB_ = SeenFromOther(*seenByA_);
+    return *seenByB_;
+}
+
+void SendCollision(ContactPhase phase, Collider2D& own, ContactViews& views) {
     using H = Component::ContactHandler;
     switch (phase) {
         case ContactPhase::Enter:
             ForEachListener(own, H::CollisionEnter,
-                            [&](Component& c) { c.OnCollisionEnter2D(view()); });
+                            [&](Component& c) { c.OnCollisionEnter2D(views.SeenBy(own)); });
             break;
         case ContactPhase::Stay:
             ForEachListener(own, H::CollisionStay,
-                            [&](Component& c) { c.OnCollisionStay2D(view()); });
+                            [&](Component& c) { c.OnCollisionStay2D(views.SeenBy(own)); });
             break;
         case ContactPhase::Exit:
             ForEachListener(own, H::CollisionExit,
-                            [&](Component& c) { c.OnCollisionExit2D(view()); });
+                            [&](Component& c) { c.OnCollisionExit2D(views.SeenBy(own)); });
             break;
     }
 }

@@ -1,6 +1,6 @@
 #include "engine/physics/detail/SeparateBroadphase.h"
 
-#include <algorithm>
+#include <cstdint>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/detail/ContactBook.h"
@@ -62,19 +62,30 @@ void SeparateBroadphase::Find(const std::vector<Collider2D*>& colliders, Contact
     for (auto& bucket : byLayer_) bucket.clear();
     // A disabled body touches nothing (and its fixtures have no boxes).
     auto usable = [](const ColliderLink& l) { return l.body && l.body->IsEnabled(); };
-    auto ring = [&](const Collider2D* c) { return c->link().separate && usable(c->link()); };
-    if (std::none_of(colliders.begin(), colliders.end(), ring)) return;
+    auto met = [](int ringLayer) {
+        uint32_t layers = 0;
+        for (int layer = 0; layer < kLayerCount; ++layer)
+            if (!LayersIgnored(ringLayer, layer)) layers |= 1u << layer;
+        return layers;
+    };
+    // Only the layers some ring meets are bucketed: no other bucket is looked at.
+    uint32_t wanted = 0;
+    for (const Collider2D* c : colliders)
+        if (c->link().separate && usable(c->link())) wanted |= met(c->link().layer);
+    if (wanted == 0) return;
     for (Collider2D* c : colliders) {
         const ColliderLink& l = c->link();
-        if (!usable(l)) continue;
+        bool inWanted = (wanted >> l.layer) & 1;
+        if (!usable(l) || (!l.separate && !inWanted)) continue;
         Entry e{c, WideBox(l)};
         if (l.separate) rings_.push_back(e);
-        byLayer_[static_cast<size_t>(l.layer)].push_back(e);
+        if (inWanted) byLayer_[static_cast<size_t>(l.layer)].push_back(e);
     }
     for (const Entry& s : rings_) {
         const ColliderLink& sl = s.collider->link();
+        uint32_t layers = met(sl.layer);
         for (int layer = 0; layer < kLayerCount; ++layer) {
-            if (LayersIgnored(sl.layer, layer)) continue;
+            if (!((layers >> layer) & 1)) continue;
             for (const Entry& o : byLayer_[static_cast<size_t>(layer)]) {
                 const ColliderLink& ol = o.collider->link();
                 // Two rings are judged once, by the older.

@@ -60,32 +60,27 @@ void SeparateBroadphase::Find(const std::vector<Collider2D*>& colliders, Contact
     book.BeginQueries();
     rings_.clear();
     for (auto& bucket : byLayer_) bucket.clear();
-    // A disabled body touches nothing (and its fixtures have no boxes).
-    auto usable = [](const ColliderLink& l) { return l.body && l.body->IsEnabled(); };
-    auto met = [](int ringLayer) {
-        uint32_t layers = 0;
-        for (int layer = 0; layer < kLayerCount; ++layer)
-            if (!LayersIgnored(ringLayer, layer)) layers |= 1u << layer;
-        return layers;
-    };
-    // Only the layers some ring meets are bucketed: no other bucket is looked at.
-    uint32_t wanted = 0;
-    for (const Collider2D* c : colliders)
-        if (c->link().separate && usable(c->link())) wanted |= met(c->link().layer);
-    if (wanted == 0) return;
+    uint32_t wanted = 0;  // the layers some ring meets: no other bucket is looked at
     for (Collider2D* c : colliders) {
         const ColliderLink& l = c->link();
-        bool inWanted = (wanted >> l.layer) & 1;
-        if (!usable(l) || (!l.separate && !inWanted)) continue;
-        Entry e{c, WideBox(l)};
-        if (l.separate) rings_.push_back(e);
-        if (inWanted) byLayer_[static_cast<size_t>(l.layer)].push_back(e);
+        // A disabled body touches nothing (and its fixtures have no boxes).
+        if (!l.body || !l.body->IsEnabled()) continue;
+        if (l.separate) {
+            rings_.push_back({c, WideBox(l)});
+            wanted |= LayersMet(l.layer);
+        }
+        byLayer_[static_cast<size_t>(l.layer)].push_back({c, {}});
     }
+    if (rings_.empty()) return;
+    for (int layer = 0; layer < kLayerCount; ++layer)
+        if ((wanted >> layer) & 1)
+            for (Entry& e : byLayer_[static_cast<size_t>(layer)])
+                e.box = WideBox(e.collider->link());
     for (const Entry& s : rings_) {
         const ColliderLink& sl = s.collider->link();
-        uint32_t layers = met(sl.layer);
+        uint32_t met = LayersMet(sl.layer);
         for (int layer = 0; layer < kLayerCount; ++layer) {
-            if (!((layers >> layer) & 1)) continue;
+            if (!((met >> layer) & 1)) continue;
             for (const Entry& o : byLayer_[static_cast<size_t>(layer)]) {
                 const ColliderLink& ol = o.collider->link();
                 // Two rings are judged once, by the older.

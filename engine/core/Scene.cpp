@@ -191,20 +191,20 @@ void Scene::RunFrameHook(Call call) {
     size_t n = objects_.size();
     for (size_t i = 0; i < n; ++i) {
         GameObject* go = objects_[i].get();
-        if (!(go->*noneHere)) {
-            bool any = false;
-            for (size_t j = 0; j < go->components_.size(); ++j) {
-                if (go->isDestroyed() || !go->activeInHierarchy()) {
-                    any = true;
-                    break;
-                }
-                Component* c = go->components_[j].get();
-                bool has = c->*hasHook;  // read first: a hook may remove its own component
-                if (has && c->started_ && c->enabled_) call(*c);
-                any = any || has;
+        // Nothing runs for it, so it cannot leave the scene in its turn.
+        if (go->*noneHere) continue;
+        bool any = false;
+        for (size_t j = 0; j < go->components_.size(); ++j) {
+            if (go->isDestroyed() || !go->activeInHierarchy()) {
+                any = true;
+                break;
             }
-            if (!any) go->*noneHere = true;
+            Component* c = go->components_[j].get();
+            bool has = c->*hasHook;  // read first: a hook may remove its own component
+            if (has && c->started_ && c->enabled_) call(*c);
+            any = any || has;
         }
+        if (!any) go->*noneHere = true;
         StepPastMoved(go, i, n);
     }
 }

@@ -22,7 +22,18 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
     SetController(std::move(controller));
 }
 
+Animator::~Animator() {
+    if (controller_ && Updating()) retired_.push_back(std::move(controller_));
+}
+
+bool Animator::Updating() const {
+    for (const UnderWay* u = updating_; u; u = u->outer)
+        if (u->animator == this) return true;
+    return false;
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    if (controller_ && Updating()) retired_.push_back(controller_);
     controller_ = std::move(controller);
     reported_.clear();
     Restart();
@@ -251,8 +262,15 @@ void Animator::Advance(float dt, const LivenessHandle& life) {
 
 void Animator::Update() {
     if (state_ < 0) return;
-    // Events may replace the controller: keep this one until the update is over.
-    std::shared_ptr<const AnimatorController> keep = controller_;
+    UnderWay here{this, updating_};
+    updating_ = &here;
+    Run();
+    updating_ = here.outer;
+    if (!updating_) retired_.clear();
+}
+
+void Animator::Run() {
+    // Events may remove this animator: its liveness tells, and outlives it.
     LivenessHandle life = gameObject()->liveness();
     float dt =
         updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime;

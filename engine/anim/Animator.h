@@ -21,6 +21,7 @@ enum class AnimatorUpdateMode {
 class Animator : public Component {
   public:
     explicit Animator(std::shared_ptr<const AnimatorController> controller = nullptr);
+    ~Animator() override;
 
     float speed = 1;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
@@ -54,6 +55,18 @@ class Animator : public Component {
     void OnDisable() override;
 
   private:
+    // The animators whose updates are under way (nested only if game code runs a frame
+    // from an event). A controller one of them lets go of meanwhile (replaced, or the
+    // animator removed) is kept until the outermost update is over: the update still
+    // reads it, and an event being run may belong to it.
+    struct UnderWay {
+        const Animator* animator;
+        const UnderWay* outer;
+    };
+    static inline const UnderWay* updating_ = nullptr;  // the innermost, on its stack
+    static inline std::vector<std::shared_ptr<const AnimatorController>> retired_;
+    bool Updating() const;
+    void Run();
     int Parameter(const std::string& name, AnimatorParameterType type) const;
     void Restart();
     void Enter(int state);

@@ -45,6 +45,7 @@ void GameObject::RefreshActive() {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     if (now) {
+        updateless_ = lateUpdateless_ = false;  // passed by while hidden: looked at again
         Activated();
     } else {
         Deactivated();

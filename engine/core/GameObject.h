@@ -103,7 +103,8 @@ class GameObject {
     std::vector<std::unique_ptr<Component>> components_;
     uint64_t place_ = 0;    // rises along the scene's objects(): orders its type index
     size_t unstarted_ = 0;  // components whose Start has not run: RunStart passes the others by
-    // No component here has an Update (a LateUpdate): the frame's pass goes by the object.
+    // No component here has an Update (a LateUpdate), or the object is hidden or removed:
+    // the frame's pass goes by it until a component is added or it is shown again.
     bool updateless_ = false;
     bool lateUpdateless_ = false;
     bool activeSelf_ = true;

@@ -185,7 +185,8 @@ void Scene::RunStart() {
 // Calls one of the per-frame hooks on every started, enabled component of every active
 // object in order. `hasHook` and `noneHere` are flags of the component and the object:
 // a component whose base hook ran has none, and an object all of whose components have
-// none is passed by until a component is added to it.
+// none, or that is hidden or removed, is passed by until a component is added to it or
+// it is shown again.
 template <bool Component::*hasHook, bool GameObject::*noneHere, class Call>
 void Scene::RunFrameHook(Call call) {
     size_t n = objects_.size();
@@ -193,6 +194,10 @@ void Scene::RunFrameHook(Call call) {
         GameObject* go = objects_[i].get();
         // Nothing runs for it, so it cannot leave the scene in its turn.
         if (go->*noneHere) continue;
+        if (go->isDestroyed() || !go->activeInHierarchy()) {
+            go->*noneHere = true;
+            continue;
+        }
         bool any = false;
         for (size_t j = 0; j < go->components_.size(); ++j) {
             if (go->isDestroyed() || !go->activeInHierarchy()) {

@@ -229,6 +229,16 @@ TEST_F(LifecycleTest, AnObjectWithoutFrameHooksIsUpdatedOnceAComponentWithThemJo
     hooks->SetEnabled(true);
     Step(1);
     EXPECT_EQ(hooks->updates, 3);
+    // Passed by while hidden, by itself or by its parent; looked at again when shown.
+    GameObject* child = scene().Create("child", go->transform());
+    auto* childHooks = child->AddComponent<FrameHooks>();
+    go->SetActive(false);
+    Step(2);
+    go->SetActive(true);
+    Step(1);
+    EXPECT_EQ(hooks->updates, 4);
+    EXPECT_EQ(childHooks->updates, 1);
+    EXPECT_EQ(childHooks->lateUpdates, 1);
 }
 
 }  // namespace

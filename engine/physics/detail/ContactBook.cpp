@@ -92,6 +92,7 @@ ContactBook::Pair* ContactBook::Find(Collider2D* a, Collider2D* b, bool create) 
     pair->key = key;
     Pair* raw = pair.get();
     pairs_.push_back(std::move(pair));
+    sides_.push_back({a, b});
     index_[key] = raw;
     return raw;
 }
@@ -125,8 +126,8 @@ void ContactBook::Queried(Collider2D& a, Collider2D& b) {
 }
 
 void ContactBook::EndQueried(const Collider2D& c) {
-    for (auto& p : pairs_)
-        if (p->a == &c || p->b == &c) p->queried = p->wasQueried = false;
+    for (size_t i = 0; i < pairs_.size(); ++i)
+        if (sides_[i].Has(c)) pairs_[i]->queried = pairs_[i]->wasQueried = false;
 }
 
 void ContactBook::Dispatch() {
@@ -184,10 +185,11 @@ void ContactBook::Kill(Pair& p) {
 
 std::vector<ContactBook::Pair*> ContactBook::Detach(const Collider2D& c) {
     std::vector<Pair*> ended;
-    for (auto& p : pairs_) {
-        if (p->dead || (p->a != &c && p->b != &c)) continue;
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        Pair* p = pairs_[i].get();
+        if (!sides_[i].Has(c) || p->dead) continue;
         Kill(*p);
-        ended.push_back(p.get());
+        ended.push_back(p);
     }
     return ended;
 }
@@ -199,7 +201,17 @@ void ContactBook::SendExits(const std::vector<Pair*>& ended) {
 }
 
 void ContactBook::Compact() {
-    std::erase_if(pairs_, [](const std::unique_ptr<Pair>& p) { return p->dead; });
+    size_t kept = 0;
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        if (pairs_[i]->dead) continue;
+        if (kept != i) {
+            pairs_[kept] = std::move(pairs_[i]);
+            sides_[kept] = sides_[i];
+        }
+        ++kept;
+    }
+    pairs_.resize(kept);
+    sides_.resize(kept);
 }
 
 }  // namespace eng::detail

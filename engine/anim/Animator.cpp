@@ -22,7 +22,18 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
     SetController(std::move(controller));
 }
 
+Animator::~Animator() {
+    if (controller_ && Updating()) retired_.push_back(std::move(controller_));
+}
+
+bool Animator::Updating() const {
+    for (const UnderWay* u = updating_; u; u = u->outer)
+        if (u->animator == this) return true;
+    return false;
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    if (controller_ && Updating()) retired_.push_back(controller_);
     controller_ = std::move(controller);
     reported_.clear();
     Restart();
@@ -189,20 +200,19 @@ bool Animator::TakeTransition() {
     return true;
 }
 
-bool Animator::Fire(const ClipEvent& e, const std::shared_ptr<Liveness>& life,
-                    uint64_t generation) {
+bool Animator::Fire(const ClipEvent& e, const LivenessHandle& life, uint64_t generation) {
     e.fn(*gameObject());
     return StillRunning(life, generation);
 }
 
-bool Animator::StillRunning(const std::shared_ptr<Liveness>& life, uint64_t generation) const {
+bool Animator::StillRunning(const LivenessHandle& life, uint64_t generation) const {
     // Game code called from here may have removed, hidden or re-aimed this animator.
     // Liveness comes first: a scene dropped by such a call has taken this object with it.
     return life->alive && !gameObject()->isDestroyed() && isActiveAndEnabled() &&
            generation_ == generation;
 }
 
-bool Animator::RunEntryEvents(const std::shared_ptr<Liveness>& life) {
+bool Animator::RunEntryEvents(const LivenessHandle& life) {
     entryPending_ = false;
     const auto& clip = controller_->states()[static_cast<size_t>(state_)].clip;
     if (!clip) return true;
@@ -214,7 +224,7 @@ bool Animator::RunEntryEvents(const std::shared_ptr<Liveness>& life) {
     return true;
 }
 
-void Animator::Advance(float dt, const std::shared_ptr<Liveness>& life) {
+void Animator::Advance(float dt, const LivenessHandle& life) {
     const AnimatorState& state = controller_->states()[static_cast<size_t>(state_)];
     float rate = speed * state.speed;
     if (state.speedParameter >= 0) rate *= values_[static_cast<size_t>(state.speedParameter)].f;
@@ -252,9 +262,16 @@ void Animator::Advance(float dt, const std::shared_ptr<Liveness>& life) {
 
 void Animator::Update() {
     if (state_ < 0) return;
-    // Events may replace the controller: keep this one until the update is over.
-    std::shared_ptr<const AnimatorController> keep = controller_;
-    std::shared_ptr<Liveness> life = gameObject()->liveness();
+    UnderWay here{this, updating_};
+    updating_ = &here;
+    Run();
+    updating_ = here.outer;
+    if (!updating_) retired_.clear();
+}
+
+void Animator::Run() {
+    // Events may remove this animator: its liveness tells, and outlives it.
+    LivenessHandle life = gameObject()->liveness();
     float dt =
         updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime;
     if (entryPending_ && !RunEntryEvents(life)) return;

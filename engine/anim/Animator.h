@@ -11,7 +11,7 @@
 
 namespace eng {
 
-struct Liveness;
+class LivenessHandle;
 
 enum class AnimatorUpdateMode {
     Normal,        // game time: stands still at time scale 0
@@ -21,6 +21,7 @@ enum class AnimatorUpdateMode {
 class Animator : public Component {
   public:
     explicit Animator(std::shared_ptr<const AnimatorController> controller = nullptr);
+    ~Animator() override;
 
     float speed = 1;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
@@ -54,15 +55,27 @@ class Animator : public Component {
     void OnDisable() override;
 
   private:
+    // The animators whose updates are under way (nested only if game code runs a frame
+    // from an event). A controller one of them lets go of meanwhile (replaced, or the
+    // animator removed) is kept until the outermost update is over: the update still
+    // reads it, and an event being run may belong to it.
+    struct UnderWay {
+        const Animator* animator;
+        const UnderWay* outer;
+    };
+    static inline const UnderWay* updating_ = nullptr;  // the innermost, on its stack
+    static inline std::vector<std::shared_ptr<const AnimatorController>> retired_;
+    bool Updating() const;
+    void Run();
     int Parameter(const std::string& name, AnimatorParameterType type) const;
     void Restart();
     void Enter(int state);
     bool TakeTransition();
     bool Passes(const ResolvedTransition& t) const;
-    bool RunEntryEvents(const std::shared_ptr<Liveness>& life);
-    void Advance(float dt, const std::shared_ptr<Liveness>& life);
-    bool Fire(const ClipEvent& e, const std::shared_ptr<Liveness>& life, uint64_t generation);
-    bool StillRunning(const std::shared_ptr<Liveness>& life, uint64_t generation) const;
+    bool RunEntryEvents(const LivenessHandle& life);
+    void Advance(float dt, const LivenessHandle& life);
+    bool Fire(const ClipEvent& e, const LivenessHandle& life, uint64_t generation);
+    bool StillRunning(const LivenessHandle& life, uint64_t generation) const;
     float StateLength() const;
 
     std::shared_ptr<const AnimatorController> controller_;

@@ -1,6 +1,7 @@
 #pragma once
 // Base class of everything that lives on a GameObject: the lifecycle hooks, contact and
 // pointer hooks, routines and delayed calls.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -29,23 +30,41 @@ class Component {
     bool isActiveAndEnabled() const;
 
     // Lifecycle. Awake and OnEnable run inside Instantiate (or at first activation);
-    // Start once before the first Update.
+    // Start once before the first Update. The base Update and LateUpdate only note that
+    // the component has none, so that the frame passes it by from then on: an override
+    // never calls them.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { updates_ = false; }
+    virtual void LateUpdate() { lateUpdates_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnGUI() {}
 
-    // Physics contacts, delivered to components of both objects.
-    virtual void OnCollisionEnter2D(const Collision2D&) {}
-    virtual void OnCollisionStay2D(const Collision2D&) {}
-    virtual void OnCollisionExit2D(const Collision2D&) {}
-    virtual void OnTriggerEnter2D(Collider2D*) {}
-    virtual void OnTriggerStay2D(Collider2D*) {}
-    virtual void OnTriggerExit2D(Collider2D*) {}
+    // Physics contacts, delivered to components of both objects. The base versions note
+    // that the component has no such handler (see HasContactHandler).
+    virtual void OnCollisionEnter2D(const Collision2D&) {
+        NoHandler(ContactHandler::CollisionEnter);
+    }
+    virtual void OnCollisionStay2D(const Collision2D&) { NoHandler(ContactHandler::CollisionStay); }
+    virtual void OnCollisionExit2D(const Collision2D&) { NoHandler(ContactHandler::CollisionExit); }
+    virtual void OnTriggerEnter2D(Collider2D*) { NoHandler(ContactHandler::TriggerEnter); }
+    virtual void OnTriggerStay2D(Collider2D*) { NoHandler(ContactHandler::TriggerStay); }
+    virtual void OnTriggerExit2D(Collider2D*) { NoHandler(ContactHandler::TriggerExit); }
+    enum class ContactHandler : uint8_t {
+        CollisionEnter,
+        CollisionStay,
+        CollisionExit,
+        TriggerEnter,
+        TriggerStay,
+        TriggerExit
+    };
+    // False once the base handler ran: the physics passes the component by from then on
+    // (and need not work out a contact's view for it). An override never calls the base.
+    bool HasContactHandler(ContactHandler h) const {
+        return (noHandlers_ & (1u << static_cast<unsigned>(h))) == 0;
+    }
 
     // Pointer events routed by the UI event system to the element under the touch.
     virtual void OnPointerDown(const PointerEventData&) {}
@@ -83,11 +102,17 @@ class Component {
   private:
     friend class GameObject;
     friend class Scene;
+    void NoHandler(ContactHandler h) {
+        noHandlers_ |= static_cast<uint8_t>(1u << static_cast<unsigned>(h));
+    }
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable is owed
+    bool updates_ = true;           // until the base Update has run
+    bool lateUpdates_ = true;       // until the base LateUpdate has run
+    uint8_t noHandlers_ = 0;        // the contact handlers whose base version has run
 };
 
 }  // namespace eng

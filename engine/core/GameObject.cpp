@@ -15,6 +15,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    updateless_ = lateUpdateless_ = false;
     scene_->IndexComponent(raw);
     ++unstarted_;
     scene_->NoteStartable();
@@ -44,6 +45,7 @@ void GameObject::RefreshActive() {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     if (now) {
+        updateless_ = lateUpdateless_ = false;  // passed by while hidden: looked at again
         Activated();
     } else {
         Deactivated();

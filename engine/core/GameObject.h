@@ -35,7 +35,7 @@ class GameObject {
     bool isDestroyed() const { return destroyed_; }  // removal requested
     // Only shows something to the player and is no part of the game (Scene::CreateOverlay).
     bool isOverlay() const { return overlay_; }
-    const std::shared_ptr<Liveness>& liveness() const { return liveness_; }
+    const LivenessHandle& liveness() const { return liveness_; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -103,11 +103,15 @@ class GameObject {
     std::vector<std::unique_ptr<Component>> components_;
     uint64_t place_ = 0;    // rises along the scene's objects(): orders its type index
     size_t unstarted_ = 0;  // components whose Start has not run: RunStart passes the others by
+    // No component here has an Update (a LateUpdate), or the object is hidden or removed:
+    // the frame's pass goes by it until a component is added or it is shown again.
+    bool updateless_ = false;
+    bool lateUpdateless_ = false;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool overlay_ = false;
-    std::shared_ptr<Liveness> liveness_ = std::make_shared<Liveness>();
+    LivenessHandle liveness_ = LivenessHandle::Make();
 };
 
 template <class T>

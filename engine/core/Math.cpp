@@ -1,5 +1,7 @@
 #include "engine/core/Math.h"
 
+#include <cmath>
+
 namespace eng {
 
 Quat Quat::AngleAxis(float degrees, Vec3 axis) {
@@ -50,11 +52,28 @@ Vec3 Quat::eulerAngles() const {
     return {Wrap360(ex * kRad2Deg), Wrap360(ey * kRad2Deg), Wrap360(ez * kRad2Deg)};
 }
 
+namespace {
+// Whether turning the axes by `rot` leaves them exactly as they are: with no turn (w is 1,
+// the rest zeros of either sign) every term the turn adds is a zero, which leaves a
+// finite, non-zero scale and the +0 entries bit for bit as they were.
+bool TurnLeavesAxes(const Quat& rot, Vec3 scale) {
+    auto plain = [](float s) { return std::isfinite(s) && s != 0; };
+    return rot.w == 1 && rot.x == 0 && rot.y == 0 && rot.z == 0 && plain(scale.x) &&
+           plain(scale.y) && plain(scale.z);
+}
+}  // namespace
+
 Affine Affine::TRS(Vec3 pos, const Quat& rot, Vec3 scale) {
     Affine m;
-    m.cx = rot * Vec3{scale.x, 0, 0};
-    m.cy = rot * Vec3{0, scale.y, 0};
-    m.cz = rot * Vec3{0, 0, scale.z};
+    if (TurnLeavesAxes(rot, scale)) {  // most objects: worth passing by the turn
+        m.cx = {scale.x, 0, 0};
+        m.cy = {0, scale.y, 0};
+        m.cz = {0, 0, scale.z};
+    } else {
+        m.cx = rot * Vec3{scale.x, 0, 0};
+        m.cy = rot * Vec3{0, scale.y, 0};
+        m.cz = rot * Vec3{0, 0, scale.z};
+    }
     m.t = pos;
     return m;
 }

@@ -182,31 +182,46 @@ void Scene::RunStart() {
     }
 }
 
-void Scene::RunUpdate() {
-    hasRun_ = true;
+// Calls one of the per-frame hooks on every started, enabled component of every active
+// object in order. `hasHook` and `noneHere` are flags of the component and the object:
+// a component whose base hook ran has none, and an object all of whose components have
+// none, or that is hidden or removed, is passed by until a component is added to it or
+// it is shown again.
+template <bool Component::*hasHook, bool GameObject::*noneHere, class Call>
+void Scene::RunFrameHook(Call call) {
     size_t n = objects_.size();
     for (size_t i = 0; i < n; ++i) {
         GameObject* go = objects_[i].get();
-        for (size_t j = 0; j < go->components_.size(); ++j) {
-            if (go->isDestroyed() || !go->activeInHierarchy()) break;
-            Component* c = go->components_[j].get();
-            if (c->started_ && c->enabled_) c->Update();
+        // Nothing runs for it, so it cannot leave the scene in its turn.
+        if (go->*noneHere) continue;
+        if (go->isDestroyed() || !go->activeInHierarchy()) {
+            go->*noneHere = true;
+            continue;
         }
+        bool any = false;
+        for (size_t j = 0; j < go->components_.size(); ++j) {
+            if (go->isDestroyed() || !go->activeInHierarchy()) {
+                any = true;
+                break;
+            }
+            Component* c = go->components_[j].get();
+            bool has = c->*hasHook;  // read first: a hook may remove its own component
+            if (has && c->started_ && c->enabled_) call(*c);
+            any = any || has;
+        }
+        if (!any) go->*noneHere = true;
         StepPastMoved(go, i, n);
     }
 }
 
+void Scene::RunUpdate() {
+    hasRun_ = true;
+    RunFrameHook<&Component::updates_, &GameObject::updateless_>([](Component& c) { c.Update(); });
+}
+
 void Scene::RunLateUpdate() {
-    size_t n = objects_.size();
-    for (size_t i = 0; i < n; ++i) {
-        GameObject* go = objects_[i].get();
-        for (size_t j = 0; j < go->components_.size(); ++j) {
-            if (go->isDestroyed() || !go->activeInHierarchy()) break;
-            Component* c = go->components_[j].get();
-            if (c->started_ && c->enabled_) c->LateUpdate();
-        }
-        StepPastMoved(go, i, n);
-    }
+    RunFrameHook<&Component::lateUpdates_, &GameObject::lateUpdateless_>(
+        [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::RunOnGUI() {

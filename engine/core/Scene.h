@@ -167,6 +167,8 @@ class Scene {
     void UnindexWhere(Gone gone);
 
     void StepPastMoved(const GameObject* go, size_t& i, size_t& n) const;
+    template <bool Component::*hasHook, bool GameObject::*noneHere, class Call>
+    void RunFrameHook(Call call);
 
     struct PendingInvoke {
         Component* owner;

@@ -33,8 +33,13 @@ void Transform::SetLocalScale(Vec3 s) {
 }
 
 Affine Transform::localToWorld() const {
-    Affine local = Affine::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorld() * local : local;
+    uint64_t version = hierarchyVersion();
+    if (version != worldVersion_) {
+        Affine local = Affine::TRS(localPosition_, localRotation_, localScale_);
+        world_ = parent_ ? parent_->localToWorld() * local : local;
+        worldVersion_ = version;
+    }
+    return world_;
 }
 
 Vec3 Transform::position() const {
@@ -42,7 +47,13 @@ Vec3 Transform::position() const {
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    uint64_t version = hierarchyVersion();
+    if (version != rotationVersion_) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        rotationVersion_ = version;
+    }
+    return worldRotation_;
 }
 
 Vec3 Transform::lossyScale() const {

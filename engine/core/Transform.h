@@ -65,6 +65,7 @@ class Transform {
     static uint64_t reparentCount();
 
   private:
+    static constexpr uint64_t kNotComputed = UINT64_MAX;
     void Changed();
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
@@ -73,6 +74,12 @@ class Transform {
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     uint64_t version_ = 0;
+    // The world placement as last computed, good while hierarchyVersion() is still what
+    // it was then: a parent's is read by every child below it, often many times a frame.
+    mutable Affine world_;
+    mutable Quat worldRotation_;
+    mutable uint64_t worldVersion_ = kNotComputed;
+    mutable uint64_t rotationVersion_ = kNotComputed;
 };
 
 }  // namespace eng

@@ -14,6 +14,11 @@ std::string Normalise(std::string_view name) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
+// Asked every frame by every screen for keys and buttons that are mostly not held: an
+// empty list answers without making the name's lower-case copy.
+bool Lists(const std::vector<std::string>& names, std::string_view name) {
+    return !names.empty() && std::find(names.begin(), names.end(), Normalise(name)) != names.end();
+}
 ResetHook inputReset([] { Input::Reset(); });
 }  // namespace
 
@@ -111,17 +116,15 @@ void Input::BeginFrame() {
 }
 
 bool Input::GetPadButton(std::string_view name) {
-    std::string button = Normalise(name);
-    return std::find(padHeld_.begin(), padHeld_.end(), button) != padHeld_.end();
+    return Lists(padHeld_, name);
 }
 
 bool Input::GetPadButtonDown(std::string_view name) {
-    std::string button = Normalise(name);
-    return std::find(padPressedFrame_.begin(), padPressedFrame_.end(), button) !=
-           padPressedFrame_.end();
+    return Lists(padPressedFrame_, name);
 }
 
 float Input::GetPadAxis(std::string_view name) {
+    if (padAxes_.empty()) return 0;
     std::string axis = Normalise(name);
     for (const Axis& a : padAxes_)
         if (a.name == axis) return a.value;
@@ -129,13 +132,11 @@ float Input::GetPadAxis(std::string_view name) {
 }
 
 bool Input::GetKey(std::string_view name) {
-    std::string key = Normalise(name);
-    return std::find(held_.begin(), held_.end(), key) != held_.end();
+    return Lists(held_, name);
 }
 
 bool Input::GetKeyDown(std::string_view name) {
-    std::string key = Normalise(name);
-    return std::find(pressedFrame_.begin(), pressedFrame_.end(), key) != pressedFrame_.end();
+    return Lists(pressedFrame_, name);
 }
 
 void Input::Reset() {

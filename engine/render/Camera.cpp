@@ -21,9 +21,18 @@ Affine Camera::CameraToWorld() const {
     return Affine::TRS(transform()->position(), transform()->rotation(), Vec3::one());
 }
 
+Affine Camera::WorldToCamera() const {
+    uint64_t version = transform()->hierarchyVersion();
+    if (version != worldToCameraVersion_) {
+        worldToCamera_ = CameraToWorld().Inverse();
+        worldToCameraVersion_ = version;
+    }
+    return worldToCamera_;
+}
+
 WorldView Camera::View(Vec2 viewportPixels) const {
     WorldView view;
-    view.worldToCamera = CameraToWorld().Inverse();
+    view.worldToCamera = WorldToCamera();
     view.width = viewportPixels.x;
     view.height = viewportPixels.y;
     float height = 2 * std::max(orthographicSize, 1e-4f);

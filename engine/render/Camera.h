@@ -5,6 +5,8 @@
 // fits inside the target instead: a target narrower than it sees the whole frame with room
 // above and below (letterboxed), never less of the world at the sides. Screen points are
 // pixels of a viewport, origin top left, y down.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/render/WorldView.h"
 
@@ -29,6 +31,11 @@ class Camera : public Component {
 
   private:
     Affine CameraToWorld() const;
+    // The inverse of the camera's placement, good while its hierarchy version is what it
+    // was then: many points are turned into screen points between two moves.
+    Affine WorldToCamera() const;
+    mutable Affine worldToCamera_;
+    mutable uint64_t worldToCameraVersion_ = UINT64_MAX;
 };
 
 }  // namespace eng

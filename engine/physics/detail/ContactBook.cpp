@@ -1,7 +1,6 @@
 #include "engine/physics/detail/ContactBook.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "engine/physics/Collider2D.h"
@@ -42,20 +41,18 @@ bool IsTriggerPair(const ContactBook::Pair& p) {
 }
 
 // Hands one phase of the pair to side a, then (if both are still there) to side b. A
-// solid contact's view is worked out once and turned round for b.
+// solid contact's view is worked out once, as the step left it, before the first handler
+// that takes it runs, and turned round for b; without such a handler it is not worked out.
 void SendBoth(ContactPhase phase, ContactBook::Pair& p, bool toA, bool toB,
               b2Vec2 relativeVelocity) {
-    std::optional<Collision2D> seenByA;
-    if (!p.trigger) {
-        b2Contact* contact = p.touching.empty() ? nullptr : p.touching.front();
-        seenByA = CollisionFor(*p.a, *p.b, contact, relativeVelocity);
-    }
+    ContactViews views(*p.a, *p.b, p.touching.empty() ? nullptr : p.touching.front(),
+                       relativeVelocity);
     if (toA) {
         if (phase == ContactPhase::Enter) p.enteredA = true;
         if (p.trigger) {
             SendTrigger(phase, *p.a, *p.b);
         } else {
-            SendCollision(phase, *p.a, *seenByA);
+            SendCollision(phase, *p.a, views);
         }
     }
     // A handler of side a may have ended the contact or removed side b.
@@ -66,7 +63,7 @@ void SendBoth(ContactPhase phase, ContactBook::Pair& p, bool toA, bool toB,
     if (p.trigger) {
         SendTrigger(phase, *p.b, *p.a);
     } else {
-        SendCollision(phase, *p.b, SeenFromOther(*seenByA));
+        SendCollision(phase, *p.b, views);
     }
 }
 
@@ -95,6 +92,7 @@ ContactBook::Pair* ContactBook::Find(Collider2D* a, Collider2D* b, bool create) 
     pair->key = key;
     Pair* raw = pair.get();
     pairs_.push_back(std::move(pair));
+    sides_.push_back({a, b});
     index_[key] = raw;
     return raw;
 }
@@ -128,8 +126,8 @@ void ContactBook::Queried(Collider2D& a, Collider2D& b) {
 }
 
 void ContactBook::EndQueried(const Collider2D& c) {
-    for (auto& p : pairs_)
-        if (p->a == &c || p->b == &c) p->queried = p->wasQueried = false;
+    for (size_t i = 0; i < pairs_.size(); ++i)
+        if (sides_[i].Has(c)) pairs_[i]->queried = pairs_[i]->wasQueried = false;
 }
 
 void ContactBook::Dispatch() {
@@ -187,10 +185,11 @@ void ContactBook::Kill(Pair& p) {
 
 std::vector<ContactBook::Pair*> ContactBook::Detach(const Collider2D& c) {
     std::vector<Pair*> ended;
-    for (auto& p : pairs_) {
-        if (p->dead || (p->a != &c && p->b != &c)) continue;
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        Pair* p = pairs_[i].get();
+        if (!sides_[i].Has(c) || p->dead) continue;
         Kill(*p);
-        ended.push_back(p.get());
+        ended.push_back(p);
     }
     return ended;
 }
@@ -202,7 +201,17 @@ void ContactBook::SendExits(const std::vector<Pair*>& ended) {
 }
 
 void ContactBook::Compact() {
-    std::erase_if(pairs_, [](const std::unique_ptr<Pair>& p) { return p->dead; });
+    size_t kept = 0;
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        if (pairs_[i]->dead) continue;
+        if (kept != i) {
+            pairs_[kept] = std::move(pairs_[i]);
+            sides_[kept] = sides_[i];
+        }
+        ++kept;
+    }
+    pairs_.resize(kept);
+    sides_.resize(kept);
 }
 
 }  // namespace eng::detail

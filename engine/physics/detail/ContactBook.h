@@ -50,7 +50,15 @@ class ContactBook : public b2ContactListener, public b2ContactFilter {
     void Kill(Pair& p);
     void Compact();
 
-    std::vector<std::unique_ptr<Pair>> pairs_;   // in the order they began
+    std::vector<std::unique_ptr<Pair>> pairs_;  // in the order they began
+    // The colliders of pairs_[i], side by side: what the look for one collider's pairs
+    // walks, without visiting every pair.
+    struct Sides {
+        const Collider2D* a;
+        const Collider2D* b;
+        bool Has(const Collider2D& c) const { return a == &c || b == &c; }
+    };
+    std::vector<Sides> sides_;
     std::unordered_map<uint64_t, Pair*> index_;  // live pairs by collider ids
     int delivering_ = 0;                         // pairs_ keeps its dead while > 0
 };

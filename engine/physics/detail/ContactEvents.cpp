@@ -13,7 +13,7 @@ bool Listening(const GameObject* go) {
 }
 
 template <class Call>
-void ForEachListener(Collider2D& own, Call call) {
+void ForEachListener(Collider2D& own, Component::ContactHandler handler, Call call) {
     GameObject* first = own.gameObject();
     Rigidbody2D* rb = own.link().rigidbody;
     GameObject* second = rb && rb->gameObject() != first ? rb->gameObject() : nullptr;
@@ -22,7 +22,7 @@ void ForEachListener(Collider2D& own, Call call) {
         // Index, not iterator: a handler may add components.
         for (size_t i = 0; i < go->components().size() && Listening(go); ++i) {
             Component* c = go->components()[i].get();
-            if (c->enabled()) call(*c);
+            if (c->enabled() && c->HasContactHandler(handler)) call(*c);
         }
     }
 }
@@ -34,35 +34,44 @@ Vec2 ToVec(b2Vec2 v) {
 }  // namespace
 
 void SendTrigger(ContactPhase phase, Collider2D& own, Collider2D& other) {
-    ForEachListener(own, [&](Component& c) {
-        switch (phase) {
-            case ContactPhase::Enter:
-                c.OnTriggerEnter2D(&other);
-                break;
-            case ContactPhase::Stay:
-                c.OnTriggerStay2D(&other);
-                break;
-            case ContactPhase::Exit:
-                c.OnTriggerExit2D(&other);
-                break;
-        }
-    });
+    using H = Component::ContactHandler;
+    switch (phase) {
+        case ContactPhase::Enter:
+            ForEachListener(own, H::TriggerEnter,
+                            [&](Component& c) { c.OnTriggerEnter2D(&other); });
+            break;
+        case ContactPhase::Stay:
+            ForEachListener(own, H::TriggerStay, [&](Component& c) { c.OnTriggerStay2D(&other); });
+            break;
+        case ContactPhase::Exit:
+            ForEachListener(own, H::TriggerExit, [&](Component& c) { c.OnTriggerExit2D(&other); });
+            break;
+    }
 }
 
-void SendCollision(ContactPhase phase, Collider2D& own, const Collision2D& collision) {
-    ForEachListener(own, [&](Component& c) {
-        switch (phase) {
-            case ContactPhase::Enter:
-                c.OnCollisionEnter2D(collision);
-                break;
-            case ContactPhase::Stay:
-                c.OnCollisionStay2D(collision);
-                break;
-            case ContactPhase::Exit:
-                c.OnCollisionExit2D(collision);
-                break;
-        }
-    });
+const Collision2D& ContactViews::SeenBy(const Collider2D& side) {
+    if (!seenByA_) seenByA_ = CollisionFor(a_, b_, contact_, relativeVelocity_);
+    if (&side == &a_) return *seenByA_;
+    if (!seenByB_) seenByB_ = SeenFromOther(*seenByA_);
+    return *seenByB_;
+}
+
+void SendCollision(ContactPhase phase, Collider2D& own, ContactViews& views) {
+    using H = Component::ContactHandler;
+    switch (phase) {
+        case ContactPhase::Enter:
+            ForEachListener(own, H::CollisionEnter,
+                            [&](Component& c) { c.OnCollisionEnter2D(views.SeenBy(own)); });
+            break;
+        case ContactPhase::Stay:
+            ForEachListener(own, H::CollisionStay,
+                            [&](Component& c) { c.OnCollisionStay2D(views.SeenBy(own)); });
+            break;
+        case ContactPhase::Exit:
+            ForEachListener(own, H::CollisionExit,
+                            [&](Component& c) { c.OnCollisionExit2D(views.SeenBy(own)); });
+            break;
+    }
 }
 
 Collision2D CollisionFor(Collider2D& own, Collider2D& other, b2Contact* contact,

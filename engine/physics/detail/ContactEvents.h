@@ -4,6 +4,8 @@
 // Only live, active, enabled components hear it.
 #include <box2d/box2d.h>
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -12,8 +14,25 @@ namespace eng::detail {
 
 enum class ContactPhase { Enter, Stay, Exit };
 
+// A solid contact as each side sees it, worked out when first asked for: `contact` may
+// be null once the shapes parted.
+class ContactViews {
+  public:
+    ContactViews(Collider2D& a, Collider2D& b, b2Contact* contact, b2Vec2 relativeVelocity)
+        : a_(a), b_(b), contact_(contact), relativeVelocity_(relativeVelocity) {}
+    const Collision2D& SeenBy(const Collider2D& side);
+
+  private:
+    Collider2D& a_;
+    Collider2D& b_;
+    b2Contact* contact_;
+    b2Vec2 relativeVelocity_;
+    std::optional<Collision2D> seenByA_, seenByB_;
+};
+
 void SendTrigger(ContactPhase phase, Collider2D& own, Collider2D& other);
-void SendCollision(ContactPhase phase, Collider2D& own, const Collision2D& collision);
+// The view is asked for only when a component of that side has a handler for the phase.
+void SendCollision(ContactPhase phase, Collider2D& own, ContactViews& views);
 
 // The solid contact as `own` sees it; `contact` may be null once the shapes parted.
 Collision2D CollisionFor(Collider2D& own, Collider2D& other, b2Contact* contact,

@@ -16,6 +16,10 @@ bool LayersIgnored(int a, int b) {
     return (ignored[static_cast<size_t>(a)] >> b) & 1;
 }
 
+uint16_t LayersMet(int a) {
+    return static_cast<uint16_t>(~ignored[static_cast<size_t>(a)]);
+}
+
 void SetLayersIgnored(int a, int b, bool ignore) {
     auto bit = [](int layer) { return static_cast<uint16_t>(1u << layer); };
     auto& rowA = ignored[static_cast<size_t>(a)];

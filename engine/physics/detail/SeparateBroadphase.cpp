@@ -1,6 +1,6 @@
 #include "engine/physics/detail/SeparateBroadphase.h"
 
-#include <algorithm>
+#include <cstdint>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/detail/ContactBook.h"
@@ -60,21 +60,27 @@ void SeparateBroadphase::Find(const std::vector<Collider2D*>& colliders, Contact
     book.BeginQueries();
     rings_.clear();
     for (auto& bucket : byLayer_) bucket.clear();
-    // A disabled body touches nothing (and its fixtures have no boxes).
-    auto usable = [](const ColliderLink& l) { return l.body && l.body->IsEnabled(); };
-    auto ring = [&](const Collider2D* c) { return c->link().separate && usable(c->link()); };
-    if (std::none_of(colliders.begin(), colliders.end(), ring)) return;
+    uint32_t wanted = 0;  // the layers some ring meets: no other bucket is looked at
     for (Collider2D* c : colliders) {
         const ColliderLink& l = c->link();
-        if (!usable(l)) continue;
-        Entry e{c, WideBox(l)};
-        if (l.separate) rings_.push_back(e);
-        byLayer_[static_cast<size_t>(l.layer)].push_back(e);
+        // A disabled body touches nothing (and its fixtures have no boxes).
+        if (!l.body || !l.body->IsEnabled()) continue;
+        if (l.separate) {
+            rings_.push_back({c, WideBox(l)});
+            wanted |= LayersMet(l.layer);
+        }
+        byLayer_[static_cast<size_t>(l.layer)].push_back({c, {}});
     }
+    if (rings_.empty()) return;
+    for (int layer = 0; layer < kLayerCount; ++layer)
+        if ((wanted >> layer) & 1)
+            for (Entry& e : byLayer_[static_cast<size_t>(layer)])
+                e.box = WideBox(e.collider->link());
     for (const Entry& s : rings_) {
         const ColliderLink& sl = s.collider->link();
+        uint32_t met = LayersMet(sl.layer);
         for (int layer = 0; layer < kLayerCount; ++layer) {
-            if (LayersIgnored(sl.layer, layer)) continue;
+            if (!((met >> layer) & 1)) continue;
             for (const Entry& o : byLayer_[static_cast<size_t>(layer)]) {
                 const ColliderLink& ol = o.collider->link();
                 // Two rings are judged once, by the older.

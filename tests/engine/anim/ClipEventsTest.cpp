@@ -1,3 +1,6 @@
+#include <memory>
+#include <string>
+
 #include "AnimFixture.h"
 
 using namespace eng;
@@ -146,6 +149,25 @@ TEST_F(ClipEventsTest, AnEventThatSwitchesStateOrControllerStopsTheOldClipsEvent
     Animator* ani = Animated(c);
     Step(30);
     EXPECT_EQ(notes, (std::vector<Note>{{"second", 7}}));
+    EXPECT_EQ(ani->currentStateName(), "");
+}
+
+// The animator is the only holder of its controller, and an event replaces it: the event
+// still runs (its words are read after the switch) and the update still reads the clip,
+// so the controller let go of must outlive the update (the sanitizers tell if not).
+TEST_F(ClipEventsTest, AnEventThatReplacesTheOnlyHoldOnItsControllerFinishesSafely) {
+    auto c = std::make_shared<AnimatorController>("alone");
+    auto clip = Clip("Only", 1);
+    std::string words = "after letting go, with words long enough to live on the heap";
+    clip->AddEvent({0.1f, [words](GameObject& go) {
+                        go.GetComponent<Animator>()->SetController(nullptr);
+                        notes.push_back({words, Time::frameCount});
+                    }});
+    clip->AddEvent(NoteAt(0.1f, "same frame"));
+    c->AddState("Only", std::move(clip));
+    Animator* ani = Animated(std::move(c));
+    Step(10);
+    EXPECT_EQ(Whats(), (std::vector<std::string>{words}));
     EXPECT_EQ(ani->currentStateName(), "");
 }
 

@@ -179,4 +179,66 @@ TEST_F(LifecycleTest, ChildKeepsWorldPlaceWhenReparentedAndFollowsParent) {
     EXPECT_EQ(p->transform()->Find("c"), c->transform());
 }
 
+TEST_F(LifecycleTest, WorldPlacementFollowsEveryChangeAboveIt) {
+    GameObject* g = scene().Create("g");
+    GameObject* p = scene().Create("p", g->transform());
+    GameObject* c = scene().Create("c", p->transform());
+    p->transform()->SetLocalPosition({1, 0, 0});
+    c->transform()->SetLocalPosition({1, 0, 0});
+    auto expectAt = [&](Vec3 at) {
+        Vec3 seen = c->transform()->position();
+        EXPECT_NEAR(seen.x, at.x, 1e-5);
+        EXPECT_NEAR(seen.y, at.y, 1e-5);
+        Vec3 drawn = c->transform()->TransformPoint({0, 0, 0});
+        EXPECT_NEAR(drawn.x, at.x, 1e-5);
+        EXPECT_NEAR(drawn.y, at.y, 1e-5);
+    };
+    expectAt({2, 0, 0});
+    g->transform()->SetPosition({0, 5, 0});  // read once, then the grandparent moves
+    expectAt({2, 5, 0});
+    p->transform()->SetLocalEulerAngles({0, 0, 90});
+    expectAt({1, 6, 0});
+    EXPECT_NEAR(c->transform()->eulerAngles().z, 90, 1e-3);
+    g->transform()->SetLocalScale({3, 3, 1});
+    expectAt({3, 8, 0});
+    p->transform()->SetParent(nullptr, false);  // out from under the grandparent
+    expectAt({1, 1, 0});
+    g->transform()->SetPosition({50, 50, 0});
+    expectAt({1, 1, 0});
+    EXPECT_NEAR(c->transform()->eulerAngles().z, 90, 1e-3);
+}
+
+// Counts its frame hooks; added to an object whose components have none.
+struct FrameHooks : Component {
+    int updates = 0, lateUpdates = 0;
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lateUpdates; }
+};
+struct NoHooks : Component {};
+
+TEST_F(LifecycleTest, AnObjectWithoutFrameHooksIsUpdatedOnceAComponentWithThemJoins) {
+    GameObject* go = scene().Create("quiet");
+    go->AddComponent<NoHooks>();
+    Step(3);  // the frame has learnt that nothing here updates
+    auto* hooks = go->AddComponent<FrameHooks>();
+    Step(2);
+    EXPECT_EQ(hooks->updates, 2);
+    EXPECT_EQ(hooks->lateUpdates, 2);
+    hooks->SetEnabled(false);
+    Step(1);
+    hooks->SetEnabled(true);
+    Step(1);
+    EXPECT_EQ(hooks->updates, 3);
+    // Passed by while hidden, by itself or by its parent; looked at again when shown.
+    GameObject* child = scene().Create("child", go->transform());
+    auto* childHooks = child->AddComponent<FrameHooks>();
+    go->SetActive(false);
+    Step(2);
+    go->SetActive(true);
+    Step(1);
+    EXPECT_EQ(hooks->updates, 4);
+    EXPECT_EQ(childHooks->updates, 1);
+    EXPECT_EQ(childHooks->lateUpdates, 1);
+}
+
 }  // namespace

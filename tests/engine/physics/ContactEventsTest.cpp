@@ -164,6 +164,38 @@ INSTANTIATE_TEST_SUITE_P(
                     EndCase{"remove", Ending::RemoveObject, {}, {"zone:TriggerExit:player"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Hears only the end of a contact, and the side's other components nothing at all: what
+// the step passes by (handlers a component lacks) must not keep the exit from it.
+struct ExitOnly : Component {
+    std::vector<Vec2> normals;
+    void OnCollisionExit2D(const Collision2D& c) override { normals.push_back(c.normal); }
+    void OnTriggerExit2D(Collider2D* o) override {
+        physics_test::events.push_back("exit:" + o->gameObject()->name);
+    }
+};
+
+TEST_F(ContactEvents, AComponentWithOnlyAnExitHandlerHearsTheExitAfterTheStays) {
+    GameObject* a = Object("a", {0, 0});
+    Body(a);
+    Circle(a, 0.5f);
+    auto* exitA = a->AddComponent<ExitOnly>();
+    GameObject* b = Object("b", {0.8f, 0});
+    Circle(b, 0.5f);
+    auto* exitB = b->AddComponent<ExitOnly>();
+    GameObject* zone = Object("zone", {0, 0});
+    Circle(zone, 3, true);
+    zone->AddComponent<ExitOnly>();
+    Step(4);
+    EXPECT_EQ(Take(), Events{});
+    a->transform()->SetPosition({-9, 0});
+    Step();
+    EXPECT_EQ(Sorted(Take()), (Events{"exit:a", "exit:zone"}));
+    ASSERT_EQ(exitA->normals.size(), 1u);
+    ASSERT_EQ(exitB->normals.size(), 1u);
+    // Each side still gets its own view: the normals point opposite ways.
+    EXPECT_EQ(exitA->normals[0], -exitB->normals[0]);
+}
+
 TEST_F(ContactEvents, ColliderSwitchedBackOnBeginsANewContact) {
     GameObject* player = Object("player", {0, 0});
     Body(player);

@@ -45,6 +45,8 @@ struct Foe {
     int kind = 0;  // the monster's kind, or the boss's code
     bool boss = false;
     bool attacking = false;  // its attack is under way: its touch hurts
+    bool armed = false;      // it carries a weapon
+    bool bladeOut = false;   // its weapon hurts what it meets now, shield or no shield
     int gauge = 0, gaugeFull = 100;
     int hp = 0;
     float mass = 1;

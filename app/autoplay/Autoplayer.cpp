@@ -243,7 +243,8 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
     const AttackPlan plan = ChooseAttack(seen, threats, skill_, manner_, lastTarget_);
     if (plan.target) lastTarget_ = plan.target->id;
     const bool pinned = skill_.guardsFooting && Pinned(seen, threats);
-    const bool counter = plan.strike && plan.target == threats.strike && !IsGun(me.weaponKind);
+    const bool counter = plan.strike && plan.target == threats.strike && !IsGun(me.weaponKind) &&
+                         !threats.strike->attacking;
 
     // A dodge costs the stamina of an attack: it is worth it when a hit would cost health
     // (the shield points are spent) or when the knock could carry the character off.
@@ -289,7 +290,8 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
         const bool keepAway = !IsGun(me.weaponKind) &&
                               me.stamina < static_cast<float>(me.staminaPerAttack) + plan.reserve;
         const long long target = keepAway || !plan.target ? -1 : plan.target->id;
-        Move(ChooseStep(seen, std::max(safe, plan.roam), plan.standAt, keepAway, target));
+        Move(ChooseStep(seen, std::max(safe, plan.roam), plan.standAt, keepAway, target,
+                        manner_.bold));
     }
     Attack(plan);
 }

@@ -22,5 +22,8 @@ Threats ReadThreats(const ArenaView& view);
 bool Charges(const Foe& foe);
 // How far a foe's lunge carries it: from where it starts it, its touch lands within this.
 float LungeReach(const Foe& foe);
+// A foe whose lunge swings a weapon: the blade takes health past the shield points, and it
+// cuts a dashing character as well as a walking one.
+bool Bladed(const Foe& foe);
 
 }  // namespace autoplay

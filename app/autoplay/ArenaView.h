@@ -47,6 +47,9 @@ struct Foe {
     bool attacking = false;  // its attack is under way: its touch hurts
     bool armed = false;      // it carries a weapon
     bool bladeOut = false;   // its weapon hurts what it meets now, shield or no shield
+    // Frames until the fan of shots its attack ends in leaves it (negative: since it left,
+    // while the shots may still fly); unset when no fan is coming.
+    std::optional<int> fanIn;
     int gauge = 0, gaugeFull = 100;
     int hp = 0;
     float mass = 1;
@@ -89,6 +92,8 @@ class ArenaReader {
   private:
     // Where each foe and shot was last frame: their velocities are the change.
     std::unordered_map<long long, eng::Vec2> last_;
+    // How long ago each fan thrower's attack began, while it is under way.
+    std::unordered_map<long long, int> attackAges_;
 };
 
 }  // namespace autoplay

@@ -14,7 +14,6 @@
 #include "game/hazards/lasertrap.h"
 #include "game/hazards/spikeTrap.h"
 #include "game/monsters/Mob.h"
-#include "game/monsters/MobWeapon.h"
 #include "game/player/Joystick.h"
 #include "game/player/MoveCharacter.h"
 #include "game/projectiles/BulletType2.h"
@@ -102,8 +101,6 @@ std::optional<ArenaView> ArenaReader::Read() {
         f.velocity = moved(f.id, f.at);
         f.kind = mob->MyCode;
         f.attacking = mob->rolling;
-        f.armed = mob->isHavingWeapon;
-        f.bladeOut = mob->MW && mob->MW->Attacking;
         f.gauge = mob->AttackGauge;
         f.hp = mob->HP;
         if (auto* body = mob->GetComponent<eng::Rigidbody2D>()) f.mass = body->mass;

@@ -45,8 +45,6 @@ struct Foe {
     int kind = 0;  // the monster's kind, or the boss's code
     bool boss = false;
     bool attacking = false;  // its attack is under way: its touch hurts
-    bool armed = false;      // it carries a weapon
-    bool bladeOut = false;   // its weapon hurts what it meets now, shield or no shield
     // Frames until the fan of shots its attack ends in leaves it (negative: since it left,
     // while the shots may still fly); unset when no fan is coming.
     std::optional<int> fanIn;

@@ -117,9 +117,8 @@ AttackPlan DashPlan(const ArenaView& view, const Threats& threats, const SkillPr
     // A blow that shoves outwards (or finishes the foe, or meets its strike, or lands on a
     // boss) is worth its stamina.
     const bool worth = outward || finishing || counter || t.boss || manner.impatient;
-    // A dash meets a swinging blade edge first: it waits for the swing to end.
     plan.strike = me.stamina >= static_cast<float>(me.staminaPerAttack) + reserve && inReach &&
-                  endsOnFloor && worth && !t.bladeOut;
+                  endsOnFloor && worth;
     return plan;
 }
 

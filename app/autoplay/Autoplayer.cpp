@@ -251,24 +251,26 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
     if (plan.target) lastTarget_ = plan.target->id;
     // A fan of shots costs up to five points: the dodge it takes is kept for it from the
     // moment its thrower dashes (the dash itself costs one), and no dash is begun that could
-    // be under way when it comes.
+    // be under way when it comes. In a round that drags, blows come first: only stamina to
+    // spare beyond a blow goes on the fan.
     const bool fanDue = skill_.dodges && threats.fan && threats.fanArrives <= kFanWatch;
-    const bool fanKept = skill_.dodges && ((threats.fan && threats.fanArrives <= kFanKeep) ||
-                                           (threats.strike && ThrowsFans(*threats.strike)));
+    const bool fanKept = skill_.dodges && !manner_.bold &&
+                         ((threats.fan && threats.fanArrives <= kFanKeep) ||
+                          (threats.strike && ThrowsFans(*threats.strike)));
     if (fanDue) {
-        if (dodgeWait_ == 0 && me.stamina >= 1 && threats.fanArrives <= kFanDodgeLead) {
+        const float dodgeFrom = manner_.bold ? static_cast<float>(me.staminaPerAttack) + 1 : 1;
+        if (dodgeWait_ == 0 && me.stamina >= dodgeFrom && threats.fanArrives <= kFanDodgeLead) {
             const eng::Vec2 way = AcrossAndIn(me.at, (me.at - threats.fan->at).normalized());
             return Dodge(OnFloor(me.at + way * kDodgeTravel, 0.8f)
                              ? way
                              : (kArenaCentre - me.at).normalized());
         }
-        if (threats.fanArrives <= kFanDodgeLead + kDashFrames ||
-            me.stamina < static_cast<float>(me.staminaPerAttack) + 1)
+        if (!manner_.bold && (threats.fanArrives <= kFanDodgeLead + kDashFrames ||
+                              me.stamina < static_cast<float>(me.staminaPerAttack) + 1))
             plan.strike = false;
     }
     const bool pinned = skill_.guardsFooting && Pinned(seen, threats);
-    const bool counter = plan.strike && plan.target == threats.strike && !IsGun(me.weaponKind) &&
-                         !threats.strike->attacking;
+    const bool counter = plan.strike && plan.target == threats.strike && !IsGun(me.weaponKind);
 
     // A dodge costs the stamina of an attack: it is worth it when a hit would cost health
     // (the shield points are spent) or when the knock could carry the character off.
@@ -316,8 +318,7 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
         const bool keepAway = !IsGun(me.weaponKind) &&
                               me.stamina < static_cast<float>(me.staminaPerAttack) + plan.reserve;
         const long long target = keepAway || !plan.target ? -1 : plan.target->id;
-        Move(ChooseStep(seen, std::max(safe, plan.roam), plan.standAt, keepAway, target,
-                        manner_.bold));
+        Move(ChooseStep(seen, std::max(safe, plan.roam), plan.standAt, keepAway, target));
     }
     Attack(plan);
 }

@@ -13,10 +13,6 @@ constexpr float kKnockSpare = 0.9f;    // beyond the furthest knock close by
 constexpr float kCostlyInside = 0.5f;  // this near the safe radius a knock is dangerous
 constexpr float kPinnedPast = 0.3f;    // this far past the safe radius a crowd inside pins
 
-bool BladeComing(const Threats& threats) {
-    return threats.strike && Bladed(*threats.strike);
-}
-
 eng::Vec2 Perpendicular(eng::Vec2 v) {
     return {-v.y, v.x};
 }
@@ -63,8 +59,7 @@ eng::Vec2 BreakAway(const ArenaView& view, const Threats& threats, int side) {
 }
 
 bool HitCostly(const Me& me, const Threats& threats) {
-    return me.shield == 0 || DistanceFromCentre(me.at) > SafeRadius(threats) - kCostlyInside ||
-           BladeComing(threats);
+    return me.shield == 0 || DistanceFromCentre(me.at) > SafeRadius(threats) - kCostlyInside;
 }
 
 bool KnockThrowsOff(const Me& me, const Threats& threats) {

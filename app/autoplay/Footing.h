@@ -16,8 +16,8 @@ bool Pinned(const ArenaView& view, const Threats& threats);
 // The way out of a pin around the crowd: sideways, on the side the crowd leaves open, and
 // inwards. `side` (+1 or -1) breaks a tie.
 eng::Vec2 BreakAway(const ArenaView& view, const Threats& threats, int side);
-// A hit now would cost more than a shield point: the shield points are spent, the knock
-// could carry the character to the rim, or a blade is coming.
+// A hit now would cost more than a shield point: the shield points are spent, or the knock
+// could carry the character to the rim.
 bool HitCostly(const Me& me, const Threats& threats);
 // The knock of a hit now would carry the character to within a step of the rim: what a
 // player in a hurry still dodges.

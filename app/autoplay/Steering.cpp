@@ -21,7 +21,7 @@ constexpr float kShotLookAhead = 0.7f;  // seconds of a shot's flight worth step
 constexpr float kShotClearance = 0.8f;
 
 float Score(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAway,
-            long long target, bool throughShots, eng::Vec2 at) {
+            long long target, eng::Vec2 at) {
     const eng::Vec2 me = view.me.at;
     float score = 0;
     if (!keepAway) score += 2.0f * (eng::Vec2::Distance(goal, me) - eng::Vec2::Distance(goal, at));
@@ -46,17 +46,14 @@ float Score(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAw
         if (d < s.radius + 0.5f) score -= 6.0f * (s.radius + 0.5f - d);
     }
     // A shot's path over the next moment: a step off it saves a hit and a stamina point.
-    // Walking through the line of fire, none of it counts.
-    if (!throughShots) {
-        for (const Shot& shot : view.shots) {
-            const float speed = shot.velocity.magnitude();
-            if (speed < 0.5f) continue;
-            const eng::Vec2 along = shot.velocity / speed;
-            const float ahead = eng::Vec2::Dot(at - shot.at, along);
-            if (ahead < 0 || ahead > speed * kShotLookAhead) continue;
-            const float off = eng::Vec2::Distance(at, shot.at + along * ahead);
-            if (off < kShotClearance) score -= 3.0f * (kShotClearance - off);
-        }
+    for (const Shot& shot : view.shots) {
+        const float speed = shot.velocity.magnitude();
+        if (speed < 0.5f) continue;
+        const eng::Vec2 along = shot.velocity / speed;
+        const float ahead = eng::Vec2::Dot(at - shot.at, along);
+        if (ahead < 0 || ahead > speed * kShotLookAhead) continue;
+        const float off = eng::Vec2::Distance(at, shot.at + along * ahead);
+        if (off < kShotClearance) score -= 3.0f * (kShotClearance - off);
     }
     for (const Beam& b : view.beams) {
         const float t = std::clamp(eng::Vec2::Dot(at - b.from, b.along), 0.0f, b.length);
@@ -70,17 +67,16 @@ float Score(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAw
 }  // namespace
 
 eng::Vec2 ChooseStep(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAway,
-                     long long target, bool throughShots) {
+                     long long target) {
     const eng::Vec2 me = view.me.at;
     // Wind carries the character sideways: each step is judged where it will end up.
     const eng::Vec2 drift{view.wind * 0.4f, 0};
     eng::Vec2 best;
-    float bestScore = Score(view, safeRadius, goal, keepAway, target, throughShots, me + drift);
+    float bestScore = Score(view, safeRadius, goal, keepAway, target, me + drift);
     for (int k = 0; k < kDirections; ++k) {
         const float a = static_cast<float>(k) * 6.2831853f / kDirections;
         const eng::Vec2 dir{std::cos(a), std::sin(a)};
-        const float s =
-            Score(view, safeRadius, goal, keepAway, target, throughShots, me + dir * kStep + drift);
+        const float s = Score(view, safeRadius, goal, keepAway, target, me + dir * kStep + drift);
         if (s > bestScore + 0.05f) {
             bestScore = s;
             best = dir;

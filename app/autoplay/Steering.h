@@ -8,9 +8,7 @@ namespace autoplay {
 
 // A unit direction to walk, or (0, 0) to stand.
 // `target` (a foe's id, or -1) is the one it goes for: its strike is the dash's to meet.
-// `throughShots`: walk into the line of fire rather than around it (a shooter that stands
-// by the rim is only reached through its own shots).
 eng::Vec2 ChooseStep(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAway,
-                     long long target, bool throughShots = false);
+                     long long target);
 
 }  // namespace autoplay

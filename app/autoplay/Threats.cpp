@@ -62,11 +62,6 @@ bool Charges(const Foe& foe) {
     return foe.boss || (foe.kind != 1 && foe.kind != 4 && foe.kind != 18);
 }
 
-bool Bladed(const Foe& foe) {
-    // Kinds 1, 4, 5 and 6 carry a weapon that only turns to aim: their attacks are others.
-    return foe.armed && !foe.boss && foe.kind != 1 && (foe.kind < 4 || foe.kind > 6);
-}
-
 float LungeReach(const Foe& foe) {
     // The lunge's impulse by kind (step x strength x 400), and what it carries against the
     // monster's damping: about a sixth of it, and the two bodies' half widths.

@@ -26,9 +26,6 @@ Threats ReadThreats(const ArenaView& view);
 bool Charges(const Foe& foe);
 // How far a foe's lunge carries it: from where it starts it, its touch lands within this.
 float LungeReach(const Foe& foe);
-// A foe whose lunge swings a weapon: the blade takes health past the shield points, and it
-// cuts a dashing character as well as a walking one.
-bool Bladed(const Foe& foe);
 // A monster whose attack, a dash, ends in a fan of shots.
 bool ThrowsFans(const Foe& foe);
 // Frames until the fan of shots `foe` throws reaches the character `distance` away, while

@@ -36,6 +36,11 @@ constexpr float kDodgeNear = 3.3f;        // a strike from further off is a step
 // could throw it off.
 constexpr int kStallImpatient = 6 * 60;
 constexpr int kStallBold = 12 * 60;
+// After this long without progress, or in a round this long, the player stops dodging
+// altogether: a dodge for every strike, pin or fan, with foes that strike as often as the
+// stamina comes back, is a fight that never ends.
+constexpr int kStallStubborn = 30 * 60;
+constexpr double kStubbornRoundSeconds = 150;
 // A round that lasts this long drags however many blows land: the player hurries too.
 constexpr double kLongRoundSeconds = 60;
 
@@ -253,7 +258,9 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
     // moment its thrower dashes (the dash itself costs one), and no dash is begun that could
     // be under way when it comes. In a round that drags, blows come first: only stamina to
     // spare beyond a blow goes on the fan.
-    const bool fanDue = skill_.dodges && threats.fan && threats.fanArrives <= kFanWatch;
+    const bool stubborn = stalled > kStallStubborn || roundSeconds_ > kStubbornRoundSeconds;
+    const bool fanDue =
+        skill_.dodges && !stubborn && threats.fan && threats.fanArrives <= kFanWatch;
     const bool fanKept = skill_.dodges && !manner_.bold &&
                          ((threats.fan && threats.fanArrives <= kFanKeep) ||
                           (threats.strike && ThrowsFans(*threats.strike)));
@@ -280,7 +287,7 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
     // With a fan coming, only a knock that could throw the character off is worth its dodge.
     const bool worthDodging = fanKept ? KnockThrowsOff(me, threats) : hitCostly;
     if (skill_.dodges && dodgeWait_ == 0 && me.stamina >= 1 && !counter && !blowFirst &&
-        worthDodging) {
+        worthDodging && !stubborn) {
         if (threats.strike && eng::Vec2::Distance(threats.strike->at, me.at) <
                                   std::min(kDodgeNear, LungeReach(*threats.strike))) {
             const eng::Vec2 line = (me.at - threats.strike->at).normalized();

@@ -35,6 +35,11 @@ constexpr float kDashPerRange = 3.25f;
 constexpr float kShovePerImpulse = 0.105f;
 // The boss that never walks: shoved to the edge, it stays there until beaten down.
 constexpr int kStandingBoss = 5;
+// The monster kind that dashes and then throws a fan of shots, a second and a half (and a
+// frame or two of the waits' rounding) after the dash began.
+constexpr int kFanThrower = 5;
+constexpr int kFanFrame = 91;
+constexpr int kFanFlight = 40;  // frames its shots stay in flight over the floor
 
 eng::Vec2 Position(const eng::Component& c) {
     return eng::Vec2(c.transform()->position());
@@ -80,6 +85,7 @@ std::optional<ArenaView> ArenaReader::Read() {
     view.frozen = Mob::allstoptime > 0;
 
     std::unordered_map<long long, eng::Vec2> now;
+    std::unordered_map<long long, int> attackAges;
     auto moved = [&](long long id, eng::Vec2 at) {
         now[id] = at;
         auto was = last_.find(id);
@@ -103,6 +109,12 @@ std::optional<ArenaView> ArenaReader::Read() {
         f.staggered = mob->PauseTime > 0;
         f.standing = !state.isMoving;
         f.size = state.sizeconstant;
+        if (f.kind == kFanThrower && f.recovering && f.gauge == 0) {
+            // Its attack began when its gauge emptied into the dash; the fan follows.
+            const auto was = attackAges_.find(f.id);
+            const int age = attackAges[f.id] = was == attackAges_.end() ? 0 : was->second + 1;
+            if (age <= kFanFrame + kFanFlight) f.fanIn = kFanFrame - age;
+        }
         view.foes.push_back(f);
     }
     for (Boss* boss : scene->FindObjectsOfType<Boss>()) {
@@ -153,6 +165,7 @@ std::optional<ArenaView> ArenaReader::Read() {
         view.beams.push_back({eng::Vec2(t->position()), along, box->size.x, box->size.y * 0.5f});
     }
     last_ = std::move(now);
+    attackAges_ = std::move(attackAges);
     return view;
 }
 

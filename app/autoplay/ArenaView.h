@@ -45,6 +45,9 @@ struct Foe {
     int kind = 0;  // the monster's kind, or the boss's code
     bool boss = false;
     bool attacking = false;  // its attack is under way: its touch hurts
+    // Frames until the fan of shots its attack ends in leaves it (negative: since it left,
+    // while the shots may still fly); unset when no fan is coming.
+    std::optional<int> fanIn;
     int gauge = 0, gaugeFull = 100;
     int hp = 0;
     float mass = 1;
@@ -87,6 +90,8 @@ class ArenaReader {
   private:
     // Where each foe and shot was last frame: their velocities are the change.
     std::unordered_map<long long, eng::Vec2> last_;
+    // How long ago each fan thrower's attack began, while it is under way.
+    std::unordered_map<long long, int> attackAges_;
 };
 
 }  // namespace autoplay

@@ -1,6 +1,7 @@
 #include "app/autoplay/AttackChoice.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/autoplay/Footing.h"
 
@@ -52,6 +53,26 @@ const Foe* BestDashTarget(const ArenaView& view, const Threats& threats, long lo
         }
     }
     return best;
+}
+
+// A dash along `aim` for `travel` units runs into a shot in flight: a dashing character is
+// hit like a walking one, and cannot step aside. The dash lasts 18 frames, braking a tenth a
+// frame.
+bool RunsIntoAShot(const ArenaView& view, eng::Vec2 aim, float travel) {
+    constexpr int kDashFrames = 18;
+    constexpr float kBrake = 0.9f;
+    constexpr float kHitWidth = 0.6f;
+    const float whole = 1 - std::pow(kBrake, static_cast<float>(kDashFrames));
+    for (const Shot& s : view.shots) {
+        if (s.velocity.sqrMagnitude() < 0.25f) continue;
+        for (int k = 1; k <= kDashFrames; ++k) {
+            const float done = (1 - std::pow(kBrake, static_cast<float>(k))) / whole;
+            const eng::Vec2 me = view.me.at + aim * (travel * done);
+            const eng::Vec2 shot = s.at + s.velocity * (static_cast<float>(k) / 60.0f);
+            if (eng::Vec2::Distance(me, shot) < kHitWidth) return true;
+        }
+    }
+    return false;
 }
 
 eng::Vec2 ClampInside(eng::Vec2 at, float radius) {
@@ -118,7 +139,7 @@ AttackPlan DashPlan(const ArenaView& view, const Threats& threats, const SkillPr
     // boss) is worth its stamina.
     const bool worth = outward || finishing || counter || t.boss || manner.impatient;
     plan.strike = me.stamina >= static_cast<float>(me.staminaPerAttack) + reserve && inReach &&
-                  endsOnFloor && worth;
+                  endsOnFloor && worth && !RunsIntoAShot(view, plan.aim, travel);
     return plan;
 }
 

@@ -18,6 +18,13 @@ namespace autoplay {
 namespace {
 
 constexpr int kDodgeLockout = 62;  // the dodge button's second, and a frame to spare
+// A fan's shots are dodged this many frames before they arrive (the dodge lasts 35, and the
+// moment they leave is known to a few frames); the dodge is kept for them from a lockout
+// before.
+constexpr int kFanDodgeLead = 12;
+constexpr int kFanWatch = kFanDodgeLead + kDodgeLockout;
+constexpr int kFanKeep = 120;    // from the thrower's dash to its shots' arrival, and a spare
+constexpr int kDashFrames = 24;  // a dash and its recoil, during which no button acts
 constexpr int kShieldLockout = 12 * 60 + 2;
 constexpr int kMannerFrames = 150;    // how long one seeded manner lasts
 constexpr float kDodgeTravel = 4.0f;  // how far a dodge with the stick held carries
@@ -29,6 +36,11 @@ constexpr float kDodgeNear = 3.3f;        // a strike from further off is a step
 // could throw it off.
 constexpr int kStallImpatient = 6 * 60;
 constexpr int kStallBold = 12 * 60;
+// After this long without progress, or in a round this long, the player stops dodging
+// altogether: a dodge for every strike, pin or fan, with foes that strike as often as the
+// stamina comes back, is a fight that never ends.
+constexpr int kStallStubborn = 30 * 60;
+constexpr double kStubbornRoundSeconds = 150;
 // A round that lasts this long drags however many blows land: the player hurries too.
 constexpr double kLongRoundSeconds = 60;
 
@@ -240,8 +252,30 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
     const int stalled = progress_.stalledFrames();
     manner_.impatient = framesSinceAttack_ > kPatienceFrames || stalled > kStallImpatient;
     manner_.bold = stalled > kStallBold || roundSeconds_ > kLongRoundSeconds;
-    const AttackPlan plan = ChooseAttack(seen, threats, skill_, manner_, lastTarget_);
+    AttackPlan plan = ChooseAttack(seen, threats, skill_, manner_, lastTarget_);
     if (plan.target) lastTarget_ = plan.target->id;
+    // A fan of shots costs up to five points: the dodge it takes is kept for it from the
+    // moment its thrower dashes (the dash itself costs one), and no dash is begun that could
+    // be under way when it comes. In a round that drags, blows come first: only stamina to
+    // spare beyond a blow goes on the fan.
+    const bool stubborn = stalled > kStallStubborn || roundSeconds_ > kStubbornRoundSeconds;
+    const bool fanDue =
+        skill_.dodges && !stubborn && threats.fan && threats.fanArrives <= kFanWatch;
+    const bool fanKept = skill_.dodges && !manner_.bold &&
+                         ((threats.fan && threats.fanArrives <= kFanKeep) ||
+                          (threats.strike && ThrowsFans(*threats.strike)));
+    if (fanDue) {
+        const float dodgeFrom = manner_.bold ? static_cast<float>(me.staminaPerAttack) + 1 : 1;
+        if (dodgeWait_ == 0 && me.stamina >= dodgeFrom && threats.fanArrives <= kFanDodgeLead) {
+            const eng::Vec2 way = AcrossAndIn(me.at, (me.at - threats.fan->at).normalized());
+            return Dodge(OnFloor(me.at + way * kDodgeTravel, 0.8f)
+                             ? way
+                             : (kArenaCentre - me.at).normalized());
+        }
+        if (!manner_.bold && (threats.fanArrives <= kFanDodgeLead + kDashFrames ||
+                              me.stamina < static_cast<float>(me.staminaPerAttack) + 1))
+            plan.strike = false;
+    }
     const bool pinned = skill_.guardsFooting && Pinned(seen, threats);
     const bool counter = plan.strike && plan.target == threats.strike && !IsGun(me.weaponKind);
 
@@ -250,8 +284,10 @@ void Autoplayer::FightSeen(const ArenaView& seen) {
     const bool hitCostly = manner_.bold ? KnockThrowsOff(me, threats) : HitCostly(me, threats);
     // In a hurry, a blow in hand goes before a dodge.
     const bool blowFirst = manner_.bold && plan.strike && !IsGun(me.weaponKind);
+    // With a fan coming, only a knock that could throw the character off is worth its dodge.
+    const bool worthDodging = fanKept ? KnockThrowsOff(me, threats) : hitCostly;
     if (skill_.dodges && dodgeWait_ == 0 && me.stamina >= 1 && !counter && !blowFirst &&
-        hitCostly) {
+        worthDodging && !stubborn) {
         if (threats.strike && eng::Vec2::Distance(threats.strike->at, me.at) <
                                   std::min(kDodgeNear, LungeReach(*threats.strike))) {
             const eng::Vec2 line = (me.at - threats.strike->at).normalized();

@@ -18,7 +18,10 @@ constexpr float kRoomWanted = 4.5f;     // keeping away: more room than this is 
 constexpr float kBeamClearance = 0.8f;  // from a laser's edge
 constexpr float kRimNoGo = 1.0f;        // from the rim
 constexpr float kShotLookAhead = 0.7f;  // seconds of a shot's flight worth stepping out of
-constexpr float kShotClearance = 0.8f;
+// A step into a shot's path costs about a point of health or a dodge: worth more than the
+// ground it gains, and kept a body's width clear of.
+constexpr float kShotClearance = 1.2f;
+constexpr float kShotWeight = 8.0f;
 
 float Score(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAway,
             long long target, eng::Vec2 at) {
@@ -53,7 +56,7 @@ float Score(const ArenaView& view, float safeRadius, eng::Vec2 goal, bool keepAw
         const float ahead = eng::Vec2::Dot(at - shot.at, along);
         if (ahead < 0 || ahead > speed * kShotLookAhead) continue;
         const float off = eng::Vec2::Distance(at, shot.at + along * ahead);
-        if (off < kShotClearance) score -= 3.0f * (kShotClearance - off);
+        if (off < kShotClearance) score -= kShotWeight * (kShotClearance - off);
     }
     for (const Beam& b : view.beams) {
         const float t = std::clamp(eng::Vec2::Dot(at - b.from, b.along), 0.0f, b.length);

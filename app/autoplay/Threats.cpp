@@ -1,14 +1,18 @@
 #include "app/autoplay/Threats.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace autoplay {
 
 namespace {
 
 constexpr float kCrowdReach = 2.6f;
-constexpr float kGaugeReach = 3.3f;   // a monster's gauge fills only this close
-constexpr float kKnockWatch = 4.5f;   // foes this close may reach the character soon
+constexpr float kGaugeReach = 3.3f;  // a monster's gauge fills only this close
+constexpr float kKnockWatch = 4.5f;  // foes this close may reach the character soon
+constexpr int kFanThrower = 5;
+constexpr float kFanSpeed = 18.0f;    // units a second
+constexpr int kFanPassing = 6;        // frames a fan's five shots take to pass the character
 constexpr float kShotWarning = 0.8f;  // seconds ahead a shot counts as coming
 constexpr float kShotWidth = 0.75f;   // how close its line passes to count as a hit
 
@@ -41,6 +45,19 @@ float KnockOf(const Foe& foe) {
 
 }  // namespace
 
+bool ThrowsFans(const Foe& foe) {
+    return !foe.boss && foe.kind == kFanThrower;
+}
+
+std::optional<int> FanArrival(const Foe& foe, float distance) {
+    if (!foe.fanIn) return std::nullopt;
+    // The shots leave a unit out from the thrower.
+    const float flight = std::max(distance - 1.0f, 0.0f) * 60.0f / kFanSpeed;
+    const int arrives = *foe.fanIn + static_cast<int>(std::ceil(flight));
+    if (arrives < -kFanPassing) return std::nullopt;
+    return arrives;
+}
+
 bool Charges(const Foe& foe) {
     return foe.boss || (foe.kind != 1 && foe.kind != 4 && foe.kind != 18);
 }
@@ -67,6 +84,11 @@ Threats ReadThreats(const ArenaView& view) {
             crowdSum += f.at;
         }
         if (d < kKnockWatch) t.knock = std::max(t.knock, KnockOf(f));
+        const std::optional<int> fan = FanArrival(f, d);
+        if (fan && (!t.fan || *fan < t.fanArrives)) {
+            t.fan = &f;
+            t.fanArrives = *fan;
+        }
         if (AboutToStrike(f, d) && d < strikeDistance) {
             strikeDistance = d;
             t.strike = &f;

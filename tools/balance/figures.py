@@ -97,7 +97,11 @@ def boss_fights(runs):
             seconds = round_seconds(report)
             if r in seconds:
                 won.append(seconds[r])
-            elif reached(run) == r and report["ending"] != "cleared":
+            elif reached(run) == r and report["ending"] == "cleared":
+                # The last boss's fall opens the credits, not another round: the fight lasted
+                # to the run's end.
+                won.append(last_round_seconds(report))
+            elif reached(run) == r:
                 lost += 1
         if won or lost:
             out[r] = (won, lost)

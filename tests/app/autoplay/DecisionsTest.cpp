@@ -1,6 +1,6 @@
 // The built-in player's choices that keep a fight moving: the stamina a blow keeps back, the
-// dash at a foe by the rim that cannot miss, and the count of frames without progress that
-// makes it hurry.
+// dash at a foe by the rim that cannot miss, the dash that waits for a shot to pass, and the
+// count of frames without progress that makes it hurry.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,6 +80,22 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{
             "StillMonsterAtTheRimInAHurry", Monster(9, {0, -5.7f}, 40), {0, -4}, true, true, 0}),
     [](const testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
+
+TEST(DashDecisionShots, ADashWaitsForAShotThatWouldCrossItsPath) {
+    // A slime beyond the character, outward: a dash at it is worth its stamina. A shot coming
+    // across the dash's path would meet the dashing character half-way.
+    autoplay::ArenaView view = DashAt(Monster(0, {0, 3.2f}, 40), {0, 1.7f});
+    autoplay::Manner manner;
+    const auto strikes = [&] {
+        const autoplay::Threats threats = autoplay::ReadThreats(view);
+        return autoplay::ChooseAttack(view, threats, autoplay::SkillProfile{}, manner, -1).strike;
+    };
+    ASSERT_TRUE(strikes());
+    view.shots.push_back({{-1.0f, 2.95f}, {6, 0}});  // at the dash's tenth frame where it is
+    EXPECT_FALSE(strikes());
+    view.shots.back() = {{-1.0f, 2.95f}, {-6, 0}};  // flying away from the path
+    EXPECT_TRUE(strikes());
+}
 
 TEST(Progress, CountsFramesUntilAFoeIsHurtOrGone) {
     autoplay::ArenaView view = DashAt(Monster(9, {0, 2}, 40), {0, 0});

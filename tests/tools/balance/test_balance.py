@@ -40,6 +40,12 @@ class Figures(unittest.TestCase):
         before = run(3, twenty[:19], 99999)
         self.assertEqual(figures.boss_fights([won, lost, before]), {20: ([45.0], 1)})
 
+    def test_the_last_boss_is_won_when_the_run_is_cleared(self):
+        hundred = [60 * r for r in range(1, 101)]
+        cleared = run(1, hundred, hundred[-1] + 70 * 60, ending="cleared")
+        lost = run(2, hundred, hundred[-1] + 200 * 60)
+        self.assertEqual(figures.boss_fights([cleared, lost])[100], ([70.0], 1))
+
     def test_deaths_group_by_block_of_ten(self):
         r = run(1, [1] * 12, 10, deaths=[(3, "rim"), (10, "rim"), (11, "monster 9")])
         self.assertEqual(figures.deaths_by_block([r]),

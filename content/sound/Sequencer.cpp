@@ -1,20 +1,24 @@
 #include "content/sound/Sequencer.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <sstream>
 #include <vector>
 
 namespace synth {
 
-Sequencer::Sequencer(float bpm, int bars)
-    : step_(60.0f / bpm / 4.0f), bars_(bars), out_(static_cast<size_t>(Length(bpm, bars))) {}
+Sequencer::Sequencer(float bpm, int bars, int room) : step_(60.0f / bpm / 4.0f), bars_(bars) {
+    out_.reserve(static_cast<size_t>(std::max(room, Length(bpm, bars))));
+    out_.resize(static_cast<size_t>(Length(bpm, bars)));
+}
 
 int Sequencer::Length(float bpm, int bars) {
     float step = 60.0f / bpm / 4.0f;
     return Samples(step * bars * 16);
 }
 
-void Sequencer::Note(int step, float length, int midi, Tone preset, float gain) {
+void Sequencer::Note(int step, float length, int midi, Tone preset, float gain, bool again) {
     preset.freq = NoteHz(midi);
     preset.duration = length * step_;
     preset.gain *= gain;
@@ -31,9 +35,12 @@ void Sequencer::Note(int step, float length, int midi, Tone preset, float gain) 
                                  preset.vibratoDepth,
                                  preset.lowpassHz,
                                  preset.detune};
+    const int at = Samples(step * step_);
     auto it = notes_.find(key);
+    if (it == notes_.end() && !again) return AddClip(out_, at, RenderTone(preset), 1.0f, true);
     if (it == notes_.end()) it = notes_.emplace(key, RenderTone(preset)).first;
-    AddClip(out_, Samples(step * step_), it->second, 1.0f, true);
+    AddClip(out_, at, it->second, 1.0f, true);
+    if (!again) notes_.erase(it);
 }
 
 void Sequencer::Melody(int firstStep, int stepsPerToken, const std::string& tokens,
@@ -41,13 +48,26 @@ void Sequencer::Melody(int firstStep, int stepsPerToken, const std::string& toke
     std::istringstream in(tokens);
     std::vector<std::string> list;
     for (std::string t; in >> t;) list.push_back(t);
+    struct Played {
+        int step, midi;
+        size_t held;
+    };
+    std::vector<Played> played;
     for (size_t i = 0; i < list.size(); ++i) {
         int midi = ParseNote(list[i]);
         if (midi < 0) continue;
         size_t held = 1;
         while (i + held < list.size() && list[i + held] == ".") ++held;
-        Note(firstStep + static_cast<int>(i) * stepsPerToken,
-             static_cast<float>(held * stepsPerToken) * 0.92f, midi, preset, gain);
+        played.push_back({firstStep + static_cast<int>(i) * stepsPerToken, midi, held});
+    }
+    // Most of a tune's notes are played once: only those it comes back to are kept.
+    for (size_t i = 0; i < played.size(); ++i) {
+        const Played& p = played[i];
+        bool again =
+            std::any_of(played.begin() + static_cast<std::ptrdiff_t>(i) + 1, played.end(),
+                        [&](const Played& q) { return q.midi == p.midi && q.held == p.held; });
+        Note(p.step, static_cast<float>(p.held * static_cast<size_t>(stepsPerToken)) * 0.92f,
+             p.midi, preset, gain, again);
     }
 }
 
@@ -55,15 +75,18 @@ void Sequencer::Hit(int step, const Buffer& sample, float gain) {
     AddClip(out_, Samples(step * step_), sample, gain, true);
 }
 
-void Sequencer::Repeat(int times) {
-    const Buffer once = out_;
-    for (int i = 1; i < times; ++i) out_.insert(out_.end(), once.begin(), once.end());
-    bars_ *= times;
-}
-
 void Sequencer::MixIn(const Sequencer& other, float gain) {
     for (size_t at = 0; at < out_.size(); at += other.out_.size())
         AddClip(out_, static_cast<int>(at), other.out_, gain, false);
+}
+
+void Sequencer::Over(const Sequencer& below, float gain) {
+    const size_t period = below.out_.size();
+    if (period == 0) return;
+    const size_t length = out_.size();
+    out_.resize((length + period - 1) / period * period);
+    for (size_t i = length; i < out_.size(); ++i) out_[i] = out_[i - length];
+    for (size_t i = 0; i < out_.size(); ++i) out_[i] = below.out_[i % period] + out_[i] * gain;
 }
 
 int ParseNote(const std::string& token) {

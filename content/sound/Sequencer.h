@@ -11,27 +11,31 @@ namespace synth {
 
 class Sequencer {
   public:
-    Sequencer(float bpm, int bars);
+    // `room`: the samples to make room for, when Over will lengthen the loop.
+    Sequencer(float bpm, int bars, int room = 0);
     static int Length(float bpm, int bars);  // in samples: sixteen steps a bar
 
     Buffer& buffer() { return out_; }
     float stepSeconds() const { return step_; }  // one sixteenth note
     int steps() const { return bars_ * 16; }
 
-    // A tone whose duration is `length` sixteenths, starting at sixteenth `step`.
-    void Note(int step, float length, int midi, Tone preset, float gain);
+    // A tone whose duration is `length` sixteenths, starting at sixteenth `step`. A note
+    // played again later is rendered once (`again`); the last time it is let go.
+    void Note(int step, float length, int midi, Tone preset, float gain, bool again = true);
     // A melody: space-separated tokens, one per `stepsPerToken` sixteenths: a note
     // ("A4", "C#5", "Bb3"), "." to hold the previous one, "-" for a rest.
     void Melody(int firstStep, int stepsPerToken, const std::string& tokens, const Tone& preset,
                 float gain);
     void Hit(int step, const Buffer& sample, float gain);
-    // Plays what is written so far `times` times in a row: a repeated accompaniment is
-    // rendered once (the loop stays seamless, since tails already wrap).
-    void Repeat(int times);
     // Instruments of one kind share a filter: the group is filtered once, not note by note.
     void LowPass(float cutoffHz) { LowPassLoop(out_, cutoffHz); }
     // Adds another sequence of the same tempo (repeated to fill this one) into this one.
     void MixIn(const Sequencer& other, float gain = 1.0f);
+    // This sequence at `gain` over `below`, repeated to fill it: a tune over an
+    // accompaniment rendered once, which is never written out at the tune's length. The
+    // loop grows to a whole number of `below`, the tune going on from its start (rounding
+    // can make a loop of twice the bars a sample shorter than two of one).
+    void Over(const Sequencer& below, float gain = 1.0f);
 
   private:
     float step_;

@@ -1,5 +1,6 @@
 #include "content/sound/Music.h"
 
+#include <utility>
 #include <vector>
 
 #include "content/sound/Sequencer.h"
@@ -114,7 +115,7 @@ Buffer RoundTrack() {
         "E5 . A5 . G5 E5 C5 E5  F5 . A5 . G5 F5 E5 C5  E5 . G5 . C6 . B5 G5  D5 . G5 . F5 D5 B4 D5 "
         "C5 E5 A5 . B5 . C6 .  A5 . F5 . C5 . A4 .  B4 D5 G5 . A5 . B5 .  G#5 . . . E5 . - -",
         kLead, kLeadCutoff);
-    tune.Over(s);
+    tune.Over(std::move(s));
     Normalize(tune.buffer(), 0.15f, 0.9f);
     return std::move(tune.buffer());
 }
@@ -143,7 +144,7 @@ Buffer BossTrack() {
              "F5 . A5 . D6 . C6 A5  Bb5 A5 G5 F5 E5 F5 G5 A5  G5 . D5 . Bb5 . A5 G5  A5 . E5 . "
              "C#5 . A4 .",
              kLead, kLeadCutoff);
-    tune.Over(s, 0.9f);
+    tune.Over(std::move(s), 0.9f);
     Normalize(tune.buffer(), 0.15f, 0.9f);
     return std::move(tune.buffer());
 }
@@ -168,7 +169,7 @@ Buffer CalmTrack() {
         2, 4,
         "E5 . G5 .  C6 . B5 A5  A5 . E5 .  G5 . . .  E5 . G5 .  C6 . D6 E6  C6 . A5 .  B5 . . .",
         kBell, 0);
-    tune.Over(s);
+    tune.Over(std::move(s));
     Normalize(tune.buffer(), 0.13f, 0.9f);
     return std::move(tune.buffer());
 }
@@ -190,7 +191,7 @@ Buffer EndTrack() {
         "B4 . . . G4 . A4 B4  C5 . . . B4 . A4 G4  D5 . . . B4 . G4 .  A4 . . . F#4 . . . "
         "E5 . D5 . B4 . G4 B4  C5 . E5 . G5 . E5 C5  A4 . C5 . E5 . D5 C5  B4 . . . D#5 . F#5 .",
         kSoftLead, 0);
-    tune.Over(s);
+    tune.Over(std::move(s));
     Normalize(tune.buffer(), 0.15f, 0.9f);
     return std::move(tune.buffer());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -18,29 +19,43 @@ int Sequencer::Length(float bpm, int bars) {
     return Samples(step * bars * 16);
 }
 
-void Sequencer::Note(int step, float length, int midi, Tone preset, float gain, bool again) {
+void Sequencer::Note(int step, float length, int midi, Tone preset, float gain) {
     preset.freq = NoteHz(midi);
     preset.duration = length * step_;
     preset.gain *= gain;
-    const std::vector<float> key{static_cast<float>(preset.wave),
-                                 preset.freq,
-                                 preset.freqEnd,
-                                 preset.duration,
-                                 preset.gain,
-                                 preset.env.attack,
-                                 preset.env.decay,
-                                 preset.env.sustain,
-                                 preset.env.release,
-                                 preset.vibratoHz,
-                                 preset.vibratoDepth,
-                                 preset.lowpassHz,
-                                 preset.detune};
-    const int at = Samples(step * step_);
-    auto it = notes_.find(key);
-    if (it == notes_.end() && !again) return AddClip(out_, at, RenderTone(preset), 1.0f, true);
-    if (it == notes_.end()) it = notes_.emplace(key, RenderTone(preset)).first;
-    AddClip(out_, at, it->second, 1.0f, true);
-    if (!again) notes_.erase(it);
+    std::vector<float> key{static_cast<float>(preset.wave),
+                           preset.freq,
+                           preset.freqEnd,
+                           preset.duration,
+                           preset.gain,
+                           preset.env.attack,
+                           preset.env.decay,
+                           preset.env.sustain,
+                           preset.env.release,
+                           preset.vibratoHz,
+                           preset.vibratoDepth,
+                           preset.lowpassHz,
+                           preset.detune};
+    pending_.push_back({Samples(step * step_), preset, std::move(key)});
+}
+
+void Sequencer::Flush() {
+    std::map<std::vector<float>, Buffer> kept;
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        const Pending& note = pending_[i];
+        const bool again =
+            std::any_of(pending_.begin() + static_cast<std::ptrdiff_t>(i) + 1, pending_.end(),
+                        [&](const Pending& later) { return later.key == note.key; });
+        auto it = kept.find(note.key);
+        if (it == kept.end() && !again) {
+            AddClip(out_, note.at, RenderTone(note.tone), 1.0f, true);
+            continue;
+        }
+        if (it == kept.end()) it = kept.emplace(note.key, RenderTone(note.tone)).first;
+        AddClip(out_, note.at, it->second, 1.0f, true);
+        if (!again) kept.erase(it);
+    }
+    pending_.clear();
 }
 
 void Sequencer::Melody(int firstStep, int stepsPerToken, const std::string& tokens,
@@ -48,39 +63,31 @@ void Sequencer::Melody(int firstStep, int stepsPerToken, const std::string& toke
     std::istringstream in(tokens);
     std::vector<std::string> list;
     for (std::string t; in >> t;) list.push_back(t);
-    struct Played {
-        int step, midi;
-        size_t held;
-    };
-    std::vector<Played> played;
     for (size_t i = 0; i < list.size(); ++i) {
         int midi = ParseNote(list[i]);
         if (midi < 0) continue;
         size_t held = 1;
         while (i + held < list.size() && list[i + held] == ".") ++held;
-        played.push_back({firstStep + static_cast<int>(i) * stepsPerToken, midi, held});
-    }
-    // Most of a tune's notes are played once: only those it comes back to are kept.
-    for (size_t i = 0; i < played.size(); ++i) {
-        const Played& p = played[i];
-        bool again =
-            std::any_of(played.begin() + static_cast<std::ptrdiff_t>(i) + 1, played.end(),
-                        [&](const Played& q) { return q.midi == p.midi && q.held == p.held; });
-        Note(p.step, static_cast<float>(p.held * static_cast<size_t>(stepsPerToken)) * 0.92f,
-             p.midi, preset, gain, again);
+        Note(firstStep + static_cast<int>(i) * stepsPerToken,
+             static_cast<float>(held * stepsPerToken) * 0.92f, midi, preset, gain);
     }
 }
 
 void Sequencer::Hit(int step, const Buffer& sample, float gain) {
+    Flush();
     AddClip(out_, Samples(step * step_), sample, gain, true);
 }
 
-void Sequencer::MixIn(const Sequencer& other, float gain) {
+void Sequencer::MixIn(Sequencer other, float gain) {
+    Flush();
+    other.Flush();
     for (size_t at = 0; at < out_.size(); at += other.out_.size())
         AddClip(out_, static_cast<int>(at), other.out_, gain, false);
 }
 
-void Sequencer::Over(const Sequencer& below, float gain) {
+void Sequencer::Over(Sequencer below, float gain) {
+    Flush();
+    below.Flush();
     const size_t period = below.out_.size();
     if (period == 0) return;
     const size_t length = out_.size();

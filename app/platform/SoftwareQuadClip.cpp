@@ -48,14 +48,17 @@ std::vector<Span> CutAxis(Span s, float limit, int size) {
     const float out = s.to > limit ? std::floor(last - (s.to - limit) / pixelsPerTexel) : last;
     if (in == first && out == last) return {s};
     if (in + 2 > out || in - 1 < first || out + 1 > last) return {s};
+    // The pieces meet on whole pixels: SDL truncates each piece's place and size on its
+    // own, which would leave a line of nothing between two that meet within a pixel.
     auto at = [&](float t) { return s.from + (t - first) * pixelsPerTexel; };
     auto u = [&](float t) { return (t + 0.25f) / texels; };
     std::vector<Span> spans;
-    const float middleFrom = in == first ? s.uFrom : u(in);
-    const float middleTo = out == last ? s.uTo : u(out);
-    if (in != first) spans.push_back({at(in - 1), at(in), u(in - 1), u(in)});
-    spans.push_back({at(in), at(out), middleFrom, middleTo});
-    if (out != last) spans.push_back({at(out), at(out + 1), u(out), u(out + 1)});
+    const float middleFrom = in == first ? s.from : std::round(at(in));
+    const float middleTo = out == last ? s.to : std::round(at(out));
+    if (in != first) spans.push_back({at(in - 1), middleFrom, u(in - 1), u(in)});
+    spans.push_back(
+        {middleFrom, middleTo, in == first ? s.uFrom : u(in), out == last ? s.uTo : u(out)});
+    if (out != last) spans.push_back({middleTo, at(out + 1), u(out), u(out + 1)});
     return spans;
 }
 

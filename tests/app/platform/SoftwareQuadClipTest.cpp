@@ -52,6 +52,27 @@ TEST(SoftwareQuadClip, AQuadPastEveryEdgeIsCutIntoAMiddleWithinAndOneTexelStrips
     EXPECT_NEAR(area, (160 + 2 * 2.5f) * (90 + 2 * 2.5f), 0.5f);
 }
 
+// SDL truncates each piece's place and size: pieces that met within a pixel would leave a
+// line of the clear colour between them.
+TEST(SoftwareQuadClip, PiecesMeetOnWholePixels) {
+    const eng::DrawBatch batch = OneQuad({-41, -31}, {209, 94});  // first whole texels at 1.5
+    eng::DrawBatch cut;
+    ASSERT_TRUE(CutQuadsAtTheScreenEdge(batch, 100, 50, 160, 90, cut));
+    ASSERT_EQ(cut.vertices.size(), 9u * 4);
+    for (size_t q = 0; q < cut.vertices.size(); q += 4) {
+        const eng::Vertex* piece = cut.vertices.data() + q;
+        const int column = static_cast<int>(q / 4 % 3), row = static_cast<int>(q / 12);
+        if (column > 0) {
+            EXPECT_EQ(piece[0].x, std::round(piece[0].x));
+            EXPECT_EQ(piece[0].x, cut.vertices[q - 4 + 1].x);  // no gap with the one before
+        }
+        if (row > 0) {
+            EXPECT_EQ(piece[0].y, std::round(piece[0].y));
+            EXPECT_EQ(piece[0].y, cut.vertices[q - 12 + 3].y);
+        }
+    }
+}
+
 TEST(SoftwareQuadClip, QuadsSdlDrawsWithoutAPictureOfTheirOwnAreLeftAlone) {
     eng::DrawBatch rotated = OneQuad({-40, -30}, {210, 95});
     rotated.vertices[1].y += 3;

@@ -5,6 +5,7 @@
 
 #include "app/platform/EdgeBleed.h"
 #include "app/platform/PngWriter.h"
+#include "app/platform/SoftwareQuadClip.h"
 
 namespace app {
 
@@ -18,6 +19,8 @@ Uint8 ToByte(float v) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_AddEventWatch(&SdlRenderer::WatchForLostTextures, this);
 }
 
@@ -91,6 +94,7 @@ void SdlRenderer::Draw(const eng::DrawList& list) {
     SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const PixelSize screen = outputSize();
     for (const eng::DrawBatch& batch : list.batches) {
         if (batch.vertices.empty() || batch.indices.empty()) continue;
         SDL_Texture* texture = nullptr;
@@ -98,12 +102,17 @@ void SdlRenderer::Draw(const eng::DrawList& list) {
             texture = TextureFor(batch.texture);
             if (!texture) continue;  // a picture that is gone draws nothing, not a white box
         }
-        const eng::Vertex& first = batch.vertices.front();
+        const eng::DrawBatch* drawn = &batch;
+        int w = 0, h = 0;
+        if (software_ && texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 &&
+            CutQuadsAtTheScreenEdge(batch, w, h, screen.width, screen.height, cut_))
+            drawn = &cut_;
+        const eng::Vertex& first = drawn->vertices.front();
         constexpr int stride = sizeof(eng::Vertex);
-        SDL_RenderGeometryRaw(renderer_, texture, &first.x, stride,
-                              reinterpret_cast<const SDL_Color*>(&first.r), stride, &first.u,
-                              stride, static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                              static_cast<int>(batch.indices.size()), sizeof(int));
+        SDL_RenderGeometryRaw(
+            renderer_, texture, &first.x, stride, reinterpret_cast<const SDL_Color*>(&first.r),
+            stride, &first.u, stride, static_cast<int>(drawn->vertices.size()),
+            drawn->indices.data(), static_cast<int>(drawn->indices.size()), sizeof(int));
     }
 }
 

@@ -46,6 +46,8 @@ class SdlRenderer {
     SDL_Renderer* renderer_;
     std::unordered_map<eng::TextureId, Uploaded> textures_;
     std::atomic<bool> texturesLost_{false};
+    bool software_ = false;  // SDL's software renderer (see SoftwareQuadClip.h)
+    eng::DrawBatch cut_;     // a batch with its quads cut at the screen's edge, reused
 };
 
 }  // namespace app

@@ -1,7 +1,8 @@
 // The web page's budgets, measured in headless Chromium (software WebGL) on this machine:
 // the download (ringout.wasm + ringout.js gzipped), page load to the first scene on
-// screen, and the play scene's frame rate with 30 monsters over 600 frames, from the
-// frame times the game itself measures (the median of RUNS runs at each pixel ratio).
+// screen, the WebAssembly heap at the title and after 15 s of round 95, and the play
+// scene's frame rate with 30 monsters over 600 frames, from the frame times the game
+// itself measures (the median of RUNS runs at each pixel ratio).
 //   scripts/web && npm ci --prefix tests/web && node bench/web/page.mjs [RUNS]
 import { loadavg } from 'node:os';
 import { readFile } from 'node:fs/promises';
@@ -26,6 +27,33 @@ async function loadMs(browser, url) {
   const ms = await page.evaluate(() => Module.ringoutFirstFrameMs);
   await context.close();
   return ms;
+}
+
+// The WebAssembly memory's size in MiB: a heap that grows never shrinks, so this is the
+// most the page's heap has held so far.
+const heapMiB = (page) => page.evaluate(() => wasmMemory.buffer.byteLength / (1024 * 1024));
+
+// At the title once its music plays, then in round 95 (past the intro, the character
+// topped up) after 15 s of play.
+async function heapInRound95(browser, url) {
+  const { context, page } = await openPhonePage(browser, url);
+  await page.waitForTimeout(3000);
+  const title = await heapMiB(page);
+  await consoleCommand(page, 'scene PlayScene');
+  for (let i = 0; i < 40 && !(await consoleCommand(page, 'press skip')).ok; ++i) {
+    await consoleCommand(page, 'frames 30');
+  }
+  await consoleCommand(page, 'set StageNum 95');
+  const loaded = await consoleCommand(page, 'load 95');
+  if (!loaded.ok) throw new Error(`load 95 failed: ${loaded.error}`);
+  const immortal = setInterval(() => consoleCommand(page, 'set player.HP 20').catch(() => {}), 200);
+  await page.waitForTimeout(15000);
+  clearInterval(immortal);
+  const round95 = await heapMiB(page);
+  const state = await consoleCommand(page, 'dump');
+  await context.close();
+  if (state.game.StageNum !== 95) throw new Error(`not in round 95: ${JSON.stringify(state.game)}`);
+  return { title, round95, music: state.music };
 }
 
 // In play (past the round's intro), 30 monsters of mixed kinds in the arena, a few
@@ -73,6 +101,9 @@ try {
   const loads = [];
   for (let i = 0; i < 5; ++i) loads.push(await loadMs(browser, server.url));
   console.log(`load to first scene: median ${median(loads).toFixed(0)} ms of 5 (${loads.map((m) => m.toFixed(0)).join(', ')})`);
+  const heap = await heapInRound95(browser, server.url);
+  console.log(`heap: ${heap.title.toFixed(1)} MiB at the title, ${heap.round95.toFixed(1)} MiB after 15 s of round 95 ` +
+    `(music ${JSON.stringify(heap.music)})`);
   for (const deviceScaleFactor of [1, 2, phone.deviceScaleFactor]) {
     const results = [];
     for (let i = 0; i < runs; ++i) {

@@ -1,5 +1,6 @@
 #include "content/sound/Music.h"
 
+#include <utility>
 #include <vector>
 
 #include "content/sound/Sequencer.h"
@@ -60,9 +61,36 @@ Sequencer DrivingBass(float bpm, const std::vector<Chord>& chords) {
     return s;
 }
 
-Sequencer Lead(float bpm, int bars, int stepsPerToken, const std::string& tune, const Tone& tone,
+// Bass in sixteenths on the root, the octave on every fourth, the beat accented.
+Sequencer SixteenthBass(float bpm, const std::vector<Chord>& chords) {
+    Sequencer s(bpm, static_cast<int>(chords.size()));
+    for (size_t bar = 0; bar < chords.size(); ++bar)
+        for (int i = 0; i < 16; ++i)
+            s.Note(static_cast<int>(bar) * 16 + i, 0.8f, chords[bar].root + (i % 4 == 3 ? 12 : 0),
+                   kBass, i % 4 == 0 ? 1.0f : 0.7f);
+    s.LowPass(kBassCutoff);
+    return s;
+}
+
+// Long bass notes: the root for `length` sixteenths at the bar's start and, where
+// `fifthGain` is above 0, the fifth from the bar's middle.
+Sequencer HeldBass(float bpm, const std::vector<Chord>& chords, float length, float gain,
+                   float fifthGain = 0) {
+    Sequencer s(bpm, static_cast<int>(chords.size()));
+    for (size_t bar = 0; bar < chords.size(); ++bar) {
+        s.Note(static_cast<int>(bar) * 16, length, chords[bar].root, kBass, gain);
+        if (fifthGain > 0)
+            s.Note(static_cast<int>(bar) * 16 + 8, length, chords[bar].root + 7, kBass, fifthGain);
+    }
+    s.LowPass(kBassCutoff);
+    return s;
+}
+
+// The tune of track `track`, with room for the whole track.
+Sequencer Lead(int track, int stepsPerToken, const std::string& tune, const Tone& tone,
                float cutoff) {
-    Sequencer s(bpm, bars);
+    const Tempo& t = kTempi[track];
+    Sequencer s(t.bpm, t.bars * t.repeats, TrackLength(track));
     s.Melody(0, stepsPerToken, tune, tone, 1.0f);
     if (cutoff > 0) s.LowPass(cutoff);
     return s;
@@ -80,16 +108,16 @@ Buffer RoundTrack() {
     for (int step = 2; step < s.steps(); step += 4) s.Hit(step, step % 32 == 30 ? open : hat, 0.5f);
     s.MixIn(Pads(bpm, chords, 1.0f));
     s.MixIn(DrivingBass(bpm, chords));
-    s.Repeat(kTempi[0].repeats);
-    s.MixIn(Lead(
-        bpm, 16, 2,
+    Sequencer tune = Lead(
+        0, 2,
         "A4 . C5 E5 D5 . C5 B4  A4 . . F4 A4 C5 . -  G4 . E5 . D5 C5 D5 E5  D5 . . B4 G4 . - - "
         "A4 . C5 E5 A5 . G5 E5  F5 . E5 C5 A4 . C5 .  B4 . D5 G5 F5 . E5 D5  E5 . . . G#4 . B4 . "
         "E5 . A5 . G5 E5 C5 E5  F5 . A5 . G5 F5 E5 C5  E5 . G5 . C6 . B5 G5  D5 . G5 . F5 D5 B4 D5 "
         "C5 E5 A5 . B5 . C6 .  A5 . F5 . C5 . A4 .  B4 D5 G5 . A5 . B5 .  G#5 . . . E5 . - -",
-        kLead, kLeadCutoff));
-    Normalize(s.buffer(), 0.15f, 0.9f);
-    return std::move(s.buffer());
+        kLead, kLeadCutoff);
+    tune.Over(std::move(s));
+    Normalize(tune.buffer(), 0.15f, 0.9f);
+    return std::move(tune.buffer());
 }
 
 // Boss music: fast and dark, D minor, sixteenth bass and hats under a stabbing lead.
@@ -104,27 +132,21 @@ Buffer BossTrack() {
     for (int step = 4; step < s.steps(); step += 8) s.Hit(step, snare, 0.85f);
     for (int step = 0; step < s.steps(); ++step) s.Hit(step, hat, step % 2 ? 0.25f : 0.4f);
     s.MixIn(Pads(bpm, chords, 0.8f));
-    Sequencer bass(bpm, 8);
-    for (size_t bar = 0; bar < chords.size(); ++bar)
-        for (int i = 0; i < 16; ++i)
-            bass.Note(static_cast<int>(bar) * 16 + i, 0.8f,
-                      chords[bar].root + (i % 4 == 3 ? 12 : 0), kBass, i % 4 == 0 ? 1.0f : 0.7f);
-    bass.LowPass(kBassCutoff);
-    s.MixIn(bass);
-    s.Repeat(kTempi[1].repeats);
-    s.MixIn(Lead(bpm, 16, 2,
-                 "D5 - D5 F5 E5 D5 C5 D5  A4 . . - D5 - F5 G5  F5 . D5 . Bb4 . D5 F5  E5 . G5 . E5 "
-                 "C5 E5 G5 "
-                 "A5 . G5 F5 E5 . D5 .  F5 E5 D5 C5 D5 . A4 .  Bb4 D5 G5 . F5 D5 Bb4 D5  C#5 . E5 "
-                 ". A5 . G5 E5 "
-                 "D6 . A5 . F5 . D5 .  E5 F5 G5 A5 Bb5 A5 G5 F5  D6 . Bb5 . F5 . D5 F5  E5 G5 C6 . "
-                 "Bb5 . G5 E5 "
-                 "F5 . A5 . D6 . C6 A5  Bb5 A5 G5 F5 E5 F5 G5 A5  G5 . D5 . Bb5 . A5 G5  A5 . E5 . "
-                 "C#5 . A4 .",
-                 kLead, kLeadCutoff),
-            0.9f);
-    Normalize(s.buffer(), 0.15f, 0.9f);
-    return std::move(s.buffer());
+    s.MixIn(SixteenthBass(bpm, chords));
+    Sequencer tune =
+        Lead(1, 2,
+             "D5 - D5 F5 E5 D5 C5 D5  A4 . . - D5 - F5 G5  F5 . D5 . Bb4 . D5 F5  E5 . G5 . E5 "
+             "C5 E5 G5 "
+             "A5 . G5 F5 E5 . D5 .  F5 E5 D5 C5 D5 . A4 .  Bb4 D5 G5 . F5 D5 Bb4 D5  C#5 . E5 "
+             ". A5 . G5 E5 "
+             "D6 . A5 . F5 . D5 .  E5 F5 G5 A5 Bb5 A5 G5 F5  D6 . Bb5 . F5 . D5 F5  E5 G5 C6 . "
+             "Bb5 . G5 E5 "
+             "F5 . A5 . D6 . C6 A5  Bb5 A5 G5 F5 E5 F5 G5 A5  G5 . D5 . Bb5 . A5 G5  A5 . E5 . "
+             "C#5 . A4 .",
+             kLead, kLeadCutoff);
+    tune.Over(std::move(s), 0.9f);
+    Normalize(tune.buffer(), 0.15f, 0.9f);
+    return std::move(tune.buffer());
 }
 
 // A calm loop: soft chords, a plucked arpeggio and bells, C major.
@@ -139,21 +161,17 @@ Buffer CalmTrack() {
         for (int i = 0; i < 8; ++i)
             s.Note(static_cast<int>(bar) * 16 + i * 2, 1.5f, arp[i], kPluck, 0.8f);
     }
-    Sequencer bass(bpm, 4);
-    for (size_t bar = 0; bar < chords.size(); ++bar)
-        bass.Note(static_cast<int>(bar) * 16, 14, chords[bar].root, kBass, 0.6f);
-    bass.LowPass(kBassCutoff);
-    s.MixIn(bass);
+    s.MixIn(HeldBass(bpm, chords, 14, 0.6f));
     Buffer kick = Kick(), hat = Hat(0.02f);
     for (int step = 0; step < s.steps(); step += 16) s.Hit(step, kick, 0.5f);
     for (int step = 4; step < s.steps(); step += 8) s.Hit(step, hat, 0.25f);
-    s.Repeat(kTempi[2].repeats);
-    s.MixIn(Lead(
-        bpm, 8, 4,
+    Sequencer tune = Lead(
+        2, 4,
         "E5 . G5 .  C6 . B5 A5  A5 . E5 .  G5 . . .  E5 . G5 .  C6 . D6 E6  C6 . A5 .  B5 . . .",
-        kBell, 0));
-    Normalize(s.buffer(), 0.13f, 0.9f);
-    return std::move(s.buffer());
+        kBell, 0);
+    tune.Over(std::move(s));
+    Normalize(tune.buffer(), 0.13f, 0.9f);
+    return std::move(tune.buffer());
 }
 
 // Intro and game-over music: a slow, wistful tune in E minor over half-time drums.
@@ -163,24 +181,19 @@ Buffer EndTrack() {
                                     {40, true}, {48, false}, {45, true},  {47, false}};
     Sequencer s(bpm, kTempi[3].bars);
     s.MixIn(Pads(bpm, chords, 1.2f));
-    Sequencer bass(bpm, 8);
-    for (size_t bar = 0; bar < chords.size(); ++bar) {
-        bass.Note(static_cast<int>(bar) * 16, 7, chords[bar].root, kBass, 0.8f);
-        bass.Note(static_cast<int>(bar) * 16 + 8, 7, chords[bar].root + 7, kBass, 0.6f);
-    }
-    bass.LowPass(kBassCutoff);
-    s.MixIn(bass);
+    s.MixIn(HeldBass(bpm, chords, 7, 0.8f, 0.6f));
     Buffer kick = Kick(), snare = Snare(), hat = Hat(0.03f);
     for (int step = 0; step < s.steps(); step += 16) s.Hit(step, kick, 0.8f);
     for (int step = 8; step < s.steps(); step += 16) s.Hit(step, snare, 0.6f);
     for (int step = 2; step < s.steps(); step += 4) s.Hit(step, hat, 0.25f);
-    s.MixIn(Lead(
-        bpm, 8, 2,
+    Sequencer tune = Lead(
+        3, 2,
         "B4 . . . G4 . A4 B4  C5 . . . B4 . A4 G4  D5 . . . B4 . G4 .  A4 . . . F#4 . . . "
         "E5 . D5 . B4 . G4 B4  C5 . E5 . G5 . E5 C5  A4 . C5 . E5 . D5 C5  B4 . . . D#5 . F#5 .",
-        kSoftLead, 0));
-    Normalize(s.buffer(), 0.15f, 0.9f);
-    return std::move(s.buffer());
+        kSoftLead, 0);
+    tune.Over(std::move(s));
+    Normalize(tune.buffer(), 0.15f, 0.9f);
+    return std::move(tune.buffer());
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "content/sound/Sequencer.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
+#include <map>
 #include <sstream>
 #include <vector>
 
 namespace synth {
 
-Sequencer::Sequencer(float bpm, int bars)
-    : step_(60.0f / bpm / 4.0f), bars_(bars), out_(static_cast<size_t>(Length(bpm, bars))) {}
+Sequencer::Sequencer(float bpm, int bars, int room) : step_(60.0f / bpm / 4.0f), bars_(bars) {
+    out_.reserve(static_cast<size_t>(std::max(room, Length(bpm, bars))));
+    out_.resize(static_cast<size_t>(Length(bpm, bars)));
+}
 
 int Sequencer::Length(float bpm, int bars) {
     float step = 60.0f / bpm / 4.0f;
@@ -18,22 +23,39 @@ void Sequencer::Note(int step, float length, int midi, Tone preset, float gain) 
     preset.freq = NoteHz(midi);
     preset.duration = length * step_;
     preset.gain *= gain;
-    const std::vector<float> key{static_cast<float>(preset.wave),
-                                 preset.freq,
-                                 preset.freqEnd,
-                                 preset.duration,
-                                 preset.gain,
-                                 preset.env.attack,
-                                 preset.env.decay,
-                                 preset.env.sustain,
-                                 preset.env.release,
-                                 preset.vibratoHz,
-                                 preset.vibratoDepth,
-                                 preset.lowpassHz,
-                                 preset.detune};
-    auto it = notes_.find(key);
-    if (it == notes_.end()) it = notes_.emplace(key, RenderTone(preset)).first;
-    AddClip(out_, Samples(step * step_), it->second, 1.0f, true);
+    std::vector<float> key{static_cast<float>(preset.wave),
+                           preset.freq,
+                           preset.freqEnd,
+                           preset.duration,
+                           preset.gain,
+                           preset.env.attack,
+                           preset.env.decay,
+                           preset.env.sustain,
+                           preset.env.release,
+                           preset.vibratoHz,
+                           preset.vibratoDepth,
+                           preset.lowpassHz,
+                           preset.detune};
+    pending_.push_back({Samples(step * step_), preset, std::move(key)});
+}
+
+void Sequencer::Flush() {
+    std::map<std::vector<float>, Buffer> kept;
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        const Pending& note = pending_[i];
+        const bool again =
+            std::any_of(pending_.begin() + static_cast<std::ptrdiff_t>(i) + 1, pending_.end(),
+                        [&](const Pending& later) { return later.key == note.key; });
+        auto it = kept.find(note.key);
+        if (it == kept.end() && !again) {
+            AddClip(out_, note.at, RenderTone(note.tone), 1.0f, true);
+            continue;
+        }
+        if (it == kept.end()) it = kept.emplace(note.key, RenderTone(note.tone)).first;
+        AddClip(out_, note.at, it->second, 1.0f, true);
+        if (!again) kept.erase(it);
+    }
+    pending_.clear();
 }
 
 void Sequencer::Melody(int firstStep, int stepsPerToken, const std::string& tokens,
@@ -52,18 +74,26 @@ void Sequencer::Melody(int firstStep, int stepsPerToken, const std::string& toke
 }
 
 void Sequencer::Hit(int step, const Buffer& sample, float gain) {
+    Flush();
     AddClip(out_, Samples(step * step_), sample, gain, true);
 }
 
-void Sequencer::Repeat(int times) {
-    const Buffer once = out_;
-    for (int i = 1; i < times; ++i) out_.insert(out_.end(), once.begin(), once.end());
-    bars_ *= times;
-}
-
-void Sequencer::MixIn(const Sequencer& other, float gain) {
+void Sequencer::MixIn(Sequencer other, float gain) {
+    Flush();
+    other.Flush();
     for (size_t at = 0; at < out_.size(); at += other.out_.size())
         AddClip(out_, static_cast<int>(at), other.out_, gain, false);
+}
+
+void Sequencer::Over(Sequencer below, float gain) {
+    Flush();
+    below.Flush();
+    const size_t period = below.out_.size();
+    if (period == 0) return;
+    const size_t length = out_.size();
+    out_.resize((length + period - 1) / period * period);
+    for (size_t i = length; i < out_.size(); ++i) out_[i] = out_[i - length];
+    for (size_t i = 0; i < out_.size(); ++i) out_[i] = below.out_[i % period] + out_[i] * gain;
 }
 
 int ParseNote(const std::string& token) {

@@ -11,7 +11,7 @@ namespace {
 std::shared_ptr<const eng::AudioClip> Clip(std::string name, synth::Buffer samples) {
     auto clip = std::make_shared<eng::AudioClip>();
     clip->name = std::move(name);
-    clip->samples = std::move(samples);
+    clip->samples = eng::ToPcm16(samples);
     return clip;
 }
 // Music is long: made only where a device plays it, and held only while it plays.
@@ -19,7 +19,7 @@ std::shared_ptr<const eng::AudioClip> LazyClip(std::string name, int track) {
     auto clip = std::make_shared<eng::AudioClip>();
     clip->name = std::move(name);
     clip->madeLength = synth::TrackLength(track);
-    clip->make = [track] { return synth::MakeTrack(track); };
+    clip->make = [track] { return eng::ToPcm16(synth::MakeTrack(track)); };
     return clip;
 }
 }  // namespace

@@ -16,8 +16,8 @@ namespace {
 struct Voice {
     const AudioSource* source = nullptr;  // null: a free slot
     std::shared_ptr<const AudioClip> clip;
-    std::shared_ptr<const std::vector<float>> pcm;  // what the device plays; none without one
-    int64_t position = 0;                           // in samples
+    std::shared_ptr<const Pcm16> pcm;  // what the device plays; none without one
+    int64_t position = 0;              // in samples
     float volume = 1;
     bool loop = false;
     bool playing = false;  // cleared by whoever reaches a one-shot's end
@@ -80,12 +80,13 @@ void Mixer::Mix(float* out, int frames) {
     std::lock_guard lock(s.mutex);
     for (Voice& v : s.voices) {
         if (!v.playing || !v.pcm) continue;
-        const std::vector<float>& samples = *v.pcm;
+        const Pcm16& samples = *v.pcm;
         int64_t length = static_cast<int64_t>(samples.size());
-        float gain = v.volume * s.master * s.channels[static_cast<int>(v.channel)];
+        float gain =
+            v.volume * s.master * s.channels[static_cast<int>(v.channel)] / AudioClip::kFullScale;
         for (int i = 0; i < frames && v.playing;) {
             int64_t run = std::min<int64_t>(frames - i, length - v.position);
-            const float* src = samples.data() + v.position;
+            const int16_t* src = samples.data() + v.position;
             for (int64_t k = 0; k < run; ++k, ++i) {
                 float x = src[k] * gain;
                 out[2 * i] += x;
@@ -147,7 +148,7 @@ void Mixer::StartVoice(const AudioSource* source, std::shared_ptr<const AudioCli
     bool audible = clip && clip->sampleCount() > 0;
     // A clip made on demand is made only where a device will play it, and before taking
     // the lock: making music takes a while, and the audio thread must not wait for it.
-    std::shared_ptr<const std::vector<float>> pcm =
+    std::shared_ptr<const Pcm16> pcm =
         audible && (!clip->make || deviceOpen()) ? clip->Pcm() : nullptr;
     MixerState& s = State();
     std::lock_guard lock(s.mutex);

@@ -29,6 +29,11 @@ Registry& registry() {
     static Registry r;
     return r;
 }
+
+// Lets the memory go: assigning {} to a vector would only empty it and keep its storage.
+void FreePixels(Image32& image) {
+    std::vector<uint32_t>().swap(image.pixels);
+}
 }  // namespace
 
 TextureId Textures::Create(Image32 image, std::string debugName) {
@@ -78,7 +83,7 @@ bool Textures::ReleasePixels(TextureId id) {
     auto it = registry().entries.find(id);
     if (it == registry().entries.end() || !it->second.draw || !it->second.painted) return false;
     Entry& e = it->second;
-    e.image.pixels = {};
+    FreePixels(e.image);
     e.painted = false;
     return true;
 }
@@ -98,6 +103,15 @@ void Textures::Update(TextureId id, Image32 image) {
     it->second.version = r.nextVersion++;
 }
 
+void Textures::Repaint(TextureId id) {
+    Registry& r = registry();
+    auto it = r.entries.find(id);
+    if (it == r.entries.end() || !it->second.draw) return;
+    FreePixels(it->second.image);
+    it->second.painted = false;
+    it->second.version = r.nextVersion++;
+}
+
 size_t Textures::Count() {
     return registry().entries.size();
 }
@@ -105,7 +119,7 @@ size_t Textures::Count() {
 size_t Textures::PixelBytes() {
     size_t bytes = 0;
     for (const auto& [id, e] : registry().entries)
-        bytes += e.image.pixels.size() * sizeof(uint32_t);
+        bytes += e.image.pixels.capacity() * sizeof(uint32_t);
     return bytes;
 }
 

@@ -37,8 +37,12 @@ class Textures {
     // Bumped when a texture's pixels change (so the backend re-uploads).
     static uint32_t Version(TextureId id);
     static void Update(TextureId id, Image32 image);
+    // A lazy picture whose painter now paints something new (a font page that gained
+    // glyphs): the pixels it holds go and the version is bumped, so that a backend uploads
+    // it again, painted afresh at its next Get.
+    static void Repaint(TextureId id);
     static size_t Count();
-    // The bytes of pixels held now (a lazy picture not yet drawn holds none).
+    // The bytes of pixel storage held now (a lazy picture not yet drawn holds none).
     static size_t PixelBytes();
     static void Reset();
 };

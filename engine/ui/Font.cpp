@@ -20,7 +20,11 @@ namespace eng {
 
 namespace {
 
-constexpr int kPageSize = 1024;
+// Pages are as wide as the widest text the game bakes needs and a quarter as high: a page
+// holds a few sizes of the glyphs a screen shows, and the textures the renderer keeps
+// grow a page at a time as more sizes are met.
+constexpr int kPageWidth = 1024;
+constexpr int kPageHeight = 256;
 constexpr int kPadding = 1;  // keeps filtered neighbours out of each glyph
 
 class Face {
@@ -81,16 +85,26 @@ Face& FaceFor(bool bold) {
     return bold ? boldFace : regular;
 }
 
+// Glyphs are white; a page keeps only their coverage, one byte a texel. Its texture is
+// painted from that when the renderer reads it, and lets those pixels go once uploaded.
 struct Page {
+    int width = kPageWidth, height = kPageHeight;
+    std::vector<uint8_t> coverage;
     TextureId texture = 0;
-    Image32 image;
     uint32_t version = 0;  // what the texture store had when we last handed it over
     int penX = kPadding, penY = kPadding, rowHeight = 0;
     bool dirty = false;
+
+    Image32 Paint() const {
+        Image32 image{width, height, std::vector<uint32_t>(coverage.size())};
+        for (size_t i = 0; i < coverage.size(); ++i)
+            image.pixels[i] = static_cast<uint32_t>(coverage[i]) << 24 | 0x00FFFFFFu;
+        return image;
+    }
 };
 
 struct Atlas {
-    std::vector<std::unique_ptr<Page>> pages;
+    std::vector<std::shared_ptr<Page>> pages;
     // Per (bold, pixel size): the glyphs baked so far.
     std::map<std::pair<bool, int>, std::unordered_map<uint32_t, BakedGlyph>> glyphs;
 
@@ -98,19 +112,29 @@ struct Atlas {
     Page& Place(int w, int h, int& x, int& y) {
         if (!pages.empty()) {
             Page& p = *pages.back();
-            if (p.penX + w + kPadding > p.image.width) {
+            if (p.penX + w + kPadding > p.width) {
                 p.penX = kPadding;
                 p.penY += p.rowHeight + kPadding;
                 p.rowHeight = 0;
             }
-            if (p.penY + h + kPadding <= p.image.height) return Claim(p, w, h, x, y);
+            if (p.penX + w + kPadding <= p.width && p.penY + h + kPadding <= p.height)
+                return Claim(p, w, h, x, y);
         }
-        int side = kPageSize;
-        while (side < std::max(w, h) + 2 * kPadding) side *= 2;
-        auto page = std::make_unique<Page>();
-        page->image.width = page->image.height = side;
-        page->image.pixels.assign(static_cast<size_t>(side) * side, 0x00FFFFFFu);
-        page->texture = Textures::Create(page->image, "font atlas " + std::to_string(pages.size()));
+        auto page = std::make_shared<Page>();
+        while (page->width < w + 2 * kPadding) page->width *= 2;
+        while (page->height < h + 2 * kPadding) page->height *= 2;
+        page->coverage.assign(static_cast<size_t>(page->width) * page->height, 0);
+        // The store may outlive the atlas (a reset of the store starts the atlas afresh):
+        // a page that is gone paints as nothing.
+        std::weak_ptr<const Page> painted = page;
+        page->texture = Textures::CreateLazy(
+            page->width, page->height,
+            [painted, width = page->width, height = page->height] {
+                if (auto p = painted.lock()) return p->Paint();
+                return Image32{width, height,
+                               std::vector<uint32_t>(static_cast<size_t>(width) * height)};
+            },
+            "font atlas " + std::to_string(pages.size()));
         page->version = Textures::Version(page->texture);
         pages.push_back(std::move(page));
         return Claim(*pages.back(), w, h, x, y);
@@ -166,24 +190,20 @@ const BakedGlyph& Fonts::Glyph(bool bold, uint32_t codepoint, int pixelSize) {
     baked.yoff = y0;
     int w = x1 - x0, h = y1 - y0;
     if (w > 0 && h > 0) {
-        std::vector<unsigned char> coverage(static_cast<size_t>(w) * h);
-        stbtt_MakeGlyphBitmap(&face.info(), coverage.data(), w, h, w, scale, scale, g);
         int ax, ay;
         Page& page = atlas.Place(w, h, ax, ay);
-        for (int row = 0; row < h; ++row)
-            for (int col = 0; col < w; ++col) {
-                uint32_t a = coverage[static_cast<size_t>(row) * w + col];
-                page.image.pixels[static_cast<size_t>(ay + row) * page.image.width + ax + col] =
-                    (a << 24) | 0x00FFFFFFu;
-            }
-        float side = static_cast<float>(page.image.width);
+        stbtt_MakeGlyphBitmap(&face.info(),
+                              page.coverage.data() + static_cast<size_t>(ay) * page.width + ax, w,
+                              h, page.width, scale, scale, g);
+        const float pageWidth = static_cast<float>(page.width);
+        const float pageHeight = static_cast<float>(page.height);
         baked.texture = page.texture;
         baked.width = w;
         baked.height = h;
-        baked.u0 = ax / side;
-        baked.v0 = ay / side;
-        baked.u1 = (ax + w) / side;
-        baked.v1 = (ay + h) / side;
+        baked.u0 = ax / pageWidth;
+        baked.v0 = ay / pageHeight;
+        baked.u1 = (ax + w) / pageWidth;
+        baked.v1 = (ay + h) / pageHeight;
     }
     return table.emplace(codepoint, baked).first->second;
 }
@@ -201,7 +221,7 @@ void Fonts::CheckAtlases() {
 void Fonts::UploadAtlases() {
     for (auto& page : TheAtlas().pages) {
         if (!page->dirty) continue;
-        Textures::Update(page->texture, page->image);
+        Textures::Repaint(page->texture);
         page->version = Textures::Version(page->texture);
         page->dirty = false;
     }

@@ -88,4 +88,25 @@ TEST_F(SdlRendererTest, APictureMadeFromPixelsKeepsThemAndAChangeIsUploadedAgain
     EXPECT_EQ(DrawAndReadRed(texture), 0);
 }
 
+// A stretched picture past every edge is cut at the screen's edge (SoftwareQuadClip.h):
+// the pieces must still cover every pixel.
+TEST_F(SdlRendererTest, APictureStretchedPastEveryEdgeStillCoversEveryPixel) {
+    eng::PixelCanvas canvas(8, 8, Color{1, 0, 0, 1});
+    eng::TextureId texture = eng::Textures::Create(canvas.image(), "red");
+    eng::DrawList list;
+    list.width = 32;
+    list.height = 16;
+    list.clearColor = Color{0, 0, 1, 1};
+    const eng::Vec2 corners[4] = {
+        {-4.94f, -3.7f}, {39.38f, -3.7f}, {39.38f, 20.6f}, {-4.94f, 20.6f}};
+    const eng::Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    list.Quad(texture, corners, uvs, Color{1, 1, 1, 1});
+    renderer_->Draw(list);
+    eng::Image32 out;
+    ASSERT_TRUE(renderer_->ReadPixels(out));
+    int uncovered = 0;
+    for (uint32_t p : out.pixels) uncovered += (p >> 16 & 255) > 0;  // blue: the clear colour
+    EXPECT_EQ(uncovered, 0);
+}
+
 }  // namespace

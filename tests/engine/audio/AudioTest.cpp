@@ -11,10 +11,14 @@ using namespace eng;
 
 namespace {
 
+// Clips hold 16-bit samples: what comes out is within a step of what went in.
+constexpr float kStep = 1 / AudioClip::kFullScale;
+
 std::shared_ptr<const AudioClip> Constant(std::string name, float value, double seconds) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
-    clip->samples.assign(static_cast<size_t>(seconds * AudioClip::kSampleRate), value);
+    clip->samples =
+        ToPcm16(std::vector<float>(static_cast<size_t>(seconds * AudioClip::kSampleRate), value));
     return clip;
 }
 
@@ -22,7 +26,9 @@ std::shared_ptr<const AudioClip> Constant(std::string name, float value, double 
 std::shared_ptr<const AudioClip> Ramp(int samples) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = "ramp";
-    for (int i = 0; i < samples; ++i) clip->samples.push_back(static_cast<float>(i) / 10000);
+    std::vector<float> ramp;
+    for (int i = 0; i < samples; ++i) ramp.push_back(static_cast<float>(i) / 10000);
+    clip->samples = ToPcm16(ramp);
     return clip;
 }
 
@@ -44,17 +50,24 @@ class AudioTest : public testing_support::EngineTest {
     }
 };
 
+TEST(Pcm16, SamplesRoundToTheNearestStepAndLouderOnesHoldAtFullScale) {
+    const std::vector<float> in{0,    1, -1, 0.5f, 0.6f / 32767, 0.4f / 32767, -0.6f / 32767,
+                                1.5f, -2};
+    const Pcm16 out{0, 32767, -32767, 16384, 1, 0, -1, 32767, -32767};
+    EXPECT_EQ(ToPcm16(in), out);
+}
+
 TEST_F(AudioTest, VoicesAddUpScaledByTheirVolumeAndTheMasterVolume) {
     AudioSource* music = Source(Constant("bgm", 0.2f, 1), "BGM");
     AudioSource* effect = Source(Constant("hit", 0.3f, 1), "SFX");
     EXPECT_EQ(MixFrames(4), std::vector<float>(8, 0.0f));  // nothing plays yet
     music->Play();
     effect->Play();
-    for (float s : MixFrames(4)) EXPECT_NEAR(s, 0.5f, 1e-6f);
+    for (float s : MixFrames(4)) EXPECT_NEAR(s, 0.5f, kStep);
     effect->SetVolume(0.5f);  // heard at once, mid-play
-    for (float s : MixFrames(4)) EXPECT_NEAR(s, 0.35f, 1e-6f);
+    for (float s : MixFrames(4)) EXPECT_NEAR(s, 0.35f, kStep);
     Mixer::SetMasterVolume(0.5f);
-    for (float s : MixFrames(4)) EXPECT_NEAR(s, 0.175f, 1e-6f);
+    for (float s : MixFrames(4)) EXPECT_NEAR(s, 0.175f, kStep);
     effect->SetVolume(7);
     EXPECT_EQ(effect->volume(), 1.0f);
 }
@@ -86,7 +99,7 @@ TEST_F(AudioTest, OneShotEndsAndLoopWrapsWithoutADevice) {
     Mixer::AdvanceWithoutDevice(0.025);
     EXPECT_TRUE(loop->isPlaying());
     EXPECT_NEAR(loop->time(), 0.025f, 1e-4f);    // 0.125 s into a 0.1 s loop
-    EXPECT_NEAR(MixFrames(1)[0], 0.12f, 1e-6f);  // sample 1200 of the ramp
+    EXPECT_NEAR(MixFrames(1)[0], 0.12f, kStep);  // sample 1200 of the ramp
 }
 
 TEST_F(AudioTest, WithADeviceOpenOnlyTheMixMovesVoicesOn) {
@@ -98,14 +111,14 @@ TEST_F(AudioTest, WithADeviceOpenOnlyTheMixMovesVoicesOn) {
     Mixer::AdvanceWithoutDevice(10);  // ignored: the device keeps the time
     EXPECT_TRUE(shot->isPlaying());
     std::vector<float> out = MixFrames(150);
-    EXPECT_NEAR(out[2 * 99], 0.0099f, 1e-6f);
-    EXPECT_NEAR(out[2 * 99 + 1], 0.0099f, 1e-6f);
+    EXPECT_NEAR(out[2 * 99], 0.0099f, kStep);
+    EXPECT_NEAR(out[2 * 99 + 1], 0.0099f, kStep);
     EXPECT_EQ(out[2 * 100], 0.0f);  // silence after a one-shot's end
     EXPECT_FALSE(shot->isPlaying());
 
     loop->Play();
     out = MixFrames(150);
-    EXPECT_NEAR(out[2 * 120], 0.0020f, 1e-6f);  // wrapped: sample 20 again
+    EXPECT_NEAR(out[2 * 120], 0.0020f, kStep);  // wrapped: sample 20 again
     EXPECT_TRUE(loop->isPlaying());
     EXPECT_NEAR(loop->time(), 50.0f / AudioClip::kSampleRate, 1e-7f);
 }
@@ -139,7 +152,7 @@ TEST_F(AudioTest, AClipMadeOnDemandIsMadeOnlyForADeviceAndHeldOnlyWhilePlayed) {
     music->Play();
     again->Play();
     EXPECT_EQ(made, 1);  // one copy for both voices
-    EXPECT_NEAR(MixFrames(2)[2], 2 * 0.0001f, 1e-6f);
+    EXPECT_NEAR(MixFrames(2)[2], 2 * 0.0001f, 2 * kStep);
     music->Stop();
     EXPECT_FALSE(clip->made.expired());
     again->Stop();
@@ -159,7 +172,7 @@ TEST_F(AudioTest, StopAndANewPlayCutOffWhatTheSourceWasPlaying) {
     sfx->SetClip(Constant("other", 0.25f, 1));  // a new clip stops the old one
     EXPECT_FALSE(sfx->isPlaying());
     sfx->Play();
-    for (float s : MixFrames(8)) EXPECT_NEAR(s, 0.25f, 1e-6f);
+    for (float s : MixFrames(8)) EXPECT_NEAR(s, 0.25f, kStep);
 
     sfx->Stop();
     EXPECT_FALSE(sfx->isPlaying());

@@ -91,7 +91,7 @@ TEST_F(Settings, SoundValuesBesideDamagedOnesAreKept) {
 
 TEST_F(Settings, VolumeZeroSilencesItsChannelOnly) {
     auto clip = std::make_shared<eng::AudioClip>();
-    clip->samples.assign(4800, 0.5f);
+    clip->samples.assign(4800, 16384);  // half of full scale
     eng::GameObject* go = scene().Create("Sources");
     auto* music = go->AddComponent<eng::AudioSource>(clip);
     music->channel = eng::AudioChannel::Music;

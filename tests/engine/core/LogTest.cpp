@@ -10,6 +10,8 @@
 namespace {
 
 TEST(Log, InfoOffKeepsWarningsAndErrorsAndASinkHearsAll) {
+    // The engine's fixtures keep the log quiet; this test reads what a player's build writes.
+    eng::Debug::SetQuiet(false);
     eng::Debug::SetInfoShown(false);
     testing::internal::CaptureStderr();
     eng::Debug::Log("0.5 is Done");

@@ -337,7 +337,14 @@ test('installed: the game starts offline; a new version waits for the next start
     await page.waitForFunction((name) => caches.keys().then((names) => names.length === 1 && names[0] === name),
       `${first}-next`, { timeout: 10000, polling: 100 });
 
-    // Offline: the game still starts, from the worker's files alone.
+    // Offline: the game still starts, from the worker's files alone, once the new worker
+    // has finished taking over (deleting the old files comes before it controls the page).
+    await page.waitForFunction(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      const controller = navigator.serviceWorker.controller;
+      return !registration.installing && !registration.waiting && registration.active?.state === 'activated' &&
+        controller?.state === 'activated' && controller.scriptURL === registration.active.scriptURL;
+    }, null, { timeout: 10000, polling: 100 });
     await context.setOffline(true);
     await page.reload();
     await waitForGame(page);

@@ -132,6 +132,11 @@ TEST_F(WindowDriver, TheAttractModeLeavesThePersonsSavedRunSeedsAndRecordsAsThey
     console_.Handle("scene Setting");
     EXPECT_EQ(Dump()["records"], before["records"])
         << "the attract mode's runs are not the person's";
+    for (const char* line : {"press start", "frames 1", "press yes", "frames 40"})
+        EXPECT_TRUE(nlohmann::json::parse(console_.Handle(line)).value("ok", false)) << line;
+    const nlohmann::json continued = Dump();
+    EXPECT_EQ(continued["scene"], "PlayScene");
+    EXPECT_EQ(continued["game"]["StageNum"], 11) << "the person's run goes on where it was saved";
 }
 
 // A phone's frames are of every length; the recording notes each, and a headless playback

@@ -10,10 +10,12 @@
 #include "app/console/Console.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/frame/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "game/records/Records.h"
 #include "game/rounds/GameManager.h"
 #include "game/rounds/RoundKeys.h"
 
@@ -249,7 +251,10 @@ double WindowDriver::BeforeFrame(double measuredDt, bool personActed) {
     constexpr double kAttractAfter = 30;
     if (personActed) {
         idleSeconds_ = 0;
-        if (bot_) {
+        if (attractFolder_) {
+            EndAttract();
+            eng::SceneManager::LoadSceneNow("Title");
+        } else if (bot_) {
             bot_->HandBack();
             // What it played before the person took over is the run --autoplay reports.
             if (options_.autoplay && !reported_ && !ReportRun(*bot_, options_.report)) status_ = 1;
@@ -260,11 +265,7 @@ double WindowDriver::BeforeFrame(double measuredDt, bool personActed) {
         idleSeconds_ += measuredDt;
     }
     eng::Scene* scene = eng::Runtime::activeScene();
-    if (!bot_ && idleSeconds_ >= kAttractAfter && scene && scene->name() == "Title") {
-        bot_.emplace(Settings{.seed = options_.seed});  // the title's attract mode plays well
-        if (!options_.record.empty())
-            bot_->SetCommandListener([this](const std::string& l) { recorder_.Command(l); });
-    }
+    if (!bot_ && idleSeconds_ >= kAttractAfter && scene && scene->name() == "Title") StartAttract();
     if (bot_) bot_->BeforeFrame();
     return measuredDt;
 }
@@ -288,9 +289,45 @@ void WindowDriver::AfterFrame(double dt) {
     }
 }
 
+void WindowDriver::StartAttract() {
+    // Whatever the person's last moves are still on their way to the disk goes there first.
+    eng::Prefs::Flush();
+    records::Records::Flush();
+    attractFolder_.emplace();
+    if (attractFolder_->path().empty()) {
+        // No folder of its own: no attract mode, rather than one that plays the person's run.
+        attractFolder_.reset();
+        idleSeconds_ = 0;
+        return;
+    }
+    personFolder_ = eng::Files::persistentDataPath();
+    eng::Files::SetDataDir(attractFolder_->path());
+    bot_.emplace(Settings{.seed = options_.seed});  // the title's attract mode plays well
+    if (!options_.record.empty())
+        bot_->SetCommandListener([this](const std::string& l) { recorder_.Command(l); });
+}
+
+void WindowDriver::EndAttract() {
+    if (bot_) bot_->HandBack();
+    bot_.reset();
+    // Its scene closes while its folder is still the data folder: what a closing run
+    // writes (records, time played) stays there.
+    eng::Runtime::SwitchTo(std::make_unique<eng::Scene>("Empty"));
+    eng::Prefs::Flush();
+    records::Records::Flush();
+    eng::Files::SetDataDir(personFolder_);
+    eng::Prefs::Reload();
+    records::Records::Reload();
+    attractFolder_.reset();
+}
+
 void WindowDriver::FinishBot() {
-    // The attract mode just stops; --autoplay ends the program as a headless run does,
-    // with its report.
+    if (attractFolder_) {
+        EndAttract();
+        eng::SceneManager::LoadSceneNow("Title");
+        return;
+    }
+    // --autoplay ends the program as a headless run does, with its report.
     if (options_.autoplay && !reported_) {
         reported_ = true;
         if (!ReportRun(*bot_, options_.report) || Stuck(*bot_)) status_ = 1;
@@ -300,6 +337,7 @@ void WindowDriver::FinishBot() {
 }
 
 void WindowDriver::Close() {
+    if (attractFolder_) EndAttract();
     // Closed before the run was done (--frames, the window shut): what it played so far.
     if (bot_ && options_.autoplay && !reported_) {
         reported_ = true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/TempDataDir.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/autoplay/ReplayFile.h"
 
@@ -67,7 +68,10 @@ std::optional<Replay> LoadReplay(const std::string& path, std::string& error);
 
 // The window's side of it: --autoplay, the title's attract mode (the built-in player
 // takes over after 30 s untouched; any touch, key or button hands control back),
-// --record and --replay.
+// --record and --replay. The attract mode plays in a data folder of its own, as a new
+// player: the person's saved run, seeds, stats and records are neither read nor changed
+// by it, and when it ends (a touch, its run over, the window shut) the person's folder
+// is back and, unless the window is closing, the title with it.
 class WindowDriver {
   public:
     WindowDriver(const app::Options& o, std::optional<Replay> replay);
@@ -83,11 +87,15 @@ class WindowDriver {
 
   private:
     void FinishBot();
+    void StartAttract();
+    void EndAttract();
 
     const app::Options& options_;
     std::optional<ReplayPlayer> replay_;
     std::optional<Autoplayer> bot_;
     Recorder recorder_;
+    std::optional<app::TempDataDir> attractFolder_;  // while the attract mode plays
+    std::string personFolder_;                       // the folder it stands in for
     double idleSeconds_ = 0;
     bool finished_ = false;
     bool reported_ = false;  // the --autoplay run's report is out

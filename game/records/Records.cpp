@@ -24,6 +24,7 @@ struct Store {
     RecordsBook book;
     double runSeconds = 0;
     bool runTimeKnown = false;
+    bool playTimeUnwritten = false;  // play time added since the book was last handed over
 };
 
 Store& TheStore() {
@@ -81,6 +82,7 @@ Store& Loaded() {
 
 void Write(Store& s) {
     if (!s.writable) return;
+    s.playTimeUnwritten = false;
     Writer().Submit(s.path, eng::DumpCompact(s.book.ToJson()));
 }
 
@@ -164,6 +166,7 @@ void Records::AddPlayTime(double seconds) {
     Store& s = TheStore().loaded ? TheStore() : Loaded();
     s.book.secondsPlayed += seconds;
     s.runSeconds += seconds;
+    s.playTimeUnwritten = true;
 }
 
 double Records::RunSeconds() {
@@ -195,6 +198,9 @@ void Records::DailyEnded(const std::string& date, int round, double seconds) {
 }
 
 void Records::Flush() {
+    // Play time waits for the next change; a flush (a pause, a quit) is one.
+    Store& s = TheStore();
+    if (s.loaded && s.playTimeUnwritten) Write(s);
     Writer().Flush();
 }
 

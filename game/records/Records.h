@@ -35,7 +35,8 @@ struct Records {
     // The attempt of `date` ended at `round` after `seconds` of play.
     static void DailyEnded(const std::string& date, int round, double seconds);
 
-    static void Flush();   // waits until the book is on disk
+    // Hands over the play time not yet written; waits until the book is on disk.
+    static void Flush();
     static void Reload();  // forgets what was read (a restart, for tests)
     static std::string FilePath();
 };

@@ -1,6 +1,7 @@
 // The built-in player in the window: a run started with --autoplay ends the program once it
 // is done, with its report written, as a headless one does; a person taking over gets the
-// game, and the report covers what the player played until then.
+// game, and the report covers what the player played until then. The title's attract mode
+// leaves the person's progress as it was.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,6 +16,8 @@
 #include "app/console/Console.h"
 #include "engine/core/Scene.h"
 #include "engine/frame/Engine.h"
+#include "engine/storage/Files.h"
+#include "game/rounds/RoundKeys.h"
 
 namespace {
 
@@ -57,6 +60,8 @@ class WindowDriver : public autoplay_test::InProcessGame {
         return frame;
     }
 
+    nlohmann::json Dump() { return nlohmann::json::parse(console_.Handle("dump")); }
+
     nlohmann::json Report() const {
         std::ifstream in(options_.report);
         if (!in) return nullptr;
@@ -92,6 +97,46 @@ TEST_F(WindowDriver, APersonTakingOverPlaysOnAndTheReportSaysWhatCameBefore) {
     ASSERT_TRUE(report.is_object()) << "no report at " << options_.report;
     EXPECT_EQ(report.value("ending", ""), "stopped");
     EXPECT_EQ(report.value("frames", 0), 120);
+}
+
+// A person who leaves the game on the title with a run saved, seeds and records comes back
+// to find them as they were: the attract mode played a new player's game of its own.
+TEST_F(WindowDriver, TheAttractModeLeavesThePersonsSavedRunSeedsAndRecordsAsTheyWere) {
+    for (const char* line : {"set seeds 300", "set StageNum 11", "load 11", "frames 2",
+                             "press pause", "press save", "frames 30"}) {
+        auto reply = nlohmann::json::parse(console_.Handle(line));
+        ASSERT_TRUE(reply.value("ok", false)) << line << ": " << reply.dump();
+    }
+    const nlohmann::json before = Dump();
+    ASSERT_EQ(before["scene"], "Setting");
+    ASSERT_TRUE(before["saveFile"].get<bool>());
+    console_.Handle("scene Title");
+    const std::string savedRun = RoundKeys::SaveFilePath();
+
+    app::Options options;
+    options.seed = kSeed;
+    autoplay::WindowDriver driver(options, std::nullopt);
+    std::string error;
+    ASSERT_TRUE(driver.Start(error)) << error;
+    Play(driver, 60 * 50);
+    const nlohmann::json demo = Dump();
+    EXPECT_EQ(demo["scene"], "PlayScene") << "the attract mode plays a run";
+    EXPECT_TRUE(eng::Files::Exists(savedRun)) << "the saved run is not the attract mode's";
+
+    Play(driver, 2, 0);
+    const nlohmann::json after = Dump();
+    EXPECT_EQ(after["scene"], "Title") << "a touch brings the title back";
+    EXPECT_TRUE(after["saveFile"].get<bool>());
+    EXPECT_EQ(after["prefs"], before["prefs"]);
+    EXPECT_EQ(RoundKeys::SaveFilePath(), savedRun);
+    console_.Handle("scene Setting");
+    EXPECT_EQ(Dump()["records"], before["records"])
+        << "the attract mode's runs are not the person's";
+    for (const char* line : {"press start", "frames 1", "press yes", "frames 40"})
+        EXPECT_TRUE(nlohmann::json::parse(console_.Handle(line)).value("ok", false)) << line;
+    const nlohmann::json continued = Dump();
+    EXPECT_EQ(continued["scene"], "PlayScene");
+    EXPECT_EQ(continued["game"]["StageNum"], 11) << "the person's run goes on where it was saved";
 }
 
 // A phone's frames are of every length; the recording notes each, and a headless playback

@@ -134,6 +134,15 @@ TEST_F(RecordsStoreTest, WhatHappenedSurvivesARestart) {
     EXPECT_DOUBLE_EQ(b.days.at("2027-01-04").seconds, 90);
 }
 
+// A game left at the pause panel may be ended there: the time played since the last kill is
+// on disk too.
+TEST_F(RecordsStoreTest, AFlushWritesThePlayTimeGatheredSinceTheLastChange) {
+    Records::RunStarted();
+    Records::AddPlayTime(4.5);
+    Records::Flush();
+    EXPECT_DOUBLE_EQ(ParseRecords(FileText()).book.secondsPlayed, 4.5);
+}
+
 TEST_F(RecordsStoreTest, AClearIsTimedOnlyWhenTheWholeRunWasPlayedHere) {
     Records::RunContinued();
     Records::AddPlayTime(100);

@@ -30,6 +30,15 @@ bool Overlap(const eng::Rect& a, const eng::Rect& b) {
 
 class HudLayout : public testing_support::ContentTest {
   protected:
+    // The play scene with six hearts and four bolts, the rows a banner must keep off.
+    void OpenPlayWithRowsOfSixAndFour() {
+        eng::SceneManager::LoadSceneNow("PlayScene");
+        Step(2);
+        MoveCharacter* mc = MoveCharacter::MC;
+        mc->MaxHP = mc->HP = 6;
+        mc->MaxSP = mc->SP = 4;
+        mc->HPBarsRefresh();
+    }
 };
 
 struct Screen {
@@ -72,12 +81,7 @@ TEST_F(HudLayout, EveryControlIsOnScreenApartAndOffTheCharacter) {
 }
 
 TEST_F(HudLayout, TheTrapBannerKeepsOffTheFloorAndTheButtonsOfBothHands) {
-    eng::SceneManager::LoadSceneNow("PlayScene");
-    Step(2);
-    MoveCharacter* mc = MoveCharacter::MC;
-    mc->MaxHP = mc->HP = 6;
-    mc->MaxSP = mc->SP = 4;
-    mc->HPBarsRefresh();
+    OpenPlayWithRowsOfSixAndFour();
     const char* const controls[] = {"STRow",        "MoveStick",   "AttackStick", "DodgeButton",
                                     "ShieldButton", "PauseButton", "SwapButton"};
     const Screen screens[] = {{"16:9", 1280, 720},
@@ -133,20 +137,15 @@ TEST_F(HudLayout, TheTrapBannerKeepsOffTheFloorAndTheButtonsOfBothHands) {
 // The weapon's plate drops in clear of the hearts, the bolts and the pause button, and
 // goes wholly off the top again once shown, on a screen of either shape.
 TEST_F(HudLayout, TheWeaponPlateKeepsOffTheRowsAndLeavesTheScreenAfterShowing) {
-    eng::SceneManager::LoadSceneNow("PlayScene");
-    Step(2);
-    MoveCharacter* mc = MoveCharacter::MC;
-    mc->MaxHP = mc->HP = 6;
-    mc->MaxSP = mc->SP = 4;
-    mc->HPBarsRefresh();
+    OpenPlayWithRowsOfSixAndFour();
     const Screen screens[] = {
         {"16:9", 1280, 720}, {"upright window", 720, 1280}, {"portrait phone", 1080, 2340}};
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.name);
         eng::Canvas::SetScreenSize(s.width, s.height);
         Step(1);
-        mc->ShowmeWeaponInfoObject->SetActive(false);
-        mc->ShowmeWeaponInfoObject->SetActive(true);
+        MoveCharacter::MC->ShowmeWeaponInfoObject->SetActive(false);
+        MoveCharacter::MC->ShowmeWeaponInfoObject->SetActive(true);
         Step(40);  // slid into place, where it holds for two seconds
         auto canvasRect = [this](const char* name) {
             return scene().Find(name)->GetComponent<eng::RectTransform>()->CanvasRect();

@@ -1,6 +1,7 @@
 // The pick screen: a title, three cards side by side (each a button that takes it) with
 // their text labels over the cards' dark panels, the pass button under them, and the
-// weapons in hand at the bottom left to compare with.
+// weapons in hand at the bottom left to compare with. Upright, the cards stand two over
+// one, with the weapons in hand and the pass button under them.
 #include <string>
 
 #include "content/screens/CardArt.h"
@@ -26,28 +27,31 @@ using eng::Vec2;
 
 eng::GameObject* BuildPickScreen(eng::Scene& scene, eng::Transform* canvas, GameManager& gm) {
     Screen s = BuildScreen(scene, canvas, "WPG", {0, 0}, 0.8f);
-    // The cards in a row and the weapons in hand beside the pass button.
-    KeepWhole(s, {1280, 720});
     auto* pick = s.panel->AddComponent<Weaponandperkget>();
     pick->CardImagePool = card_art::WeaponCards();
     pick->PerkI = card_art::PerkCards();
     pick->TitleTxt = LabelAt(scene, "Title", s.window, {0, 300}, {900, 70}, 48, kGold);
+    PlaceUpright(pick->TitleTxt->gameObject(), {0, 520});
     const Vec2 cardSize{card_art::kCardWidth, card_art::kCardHeight};
     for (int k = 0; k < 3; ++k) {
         eng::GameObject* card = Element(scene, "Pick" + std::to_string(k), s.window, {0.5f, 0.5f},
                                         {0.5f, 0.5f}, {(k - 1) * 330.0f, 20}, cardSize);
+        PlaceUpright(card, k < 2 ? Vec2{(k - 0.5f) * 340, 270} : Vec2{0, -150});
         eng::Image* img = Picture(card, card_art::EmptyCard(), true);
         auto* button = card->AddComponent<eng::Button>();
         button->onClick = [pick, k] { pick->GetItem(k); };
         pick->CardImage[static_cast<size_t>(k)] = img;
         pick->OptionTxt[static_cast<size_t>(k)] = CardLabel(scene, card->transform());
     }
-    Pill(scene, "Pass", s.window, {0, -268}, {240, 76}, "PASS", kGrey, [pick] { pick->Pass(); });
+    PillButton pass = Pill(scene, "Pass", s.window, {0, -268}, {240, 76}, "PASS", kGrey,
+                           [pick] { pick->Pass(); });
+    PlaceUpright(pass.object, {0, -590});
     // The weapons in hand under the cards, left of the pass button: beside what they
     // would be weighed against on any screen shape.
     constexpr Vec2 kHandSize{470, 150};
     eng::GameObject* hand =
         Element(scene, "InHand", s.window, {0.5f, 0.5f}, {0.5f, 0.5f}, {-395, -268}, kHandSize);
+    PlaceUpright(hand, {0, -450});
     Picture(hand, screen_art::WindowPicture(static_cast<int>(kHandSize.x),
                                             static_cast<int>(kHandSize.y)));
     eng::Text* handText = Label(Stretched(scene, "Text", hand->transform()), 24,

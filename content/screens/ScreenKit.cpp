@@ -86,6 +86,10 @@ void KeepWhole(const Screen& screen, Vec2 room) {
     screen.panel->GetComponent<eng::RectTransform>()->leastRoom = room;
 }
 
+void PlaceUpright(eng::GameObject* element, Vec2 position) {
+    element->GetComponent<eng::RectTransform>()->uprightPosition = position;
+}
+
 void AddShowAnimation(eng::GameObject* panel, const std::string& trigger) {
     auto pop = std::make_shared<eng::AnimationClip>("Show", 0.28f);
     pop->AddScale("Window",

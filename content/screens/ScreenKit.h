@@ -65,6 +65,9 @@ Screen BuildScreen(eng::Scene& scene, eng::Transform* canvas, const std::string&
 // A screen whose layout needs more room than an upright screen has (cards in a row, two
 // columns) shrinks there until `room` fits: whole, and smaller.
 void KeepWhole(const Screen& screen, eng::Vec2 room);
+// Where an element's centre sits instead on a canvas that lays out upright: the screens
+// whose cards stand in a row sideways stack them there, at full size.
+void PlaceUpright(eng::GameObject* element, eng::Vec2 position);
 // The panel's animator: the window pops in, in real time, each time the panel is shown;
 // with a trigger name, the pop waits for that trigger instead.
 void AddShowAnimation(eng::GameObject* panel, const std::string& trigger = {});

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "LocatedBox.h"
 #include "RunGame.h"
 
 using scenario::RunGame;
@@ -28,18 +29,9 @@ const char* const kScreens[][2] = {
 // Buttons of the screens between rounds, looked for after every round's last kill.
 const char* const kBetweenRounds[] = {"pick0", "pick2", "pass", "upgrade0", "upgradedone"};
 
-struct Box {
-    double left, top, right, bottom;
-};
-
-Box BoxOf(const nlohmann::ordered_json& reply) {
-    const double x = reply["x"], y = reply["y"], w = reply["width"], h = reply["height"];
-    return {x - w / 2, y - h / 2, x + w / 2, y + h / 2};
-}
-
-bool Overlap(const Box& a, const Box& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
+using scenario::Box;
+using scenario::BoxOf;
+using scenario::Overlap;
 
 TEST(SafeArea, EveryButtonAndStickOfEveryScreenIsInsideTheInsets) {
     // One reply a line: what each line of the script located, by name.

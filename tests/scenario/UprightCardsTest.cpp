@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "LocatedBox.h"
 #include "RunGame.h"
 
 using scenario::RunGame;
@@ -54,18 +55,9 @@ std::string ToThePick(const Phone& p) {
 
 const std::string kToTheUpgrade = "frames 30\nset StageNum 14\nload 14\nframes 2\n" + Kills(8);
 
-struct Box {
-    double left, top, right, bottom;
-};
-
-Box BoxOf(const nlohmann::ordered_json& r) {
-    const double x = r["x"], y = r["y"], w = r["width"], h = r["height"];
-    return {x - w / 2, y - h / 2, x + w / 2, y + h / 2};
-}
-
-bool Overlap(const Box& a, const Box& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
+using scenario::Box;
+using scenario::BoxOf;
+using scenario::Overlap;
 
 std::string TouchAt(const nlohmann::ordered_json& r) {
     const std::string at =
